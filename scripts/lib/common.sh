@@ -1,0 +1,38 @@
+# Shared by the scripts in scripts/: package installation and the build.
+# Sourced, not run.
+
+TAMRI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+# Packages the game needs to build and run.
+TAMRI_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev
+    libgtest-dev libgmock-dev fonts-liberation fonts-dejavu-core)
+# What the tests, benchmarks and headless checks need on top.
+TAMRI_TEST_PACKAGES=(libbenchmark-dev libstb-dev xvfb xauth openbox xdotool imagemagick
+    poppler-utils)
+
+# Installs whichever of the given Debian packages are missing; nothing when all are there.
+ensure_packages() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; return 1; }
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# configure_and_build DIR [cmake options...]: configures once, then builds incrementally.
+configure_and_build() {
+    local dir=$1; shift
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$TAMRI_ROOT" -B "$dir" -G Ninja "$@"
+    fi
+    cmake --build "$dir"
+}
