@@ -1,0 +1,31 @@
+#pragma once
+
+namespace tamri {
+
+// Plays one of the embedded sounds (101 gong, 103 boing, 104 fanfare, 105 chime) and returns
+// when it has finished. Tests replace it to see which sound was asked for.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void play(int id) = 0;
+};
+
+// Plays through SDL2's audio output. Every failure (no such sound, no audio device, a device that
+// stops mid-play) is silent, and no call blocks much longer than the sound itself.
+class SdlSoundPlayer final : public SoundPlayer {
+public:
+    SdlSoundPlayer() = default;
+    ~SdlSoundPlayer() override;
+    SdlSoundPlayer(const SdlSoundPlayer&) = delete;
+    SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
+
+    void play(int id) override;
+
+private:
+    bool ensureAudio();
+
+    enum class Audio { Untried, Ready, Unavailable };
+    Audio m_audio = Audio::Untried;
+};
+
+} // namespace tamri
