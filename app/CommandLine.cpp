@@ -1,0 +1,145 @@
+#include "app/CommandLine.h"
+
+#include <QRegularExpression>
+
+namespace tamri {
+namespace {
+
+enum class Switch { None, Print, PrintTo, Dde, Unregister, Server };
+
+// The old switch words: "p", "pt" and "dde" exactly, the others in any letter case.
+Switch switchWord(const QString& word)
+{
+    if (word == u"p")
+        return Switch::Print;
+    if (word == u"pt")
+        return Switch::PrintTo;
+    if (word == u"dde")
+        return Switch::Dde;
+    const QString lower = word.toLower();
+    if (lower == u"unregister" || lower == u"unregserver")
+        return Switch::Unregister;
+    if (lower == u"embedding" || lower == u"automation")
+        return Switch::Server;
+    return Switch::None;
+}
+
+std::optional<QSize> parseSize(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int width = match.captured(1).toInt();
+    const int height = match.captured(2).toInt();
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    return QSize(width, height);
+}
+
+std::optional<std::uint32_t> parseSeed(const QString& text)
+{
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok);
+    if (!ok || value > 0xffffffffULL)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
+CommandLine failed(QString message)
+{
+    CommandLine result;
+    result.action = CommandLine::Action::Error;
+    result.error = std::move(message);
+    return result;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    CommandLine result;
+    QStringList plain; // file name, then printer, driver, port for "pt"
+    bool print = false, printTo = false;
+
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        const auto value = [&]() -> std::optional<QString> {
+            if (i + 1 >= arguments.size())
+                return std::nullopt;
+            return arguments[++i];
+        };
+        if (arg == u"--help" || arg == u"-h")
+            result.action = CommandLine::Action::Help;
+        else if (arg == u"--version")
+            result.action = CommandLine::Action::Version;
+        else if (arg == u"--size") {
+            const auto text = value();
+            result.clientSize = text ? parseSize(*text) : std::nullopt;
+            if (!result.clientSize)
+                return failed(QStringLiteral("--size needs WIDTHxHEIGHT, for example --size 1280x1024"));
+        } else if (arg == u"--seed") {
+            const auto text = value();
+            result.seed = text ? parseSeed(*text) : std::nullopt;
+            if (!result.seed)
+                return failed(QStringLiteral("--seed needs a whole number from 0 to 4294967295"));
+        } else if (arg == u"--") {
+            plain.append(arguments.mid(i + 1));
+            break;
+        } else if (arg.size() > 1 && (arg[0] == u'/' || arg[0] == u'-')) {
+            const Switch kind = switchWord(arg.mid(1));
+            if (kind == Switch::None && arg[0] == u'/') {
+                plain.append(arg); // an absolute path
+                continue;
+            }
+            switch (kind) {
+            case Switch::Print: print = true; break;
+            case Switch::PrintTo: printTo = true; break;
+            case Switch::Unregister: result.action = CommandLine::Action::Unregister; break;
+            case Switch::Dde:
+            case Switch::Server: break; // no server to offer: start as usual
+            case Switch::None: return failed(QStringLiteral("unknown option '%1'").arg(arg));
+            }
+        } else {
+            plain.append(arg);
+        }
+    }
+
+    if (result.action != CommandLine::Action::Run)
+        return result;
+    if (!plain.isEmpty())
+        result.file = plain.takeFirst();
+    if (printTo) {
+        if (plain.size() < 3 || result.file.isEmpty())
+            return failed(QStringLiteral("-pt needs a file name, a printer, a driver and a port"));
+        result.printer = plain[0];
+        result.driver = plain[1];
+        result.port = plain[2];
+        result.action = CommandLine::Action::Print;
+    } else if (print) {
+        if (result.file.isEmpty())
+            return failed(QStringLiteral("-p needs a file name"));
+        result.action = CommandLine::Action::Print;
+    }
+    return result;
+}
+
+QString usageText()
+{
+    return QStringLiteral(
+        "Usage: tamri [OPTION]... [PICTURE.bmp]\n"
+        "A picture puzzle: open a bitmap picture, then drag its scrambled stripes back.\n"
+        "\n"
+        "  --size WxH        make the game area exactly W by H pixels\n"
+        "  --seed N          scramble with the random sequence N, to repeat a game\n"
+        "  -p FILE           print the instructions on the default printer and end\n"
+        "  -pt FILE PRINTER DRIVER PORT\n"
+        "                    print the instructions on PRINTER and end\n"
+        "  -Unregister       remove the stored settings (recent files) and end\n"
+        "  --help            show this help and end\n"
+        "  --version         show the version and end\n"
+        "\n"
+        "Switches may also be written with a slash (/p, /pt, /Unregister).\n");
+}
+
+} // namespace tamri

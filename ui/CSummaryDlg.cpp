@@ -1,0 +1,79 @@
+#include "ui/CSummaryDlg.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace tamri {
+namespace {
+
+// The box is laid out in dialog units of its font: a quarter of the average character width
+// across, an eighth of the line height down.
+struct DialogUnits {
+    int baseX, baseY;
+    QRect rect(int x, int y, int w, int h) const
+    {
+        return QRect(x * baseX / 4, y * baseY / 8, w * baseX / 4, h * baseY / 8);
+    }
+};
+
+} // namespace
+
+CSummaryDlg::CSummaryDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(9);
+    font.setBold(true);
+    setFont(font);
+    const QFontMetrics metrics(font);
+    const DialogUnits units{metrics.averageCharWidth(), metrics.height()};
+
+    setFixedSize(units.rect(0, 0, 320, 212).size());
+    // A frame of its own, since the window has no title bar.
+    setStyleSheet(QStringLiteral("CSummaryDlg { border: 2px outset palette(dark); }"));
+
+    m_edit = new QTextEdit(this);
+    m_edit->setObjectName(QStringLiteral("summaryText"));
+    m_edit->setReadOnly(true);
+    m_edit->setFrameShape(QFrame::NoFrame);
+    m_edit->setFocusPolicy(Qt::NoFocus);
+    m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_edit->setAutoFillBackground(false);
+    m_edit->viewport()->setAutoFillBackground(false);
+    m_edit->setGeometry(units.rect(14, 10, 293, 178));
+
+    auto* exit = new QPushButton(QStringLiteral("Exit"), this);
+    exit->setDefault(true);
+    exit->setGeometry(units.rect(135, 194, 50, 14));
+    connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+int CSummaryDlg::DoModal()
+{
+    // The text area breaks lines at "\n"; the game's texts carry "\r\n".
+    QString text = m_strText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_edit->setPlainText(text);
+    QTextCursor cursor(m_edit->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.mergeBlockFormat(centred);
+    m_edit->moveCursor(QTextCursor::Start);
+
+    if (parentWidget())
+        move(parentWidget()->window()->geometry().center() - rect().center());
+    return exec();
+}
+
+QString CSummaryDlg::shownText() const
+{
+    return m_edit->toPlainText();
+}
+
+} // namespace tamri

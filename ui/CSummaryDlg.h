@@ -1,0 +1,28 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+
+class QTextEdit;
+
+namespace tamri {
+
+// The end-of-game box: the summary, each line centred, read-only, in a monospace face, above an
+// "Exit" button. One box lives for the whole run and keeps its last text, so F2 can show it again.
+class CSummaryDlg final : public QDialog {
+    Q_OBJECT
+public:
+    explicit CSummaryDlg(QWidget* parent = nullptr);
+
+    // The text as the game builds it, lines separated by "\r\n".
+    QString m_strText;
+
+    // Shows m_strText modally; returns when the box is closed (Exit, Enter or Esc).
+    int DoModal();
+
+    QString shownText() const; // what the text area holds, for tests
+
+private:
+    QTextEdit* m_edit = nullptr;
+};
+
+} // namespace tamri
