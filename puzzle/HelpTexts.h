@@ -1,0 +1,16 @@
+#pragma once
+#include <string_view>
+
+namespace tamri {
+
+// The five lines of key help along the bottom of the screen, joined by "\n".
+std::string_view shortHelpText();
+// The two pages of instructions; paragraphs are separated by an empty line and wrapped when drawn.
+std::string_view helpPageOne();
+std::string_view helpPageTwo();
+// The maker's paragraph printed after page 2.
+std::string_view makerInfoText();
+// The maker's notice at the start of the window title.
+std::string_view makerNotice();
+
+} // namespace tamri

@@ -1,0 +1,90 @@
+#include "puzzle/Layout.h"
+
+#include "puzzle/LayoutTable.h"
+
+namespace tamri {
+namespace {
+
+void fitHelpFont(LayoutState& layout, Texts& texts, TextMeasurer& measurer)
+{
+    // Page 2 is the longer page; the first is drawn with the same font.
+    texts.m_strWork = texts.m_strHelp[1] + "\n\n" + texts.m_strShortHelp;
+    layout.m_nHelpFontHeight = 3 * layout.m_nMarginY;
+    measurer.selectHelpFont(layout.m_nHelpFontHeight);
+    layout.m_rcMeasure = measurer.measureWrapped(texts.m_strWork, layout.m_rcHelpText);
+    while (layout.m_rcMeasure.bottom > layout.m_rcHelpText.bottom &&
+           layout.m_nHelpFontHeight - 2 >= kSmallestHelpFont) {
+        layout.m_nHelpFontHeight -= 2;
+        measurer.selectHelpFont(layout.m_nHelpFontHeight);
+        layout.m_rcMeasure = measurer.measureWrapped(texts.m_strWork, layout.m_rcHelpText);
+    }
+}
+
+void makeFirstLayout(GameState& state, const LayoutRow& row, TextMeasurer& measurer)
+{
+    LayoutState& layout = state.layout;
+    const Rect& client = layout.m_rcClient;
+    layout.m_rcLayout = client;
+    layout.m_rcHelpText = {client.left + layout.m_nMarginX, client.top + layout.m_nMarginY,
+                           client.right - layout.m_nMarginX, client.bottom};
+    layout.m_rcShortHelp = {layout.m_rcHelpText.left, 0, layout.m_rcHelpText.right,
+                            client.bottom - layout.m_nMarginX};
+
+    fitHelpFont(layout, state.texts, measurer);
+    layout.m_sizeW = measurer.measureLine("W");
+
+    const int h = layout.m_sizeW.cy;
+    layout.m_rcShortHelp.top = layout.m_rcShortHelp.bottom - 5 * h;
+    layout.m_rcButton = {layout.m_rcShortHelp.right - 5 * h, layout.m_rcShortHelp.top,
+                         layout.m_rcShortHelp.right, layout.m_rcShortHelp.bottom};
+    layout.m_rcHelpText.bottom = layout.m_rcShortHelp.top - h / 2;
+
+    buildGrid(state.board, row.cellHalf, row.borderX, row.borderY);
+    layout.m_bLayoutDone = true;
+}
+
+} // namespace
+
+LayoutResult layoutStep(GameState& state, Rect client, TextMeasurer& measurer)
+{
+    LayoutState& layout = state.layout;
+    layout.m_rcClient = client;
+    if (layout.m_bLayoutDone && client != layout.m_rcLayout)
+        return {LayoutOutcome::ClientChanged, {}};
+
+    const int width = client.width();
+    const int height = client.height();
+    if (width < kMinClientWidth || height < kMinClientHeight)
+        return {LayoutOutcome::ScreenTooSmall, {}};
+
+    const std::optional<LayoutRow> row = findLayoutRow(width, height);
+    if (!row)
+        return {LayoutOutcome::NoLayoutRow, {}};
+
+    layout.m_nMarginX = row->marginX;
+    layout.m_nMarginY = row->marginY;
+    if (!layout.m_bLayoutDone)
+        makeFirstLayout(state, *row, measurer);
+    return {LayoutOutcome::Ready, row->fixedScreen.value_or(Size{width, height})};
+}
+
+std::string_view abortMessage(LayoutOutcome outcome)
+{
+    switch (outcome) {
+    case LayoutOutcome::ScreenTooSmall:
+        return "Program Abort: This game will not run unless the screen is at least 800 wide and 600 high.";
+    case LayoutOutcome::NoLayoutRow:
+        return "Program Abort: The screen size is too big for this program. Try a smaller size.";
+    case LayoutOutcome::Ready:
+    case LayoutOutcome::ClientChanged:
+        break;
+    }
+    return {};
+}
+
+int buttonFontHeight(const LayoutState& layout)
+{
+    return 2 * layout.m_nMarginY - 2;
+}
+
+} // namespace tamri

@@ -1,0 +1,48 @@
+#pragma once
+#include "puzzle/GameState.h"
+#include "puzzle/Geometry.h"
+
+#include <string_view>
+
+namespace tamri {
+
+// The few text measurements the first layout needs; the view implements them with its fonts.
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    // Makes the bold help font with this cell height in pixels the current font.
+    virtual void selectHelpFont(int cellHeight) = 0;
+    // Wraps text at word breaks into box's width from its top, drawing nothing: box with its
+    // bottom moved to the bottom of the wrapped text.
+    virtual Rect measureWrapped(std::string_view text, Rect box) = 0;
+    // Extent of one line of text in the current font.
+    virtual Size measureLine(std::string_view text) = 0;
+};
+
+// The help font shrinks in steps of 2 until page 2 fits, but never below a readable height.
+inline constexpr int kSmallestHelpFont = 8;
+
+enum class LayoutOutcome {
+    Ready,          // painting goes on
+    ScreenTooSmall, // show the abort message, then end the program with status 0
+    NoLayoutRow,    // likewise, with the other message
+    ClientChanged,  // the frozen layout no longer fits: end the program at once, no message
+};
+
+struct LayoutResult {
+    LayoutOutcome outcome;
+    // The size the document fits pictures to; meaningful when Ready.
+    Size pictureScreen;
+};
+
+// The first thing of every paint. The first call that is Ready makes the frozen layout: text
+// rectangles, help font, button and the board grid. Later calls only check the client size.
+LayoutResult layoutStep(GameState& state, Rect client, TextMeasurer& measurer);
+
+// The message box text for an outcome that ends the program; empty when there is none.
+std::string_view abortMessage(LayoutOutcome outcome);
+
+// The cell height of the font for the button labels, the short help and the load messages.
+int buttonFontHeight(const LayoutState& layout);
+
+} // namespace tamri

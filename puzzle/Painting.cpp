@@ -1,0 +1,94 @@
+#include "puzzle/Painting.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace tamri {
+namespace {
+
+// Copies count pixels of the picture's screen row sy, from column sx, to the surface at
+// (tx, ty), dropping the pixels whose source or destination falls outside.
+void copyRow(const PaintTarget& target, int sx, int sy, int tx, int ty, int count)
+{
+    const PictureView& picture = target.picture;
+    const PixelSurface& surface = target.surface;
+    if (sy < 0 || sy >= picture.height || ty < 0 || ty >= surface.height)
+        return;
+    const int begin = std::max({0, -sx, -tx});
+    const int end = std::min({count, picture.width - sx, surface.width - tx});
+    if (begin >= end)
+        return;
+    const std::uint32_t* from =
+        picture.pixels + static_cast<std::ptrdiff_t>(picture.height - 1 - sy) * picture.width + sx + begin;
+    std::uint32_t* to = surface.pixels + static_cast<std::ptrdiff_t>(ty) * surface.stride + tx + begin;
+    std::copy_n(from, end - begin, to);
+}
+
+// Copies columns [left, right) of screen row y in place, leaving out the board rectangle.
+void copyBandRow(const PaintTarget& target, const Rect& board, int y, int left, int right)
+{
+    if (y >= board.top && y < board.bottom) {
+        copyRow(target, left, y, left, y, std::min(right, board.left) - left);
+        const int rightOfBoard = std::max(left, board.right);
+        copyRow(target, rightOfBoard, y, rightOfBoard, y, right - rightOfBoard);
+    } else {
+        copyRow(target, left, y, left, y, right - left);
+    }
+}
+
+void copyBand(const PaintTarget& target, const Rect& board, const Rect& band)
+{
+    for (int y = band.top; y < band.bottom; ++y)
+        copyBandRow(target, board, y, band.left, band.right);
+}
+
+} // namespace
+
+void paintCell(const PaintTarget& target, const BoardState& board, int a, int b)
+{
+    const int u = board.m_nCellHalf;
+    const CellRef source = board.m_mapShown[a][b];
+    const Point from = board.m_ptCell[source.a][source.b];
+    const Point to = board.m_ptCell[a][b];
+    for (int dy = -u; dy < u; ++dy) {
+        const CellRowSpan span = cellRowSpan(u, dy);
+        copyRow(target, from.x + span.first, from.y + dy, to.x + span.first, to.y + dy,
+                span.last - span.first + 1);
+    }
+}
+
+void paintMargins(const PaintTarget& target, const BoardState& board)
+{
+    const int w = target.picture.width;
+    const int h = target.picture.height;
+    const int x0 = board.m_nBorderX;
+    const int y0 = board.m_nBorderY;
+    const int u = board.m_nCellHalf;
+    const Rect boardRect{x0, y0, x0 + 16 * u, y0 + 12 * u};
+    // The bottom band sits y0 rows above the picture's last 42 rows: the layouts were made
+    // for pictures 42 rows taller than the board's centring height.
+    const Rect bands[] = {
+        {x0, 0, w - x0, y0},                 // top
+        {x0, h - y0 - 42, w - x0, h - 42},   // bottom
+        {0, 0, x0, h},                       // left
+        {w - x0 - 1, 0, w, h},               // right, one column wider than the others leave
+    };
+    for (const Rect& band : bands)
+        copyBand(target, boardRect, band);
+}
+
+void paintBoard(const PaintTarget& target, const BoardState& board)
+{
+    for (int a = 2; a <= 16; ++a)
+        for (int b = board.m_anStripeFirst[a]; b < board.m_anStripeFirst[a] + board.m_anStripeCount[a]; ++b)
+            paintCell(target, board, a, b);
+    paintMargins(target, board);
+}
+
+void paintPreview(const PaintTarget& target)
+{
+    for (int y = 0; y < target.picture.height; ++y)
+        copyRow(target, 0, y, 0, y, target.picture.width);
+}
+
+} // namespace tamri

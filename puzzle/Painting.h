@@ -1,0 +1,46 @@
+#pragma once
+#include "puzzle/BoardGrid.h"
+
+#include <cstdint>
+
+namespace tamri {
+
+// Where pixels go: the caller's client canvas, cut to the document's screen size. Values are
+// copied unchanged, so the surface may hold any 32-bit pixel format the picture was converted to.
+struct PixelSurface {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0; // in pixels
+};
+
+// The fitted picture: rows stored bottom row first, pixel (x, r) at r * width + x.
+// Screen row y of the picture area shows stored row height - 1 - y.
+struct PictureView {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+struct PaintTarget {
+    PixelSurface surface;
+    PictureView picture;
+};
+
+// One board position, painted with the picture cell that the shown map names for it. Pixels
+// whose source lies outside the picture, or whose destination lies outside the surface, are
+// skipped.
+void paintCell(const PaintTarget& target, const BoardState& board, int a, int b);
+
+// The straight borders around the board, copied from the picture in place: the bands above and
+// below the board and the two side bands. Nothing inside the board rectangle is touched, since
+// the cells own it.
+void paintMargins(const PaintTarget& target, const BoardState& board);
+
+// All 111 cells, row stripe by row stripe, then the margins.
+void paintBoard(const PaintTarget& target, const BoardState& board);
+
+// The picture whole and unscrambled, filling rows 0 .. height - 1 of the surface.
+void paintPreview(const PaintTarget& target);
+
+} // namespace tamri

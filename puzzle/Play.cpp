@@ -1,0 +1,62 @@
+#include "puzzle/Play.h"
+
+#include "puzzle/Ending.h"
+#include "puzzle/Scramble.h"
+#include "puzzle/TitleText.h"
+
+namespace tamri {
+namespace {
+
+bool showBoard(GameState& state, const PaintTarget& target)
+{
+    state.flags.m_bHelpShown = false;
+    paintBoard(target, state.board);
+    state.flags.m_bGameOn = true;
+    return true;
+}
+
+} // namespace
+
+void startPreview(GameState& state, RandomGenerator& random, const PaintTarget& target,
+                  std::string_view pathName)
+{
+    state.layout.m_nPicWidth = target.picture.width;
+    state.layout.m_nPicHeight = target.picture.height;
+    chooseScramble(state, random);
+    paintPreview(target);
+    state.texts.m_strFileName = " -- " + std::string{pathName};
+    rebuildTitle(state.texts);
+    state.flags.m_bPreviewTimer = true;
+    state.flags.m_bHelpShown = false;
+}
+
+bool onPreviewTick(GameState& state, RandomGenerator& random, const PaintTarget& target)
+{
+    state.flags.m_bPreviewTimer = false;
+    if (state.flags.m_nLoadStatus > 0)
+        return false;
+    applyScramble(state.board, state.scramble, random);
+    return showBoard(state, target);
+}
+
+bool repaintBoard(GameState& state, const PaintTarget& target)
+{
+    if (state.flags.m_nLoadStatus > 0)
+        return false;
+    return showBoard(state, target);
+}
+
+bool keysIgnored(const Flags& flags)
+{
+    return flags.m_bPressInPreview || flags.m_nLoadStatus > 0;
+}
+
+bool onEndKey(GameState& state, const Clock& clock, GameHost& host)
+{
+    if (keysIgnored(state.flags) || !state.flags.m_bGameOn)
+        return false;
+    endGame(state, Ending::Quit, clock, host);
+    return true;
+}
+
+} // namespace tamri

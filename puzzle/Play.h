@@ -1,0 +1,33 @@
+#pragma once
+#include "puzzle/Clock.h"
+#include "puzzle/GameHost.h"
+#include "puzzle/GameState.h"
+#include "puzzle/Painting.h"
+#include "puzzle/RandomGenerator.h"
+
+#include <string_view>
+
+namespace tamri {
+
+// A newly read, accepted picture: a scramble is chosen and the picture shown whole, the title
+// names the file. The caller then starts the three-second preview timer (which a repaint during
+// the preview restarts, with a fresh scramble) and puts m_strTitle on the window.
+void startPreview(GameState& state, RandomGenerator& random, const PaintTarget& target,
+                  std::string_view pathName);
+
+// The preview timer's tick: the scramble is applied and the whole board shown; the game is on.
+// False, with only the timer flag changed, while a rejected picture is shown. When true the
+// caller clears the document's new-picture flag.
+bool onPreviewTick(GameState& state, RandomGenerator& random, const PaintTarget& target);
+
+// The board of a game in play painted again as it is, for a paint or the Space key; nothing is
+// drawn from the generator. False while a rejected picture is shown.
+bool repaintBoard(GameState& state, const PaintTarget& target);
+
+// Every key does nothing after a press during the preview or while a picture is rejected.
+bool keysIgnored(const Flags& flags);
+
+// The End key: gives up the game in play ("QUIT!"). False when no game is on.
+bool onEndKey(GameState& state, const Clock& clock, GameHost& host);
+
+} // namespace tamri

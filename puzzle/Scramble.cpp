@@ -1,0 +1,124 @@
+#include "puzzle/Scramble.h"
+
+#include "puzzle/StripeRotation.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tamri {
+namespace {
+
+using Chances = std::array<std::array<int, 4>, 9>; // by shift 1..9, then difficulty 1..4
+
+// The table is symmetric about its middle row, and its three middle rows (the stripes of
+// 11 cells) are equal, so five rows describe all eleven.
+constexpr std::array<Chances, 5> kChanceRows{{
+    {{{60, 36, 12, 44}}},
+    {{{26, 16, 8, 22}, {42, 28, 12, 33}, {26, 16, 8, 22}}},
+    {{{10, 9, 8, 9}, {20, 15, 6, 17}, {60, 36, 8, 48}, {20, 15, 6, 17}, {10, 9, 8, 9}}},
+    {{{6, 7, 8, 7}, {16, 11, 6, 13}, {48, 24, 6, 36}, {66, 48, 8, 60}, {48, 24, 6, 36},
+      {16, 11, 6, 13}, {6, 7, 8, 7}}},
+    {{{4, 6, 8, 5}, {12, 10, 8, 11}, {48, 27, 6, 32}, {0, 32, 7, 0}, {0, 64, 8, 0}, {0, 32, 7, 0},
+      {48, 27, 6, 32}, {12, 10, 8, 11}, {4, 6, 8, 5}}},
+}};
+
+constexpr std::array<int, 4> kFewestShifted{2, 4, 7, 2};
+constexpr std::array<int, 4> kMostShifted{4, 6, 9, 4};
+
+struct PassResult {
+    StripeTable shifts{};
+    int shifted = 0;
+    int moves = 0;
+};
+
+PassResult stripePass(const StripeTable& movableLength, int offset, int difficulty, RandomGenerator& random)
+{
+    for (;;) {
+        PassResult pass;
+        for (int r = 0; r < kShiftableStripes; ++r) {
+            const int stripe = r + offset;
+            for (int s = 1; s <= 9; ++s) {
+                const int n = shiftChance(r, s, difficulty);
+                if (n <= 0 || n >= 100 || random.next() % n != 0)
+                    continue;
+                pass.shifts[stripe] = s;
+                ++pass.shifted;
+                pass.moves += leastMovesForShift(s, movableLength[stripe]);
+                break;
+            }
+        }
+        if (pass.shifted >= kFewestShifted[difficulty - 1] && pass.shifted <= kMostShifted[difficulty - 1])
+            return pass;
+    }
+}
+
+// Draws a random arrangement of 0..12, the order in which stripes are applied.
+void drawOrder(StripeTable& pool, StripeTable& order, RandomGenerator& random)
+{
+    for (int k = 0; k < kGridSize; ++k) {
+        pool[k] = k;
+        order[k] = k;
+    }
+    int left = 13;
+    for (int k = 0; k < 12; ++k) {
+        const int t = random.next() % left;
+        order[k] = pool[t];
+        std::copy(pool.begin() + t + 1, pool.begin() + 13, pool.begin() + t);
+        --left;
+    }
+    order[12] = pool[0];
+}
+
+} // namespace
+
+int shiftChance(int r, int s, int difficulty)
+{
+    if (r < 0 || r >= kShiftableStripes || s < 1 || s > 9 || difficulty < kEasy || difficulty > kXtra)
+        return 0;
+    const int row = std::min({r, kShiftableStripes - 1 - r, 4});
+    return kChanceRows[row][s - 1][difficulty - 1];
+}
+
+int leastMovesForShift(int shift, int movableLength)
+{
+    return shift - 1 > (movableLength - 2) / 2 ? movableLength - shift : shift;
+}
+
+ShiftChoice chooseShifts(int difficulty, RandomGenerator& random)
+{
+    // The difficulty comes from the button, which cycles 1..4; anything else plays as EASY.
+    if (difficulty < kEasy || difficulty > kXtra)
+        difficulty = kEasy;
+    const PassResult rows = stripePass(kRowLen, kFirstShiftableRow, difficulty, random);
+    const PassResult columns = stripePass(kColLen, kFirstShiftableColumn, difficulty, random);
+    return {rows.shifts,   columns.shifts, rows.shifted, columns.shifted,
+            rows.moves,    columns.moves,  rows.moves + columns.moves};
+}
+
+void chooseScramble(GameState& state, RandomGenerator& random)
+{
+    const ShiftChoice choice = chooseShifts(state.flags.m_nDifficulty, random);
+    state.board.m_anRowShift = choice.rowShift;
+    state.board.m_anColShift = choice.colShift;
+    state.scramble.m_nRowShifted = choice.rowShifted;
+    state.scramble.m_nColShifted = choice.colShifted;
+    state.scramble.m_nPassMoves = choice.colPassMoves;
+    state.scramble.m_nLeastMoves = choice.leastMoves;
+    state.counters.m_nMoves = 0;
+}
+
+void applyScramble(BoardState& board, ScrambleState& scramble, RandomGenerator& random)
+{
+    board.m_mapShown = identityMap();
+    board.m_mapWork = identityMap();
+    drawOrder(scramble.m_anPool, scramble.m_anRowOrder, random);
+    drawOrder(scramble.m_anPool, scramble.m_anColOrder, random);
+    for (int k = 0; k < 13; ++k) {
+        rotateStripe(board, {StripeKind::Row, scramble.m_anRowOrder[k] + 3},
+                     board.m_anRowShift[scramble.m_anRowOrder[k] + 3]);
+        rotateStripe(board, {StripeKind::Column, scramble.m_anColOrder[k] + 1},
+                     board.m_anColShift[scramble.m_anColOrder[k] + 1]);
+    }
+}
+
+} // namespace tamri

@@ -1,0 +1,123 @@
+#include "puzzle/StripeMoves.h"
+
+#include "puzzle/Difficulty.h"
+#include "puzzle/GameState.h"
+
+namespace tamri {
+namespace {
+
+constexpr int square(int v) { return v * v; }
+
+int cornerScore(Point press, Point vertex, int u)
+{
+    const int dx = press.x - vertex.x;
+    const int dy = press.y - vertex.y;
+    return square(dx) + square(dx - 2 * u) + 2 * square(dx - u) + square(dy + u) + square(dy - u) +
+           2 * square(dy);
+}
+
+bool inBoundingBox(Point press, Point vertex, int u)
+{
+    return press.x >= vertex.x && press.x <= vertex.x + 2 * u && press.y >= vertex.y - u &&
+           press.y <= vertex.y + u;
+}
+
+void rebuildFromShifts(BoardState& board, StripeKind movedFirst)
+{
+    board.m_mapWork = identityMap();
+    board.m_mapShown = identityMap();
+    const StripeKind other = movedFirst == StripeKind::Row ? StripeKind::Column : StripeKind::Row;
+    for (const StripeKind kind : {movedFirst, other}) {
+        const StripeTable& shifts = kind == StripeKind::Row ? board.m_anRowShift : board.m_anColShift;
+        for (int index = 0; index < kGridSize; ++index)
+            rotateStripe(board, {kind, index}, shifts[index]);
+    }
+}
+
+} // namespace
+
+std::optional<Hit> hitTest(const BoardState& board, Point press, Grid<int>& scores)
+{
+    for (auto& row : scores)
+        row.fill(kNoHit);
+    const int u = board.m_nCellHalf;
+    std::optional<Hit> best;
+    for (int a = 2; a <= 16; ++a) {
+        for (int b = board.m_anStripeFirst[a]; b < board.m_anStripeFirst[a] + board.m_anStripeCount[a]; ++b) {
+            const Point vertex = board.m_ptCell[a][b];
+            if (!inBoundingBox(press, vertex, u))
+                continue;
+            scores[a][b] = cornerScore(press, vertex, u);
+            if (scores[a][b] < (best ? best->score : kNoHit))
+                best = Hit{{a, b}, scores[a][b]};
+        }
+    }
+    return best;
+}
+
+std::optional<Hit> hitTest(const BoardState& board, Point press)
+{
+    Grid<int> scores;
+    return hitTest(board, press, scores);
+}
+
+std::optional<StripeMove> classifyDrag(CellRef pressed, Point down, Point up)
+{
+    const int dx = up.x - down.x;
+    const int dy = up.y - down.y;
+    if (dx == 0)
+        return std::nullopt;
+    const bool alongColumn = (dx < 0) == (dy >= 0); // left-down or right-up
+    const int direction = (dx < 0) ? +1 : -1;
+    if (alongColumn) {
+        if (pressed.b < 2 || pressed.b > 12)
+            return std::nullopt;
+        return StripeMove{{StripeKind::Column, pressed.b}, direction};
+    }
+    if (pressed.a < 4 || pressed.a > 14)
+        return std::nullopt;
+    return StripeMove{{StripeKind::Row, pressed.a}, direction};
+}
+
+std::optional<StripeMove> decideMove(const BoardState& board, Point down, Point up)
+{
+    if (up == down)
+        return std::nullopt;
+    const std::optional<Hit> hit = hitTest(board, down);
+    if (!hit)
+        return std::nullopt;
+    return classifyDrag(hit->cell, down, up);
+}
+
+void stepShift(BoardState& board, const StripeMove& move)
+{
+    const int length = movablePart(board, move.stripe).length;
+    StripeTable& shifts = move.stripe.kind == StripeKind::Row ? board.m_anRowShift : board.m_anColShift;
+    int& shift = shifts[move.stripe.index];
+    shift += move.direction;
+    if (shift > length - 1)
+        shift -= length;
+    else if (shift < 0)
+        shift += length;
+}
+
+void updateShownMap(BoardState& board, const StripeMove& move, int difficulty)
+{
+    if (difficulty == kXtra) {
+        board.m_mapWork = board.m_mapShown;
+        rotateStripe(board, move.stripe, move.direction);
+    } else {
+        rebuildFromShifts(board, move.stripe.kind);
+    }
+}
+
+bool isSolved(const BoardState& board)
+{
+    for (int a = 0; a < kPlayArea; ++a)
+        for (int b = 0; b < kPlayArea; ++b)
+            if (board.m_mapShown[a][b] != CellRef{a, b})
+                return false;
+    return true;
+}
+
+} // namespace tamri

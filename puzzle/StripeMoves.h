@@ -1,0 +1,48 @@
+#pragma once
+#include "puzzle/BoardGrid.h"
+#include "puzzle/Geometry.h"
+#include "puzzle/StripeRotation.h"
+
+#include <optional>
+
+namespace tamri {
+
+// One cell of rotation. Direction +1 moves the content toward the stripe's first cell (up-left
+// for a row, down-left for a column) and steps its shift up; -1 the other way.
+struct StripeMove {
+    StripeId stripe;
+    int direction;
+    friend bool operator==(StripeMove, StripeMove) = default;
+};
+
+struct Hit {
+    CellRef cell;
+    int score; // four times the squared distance to the centre, plus a constant
+};
+
+// The board cell whose centre is nearest to the point, among the cells whose bounding box
+// (edges included) holds it; ties go to the smaller grid row, then the smaller column.
+// scores receives every position's score, kNoHit where the cell is not a candidate.
+std::optional<Hit> hitTest(const BoardState& board, Point press, Grid<int>& scores);
+std::optional<Hit> hitTest(const BoardState& board, Point press);
+
+// Which stripe a drag from down to up rotates: only the signs of the drag count. Left or
+// left-down turns the pressed cell's column stripe, right-up turns it back; right or right-down
+// turns its row stripe, left-up turns it back. Vertical drags and stripes that cannot move
+// (row stripes outside 4..14, column stripes outside 2..12) give none.
+std::optional<StripeMove> classifyDrag(CellRef pressed, Point down, Point up);
+
+// What a drag means, before anything changes: a press and a release point give at most one move.
+std::optional<StripeMove> decideMove(const BoardState& board, Point down, Point up);
+
+// The stripe's shift after the move, kept within 0 .. length - 1.
+void stepShift(BoardState& board, const StripeMove& move);
+
+// The shown map after the move. At difficulties 1-3 it is rebuilt from all the shifts (so
+// stripes may be put back in any order); at XTRA what the stripe shows is rotated by one cell.
+void updateShownMap(BoardState& board, const StripeMove& move, int difficulty);
+
+// Every position shows its own part of the picture.
+bool isSolved(const BoardState& board);
+
+} // namespace tamri

@@ -1,0 +1,23 @@
+#pragma once
+#include "puzzle/GameState.h"
+
+#include <string>
+#include <string_view>
+
+namespace tamri {
+
+// The least moves over the moves made, as a whole percentage rounded half up, at most 100.
+int scorePercent(int leastMoves, int moves);
+
+// Minutes since the start of the run, rounded to the nearest minute.
+int minutesOn(Seconds start, Seconds end);
+
+// Appends the time, games, cumulative score and, once the run has lasted a minute, the points
+// per minute, their trend and the records; updates those counters. A solved game may set
+// m_bReached300; a quit never does.
+void appendCounterLines(std::string& summary, RunCounters& counters, int minutes, bool solved);
+
+// The paragraph that ends every summary.
+std::string_view closingParagraph();
+
+} // namespace tamri

@@ -1,0 +1,37 @@
+#include "puzzle/TitleText.h"
+
+#include "puzzle/HelpTexts.h"
+
+#include <array>
+
+namespace tamri {
+
+std::string dateText(const std::tm& time)
+{
+    std::array<char, 64> text{};
+    const std::size_t length = std::strftime(text.data(), text.size(), "%m/%d/%y %H:%M:%S", &time);
+    return std::string(text.data(), length);
+}
+
+std::string localDateText(Seconds time)
+{
+    const auto value = static_cast<std::time_t>(time);
+    std::tm local{};
+    if (localtime_r(&value, &local) == nullptr)
+        return {};
+    return dateText(local);
+}
+
+void refreshTitle(Texts& texts, std::string now)
+{
+    texts.m_strNow = std::move(now);
+    texts.m_strNoticeLine = std::string{makerNotice()} + " -- " + texts.m_strNow + " -- Version D606";
+    rebuildTitle(texts);
+}
+
+void rebuildTitle(Texts& texts)
+{
+    texts.m_strTitle = texts.m_strNoticeLine + texts.m_strFileName + texts.m_strDifficulty;
+}
+
+} // namespace tamri

@@ -1,0 +1,21 @@
+#pragma once
+#include "puzzle/Clock.h"
+#include "puzzle/GameState.h"
+
+#include <ctime>
+#include <string>
+
+namespace tamri {
+
+// The date and time as the C library's "%c" writes them in its default locale:
+// month/day/two-digit year, a space, 24-hour time with seconds ("12/15/26 23:49:09").
+std::string dateText(const std::tm& time);
+// The same for a time value, in local time.
+std::string localDateText(Seconds time);
+
+// At every paint: m_strNow, the notice line and the title. The caller puts m_strTitle on the window.
+void refreshTitle(Texts& texts, std::string now);
+// m_strTitle from its three parts, after the file name or the difficulty part changed.
+void rebuildTitle(Texts& texts);
+
+} // namespace tamri
