@@ -1,0 +1,203 @@
+#include "puzzle/Ending.h"
+
+#include "PuzzleFakes.h"
+#include "puzzle/StripeMoves.h"
+#include "puzzle/Summary.h"
+#include "puzzle/TitleText.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+namespace tamri {
+namespace {
+
+using testing::FakeClock;
+using testing::RecordingHost;
+
+const std::string kClosing(closingParagraph());
+
+// A run that started at time 0 with a solved board; the counters are set per case.
+struct EndingRun {
+    GameState state = newGameState(0);
+    FakeClock clock;
+    RecordingHost host;
+
+    EndingRun()
+    {
+        state.flags.m_bGameOn = true;
+        state.texts.m_strFileName = " -- /home/me/a.bmp";
+        refreshTitle(state.texts, "12/15/26 23:49:09");
+    }
+    std::string end(Ending ending)
+    {
+        endGame(state, ending, clock, host);
+        return state.texts.m_strSummary;
+    }
+};
+
+TEST(EndGame, SolvedGameOfTheWorkedExample)
+{
+    EndingRun run;
+    run.state.flags.m_nDifficulty = kMedium;
+    run.state.texts.m_strDifficulty = " -- MED.";
+    run.state.scramble.m_nLeastMoves = 7;
+    run.state.counters.m_nMoves = 9;
+    run.state.counters.m_nGamesPlayed = 2;
+    run.state.counters.m_nTotalScore = 100;
+    run.state.counters.m_nLastPointsPerMinute = 15;
+    run.clock.time = 12 * 60;
+
+    const std::string summary = run.end(Ending::Done);
+    EXPECT_EQ(summary, "DONE!\r\n\r\nScore: 156"
+                       "\r\n\r\nYou Have Been On For: 12 Minutes"
+                       "\r\n\r\nYou Have Played: 3 Games"
+                       "\r\n\r\nYour Cumulative Score Is: 256"
+                       "\r\n\r\nYour Performance Is: 21 Points Per Minute"
+                       "\r\n\r\nUp from: 15" + kClosing);
+    const std::string title = "TAMRI (C) 2026 the TAMRI developers -- 12/15/26 23:49:09 -- Version D606  -- MED.";
+    EXPECT_EQ(run.host.events,
+              (std::vector<std::string>{"path NONE", "title " + title, "sound 101", "summary " + summary}));
+    EXPECT_EQ(run.state.counters.m_nPointsPerMinute, 21);
+    EXPECT_EQ(run.state.counters.m_nLastPointsPerMinute, 21);
+    EXPECT_EQ(run.state.counters.m_timeEnd, 12 * 60);
+    EXPECT_FALSE(run.state.flags.m_bGameOn);
+    EXPECT_EQ(run.state.texts.m_strFileName, " ");
+}
+
+// Each case ends one solved game at EASY after the given history; `lines` is what the summary
+// holds between its score line and the closing paragraph.
+struct EndingCase {
+    const char* name;
+    int leastMoves, moves, gamesBefore, totalBefore, lastPerMinute, high, low;
+    Seconds seconds;
+    int score;
+    std::string lines;
+    int sound = kSoundGong;
+};
+
+class SolvedGameEnding : public ::testing::TestWithParam<EndingCase> {};
+
+TEST_P(SolvedGameEnding, ScoresCountsAndRecords)
+{
+    const EndingCase& c = GetParam();
+    EndingRun run;
+    run.state.scramble.m_nLeastMoves = c.leastMoves;
+    run.state.counters.m_nMoves = c.moves;
+    run.state.counters.m_nGamesPlayed = c.gamesBefore;
+    run.state.counters.m_nTotalScore = c.totalBefore;
+    run.state.counters.m_nLastPointsPerMinute = c.lastPerMinute;
+    run.state.counters.m_nHighRecord = c.high;
+    run.state.counters.m_nLowRecord = c.low;
+    run.clock.time = c.seconds;
+
+    const std::string summary = run.end(Ending::Done);
+    EXPECT_EQ(run.state.counters.m_nScore, c.score);
+    EXPECT_EQ(summary, "DONE!\r\n\r\nScore: " + std::to_string(c.score) + c.lines + kClosing);
+    EXPECT_EQ(run.host.events[2], "sound " + std::to_string(c.sound));
+}
+
+const std::string kOneGame = "\r\n\r\nYou Have Played: 1 Game";
+INSTANTIATE_TEST_SUITE_P(
+    Table, SolvedGameEnding,
+    ::testing::Values(
+        EndingCase{"least moves exactly", 7, 7, 0, 0, 0, 0, 0, 29, 100,
+                   "\r\n\r\nYou Have Been On For: 0 Minutes" + kOneGame + "\r\n\r\nYour Cumulative Score Is: 100"},
+        EndingCase{"rounds 62.5 up", 5, 8, 0, 0, 0, 0, 0, 29, 63,
+                   "\r\n\r\nYou Have Been On For: 0 Minutes" + kOneGame + "\r\n\r\nYour Cumulative Score Is: 63"},
+        EndingCase{"rounds 66.7 up", 8, 12, 0, 0, 0, 0, 0, 29, 67,
+                   "\r\n\r\nYou Have Been On For: 0 Minutes" + kOneGame + "\r\n\r\nYour Cumulative Score Is: 67"},
+        EndingCase{"fewer moves than least is capped", 9, 7, 0, 0, 0, 0, 0, 29, 100,
+                   "\r\n\r\nYou Have Been On For: 0 Minutes" + kOneGame + "\r\n\r\nYour Cumulative Score Is: 100"},
+        EndingCase{"half a minute is one minute", 7, 7, 0, 0, 0, 0, 0, 30, 100,
+                   "\r\n\r\nYou Have Been On For: 1 Minute" + kOneGame +
+                       "\r\n\r\nYour Cumulative Score Is: 100\r\n\r\nYour Performance Is: 100 Points Per Minute"},
+        EndingCase{"89 seconds, second game, same as before", 7, 7, 1, 0, 100, 0, 0, 89, 100,
+                   "\r\n\r\nYou Have Been On For: 1 Minute\r\n\r\nYou Have Played: 2 Games"
+                   "\r\n\r\nYour Cumulative Score Is: 100\r\n\r\nYour Performance Is: 100 Points Per Minute"
+                   "\r\n\r\nSame as before "},
+        EndingCase{"90 seconds, down", 7, 7, 1, 150, 200, 0, 0, 90, 100,
+                   "\r\n\r\nYou Have Been On For: 2 Minutes\r\n\r\nYou Have Played: 2 Games"
+                   "\r\n\r\nYour Cumulative Score Is: 250\r\n\r\nYour Performance Is: 125 Points Per Minute"
+                   "\r\n\r\nDown from: 200"},
+        EndingCase{"ninth game sets the records and shows none", 7, 7, 8, 900, 0, 0, 0, 600, 100,
+                   "\r\n\r\nYou Have Been On For: 10 Minutes\r\n\r\nYou Have Played: 9 Games"
+                   "\r\n\r\nYour Cumulative Score Is: 1000\r\n\r\nYour Performance Is: 100 Points Per Minute"},
+        EndingCase{"tenth game between the records", 7, 7, 9, 900, 0, 120, 80, 600, 100,
+                   "\r\n\r\nYou Have Been On For: 10 Minutes\r\n\r\nYou Have Played: 10 Games"
+                   "\r\n\r\nYour Cumulative Score Is: 1000\r\n\r\nYour Performance Is: 100 Points Per Minute"
+                   "\r\n\r\nYour High Record Is: 120 And Your Low Record Is: 80"},
+        EndingCase{"tenth game with a new low", 7, 7, 9, 900, 0, 120, 110, 600, 100,
+                   "\r\n\r\nYou Have Been On For: 10 Minutes\r\n\r\nYou Have Played: 10 Games"
+                   "\r\n\r\nYour Cumulative Score Is: 1000\r\n\r\nYour Performance Is: 100 Points Per Minute"
+                   "\r\n\r\n100 Points Per Minute Is A New Low For You"},
+        EndingCase{"tenth game after a ninth within half a minute", 7, 7, 9, 900, 0, 0, 0, 600, 100,
+                   "\r\n\r\nYou Have Been On For: 10 Minutes\r\n\r\nYou Have Played: 10 Games"
+                   "\r\n\r\nYour Cumulative Score Is: 1000\r\n\r\nYour Performance Is: 100 Points Per Minute"
+                   "\r\n\r\n100 Points Per Minute Is A New Record For You!"},
+        EndingCase{"a new record of 300 plays the fanfare", 7, 7, 11, 3500, 0, 299, 10, 720, 100,
+                   "\r\n\r\nYou Have Been On For: 12 Minutes\r\n\r\nYou Have Played: 12 Games"
+                   "\r\n\r\nYour Cumulative Score Is: 3600\r\n\r\nYour Performance Is: 300 Points Per Minute"
+                   "\r\n\r\n300 Points Per Minute Is A New Record For You!",
+                   kSoundReached300},
+        EndingCase{"a record already above 300 keeps the gong", 7, 7, 11, 3500, 0, 300, 10, 660, 100,
+                   "\r\n\r\nYou Have Been On For: 11 Minutes\r\n\r\nYou Have Played: 12 Games"
+                   "\r\n\r\nYour Cumulative Score Is: 3600\r\n\r\nYour Performance Is: 327 Points Per Minute"
+                   "\r\n\r\n327 Points Per Minute Is A New Record For You!"}),
+    [](const ::testing::TestParamInfo<EndingCase>& param) {
+        std::string name;
+        for (const char* p = param.param.name; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+TEST(EndGame, QuitResetsFirstScoresNothingAndKeepsTheRecordFlag)
+{
+    EndingRun run;
+    run.state.board.m_anRowShift[8] = 3;
+    run.state.board.m_mapShown[8][3] = {8, 5};
+    run.state.counters.m_nTotalScore = 400;
+    run.state.counters.m_bReached300 = true;
+    run.clock.time = 125;
+    bool resetBeforeTheBox = false;
+    run.host.onSummary = [&] { resetBeforeTheBox = isSolved(run.state.board) && run.state.board.m_anRowShift[8] == 0; };
+
+    const std::string summary = run.end(Ending::Quit);
+    EXPECT_EQ(summary, "QUIT!\r\n\r\nScore: 0\r\n\r\nYou Have Been On For: 2 Minutes"
+                       "\r\n\r\nYou Have Played: 1 Game\r\n\r\nYour Cumulative Score Is: 400"
+                       "\r\n\r\nYour Performance Is: 200 Points Per Minute" + kClosing);
+    EXPECT_TRUE(resetBeforeTheBox);
+    EXPECT_EQ(run.host.events[0], "path NONE");
+    EXPECT_EQ(run.host.events[2], "sound 103");
+    EXPECT_EQ(run.state.counters.m_nScore, 0);
+    EXPECT_TRUE(run.state.counters.m_bReached300);
+}
+
+TEST(EndGame, SolvedGameResetsOnlyAfterTheBoxCloses)
+{
+    EndingRun run;
+    run.state.scramble.m_nLeastMoves = 4;
+    run.state.counters.m_nMoves = 4;
+    run.state.board.m_anRowShift[8] = 11; // at XTRA shifts may stand anywhere once the picture is whole
+    bool shiftsDuringTheBox = false;
+    run.host.onSummary = [&] { shiftsDuringTheBox = run.state.board.m_anRowShift[8] == 11; };
+    run.end(Ending::Done);
+    EXPECT_TRUE(shiftsDuringTheBox);
+    EXPECT_EQ(run.state.board.m_anRowShift[8], 0);
+}
+
+TEST(Score, FactorByDifficulty)
+{
+    for (const auto& [difficulty, score] : {std::pair{kEasy, 100}, {kMedium, 200}, {kHard, 400}, {kXtra, 500}}) {
+        EndingRun run;
+        run.state.flags.m_nDifficulty = difficulty;
+        run.state.scramble.m_nLeastMoves = 6;
+        run.state.counters.m_nMoves = 6;
+        run.end(Ending::Done);
+        EXPECT_EQ(run.state.counters.m_nScore, score);
+        EXPECT_EQ(run.state.counters.m_nTotalScore, score);
+    }
+}
+
+} // namespace
+} // namespace tamri

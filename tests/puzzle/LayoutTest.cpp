@@ -1,0 +1,124 @@
+#include "puzzle/Layout.h"
+
+#include "PuzzleFakes.h"
+#include "puzzle/GameState.h"
+
+#include <gtest/gtest.h>
+
+namespace tamri {
+namespace {
+
+using testing::FakeMeasurer;
+
+Rect clientOf(int width, int height) { return {0, 0, width, height}; }
+
+TEST(LayoutStep, RefusesSizesWithoutALayoutWithTheirMessages)
+{
+    const std::string_view tooSmall =
+        "Program Abort: This game will not run unless the screen is at least 800 wide and 600 high.";
+    const std::string_view noRow = "Program Abort: The screen size is too big for this program. Try a smaller size.";
+    const struct {
+        Size client;
+        LayoutOutcome outcome;
+        std::string_view message;
+    } cases[] = {
+        {{779, 600}, LayoutOutcome::ScreenTooSmall, tooSmall},
+        {{800, 539}, LayoutOutcome::ScreenTooSmall, tooSmall},
+        {{780, 540}, LayoutOutcome::NoLayoutRow, noRow},
+        {{900, 600}, LayoutOutcome::NoLayoutRow, noRow},
+        {{1900, 1200}, LayoutOutcome::NoLayoutRow, noRow},
+    };
+    for (const auto& c : cases) {
+        GameState state = newGameState(0);
+        FakeMeasurer measurer;
+        const LayoutResult result = layoutStep(state, clientOf(c.client.cx, c.client.cy), measurer);
+        EXPECT_EQ(result.outcome, c.outcome) << c.client.cx << " x " << c.client.cy;
+        EXPECT_EQ(abortMessage(result.outcome), c.message);
+        EXPECT_FALSE(state.layout.m_bLayoutDone) << "a refused size must not freeze a layout";
+    }
+}
+
+TEST(LayoutStep, PicturesFitTheClientExceptInRowFour)
+{
+    const struct {
+        Size client;
+        Size pictureScreen;
+    } cases[] = {
+        {{792, 553}, {792, 553}},
+        {{1280, 961}, {1280, 1020}},
+        {{1200, 1000}, {1280, 1020}},
+        {{1899, 1559}, {1899, 1559}},
+    };
+    for (const auto& c : cases) {
+        GameState state = newGameState(0);
+        FakeMeasurer measurer;
+        const LayoutResult result = layoutStep(state, clientOf(c.client.cx, c.client.cy), measurer);
+        ASSERT_EQ(result.outcome, LayoutOutcome::Ready);
+        EXPECT_EQ(result.pictureScreen, c.pictureScreen) << c.client.cx << " x " << c.client.cy;
+    }
+}
+
+TEST(LayoutStep, FirstLayoutOfTheSmallestRow)
+{
+    GameState state = newGameState(0);
+    FakeMeasurer measurer;
+    measurer.lines = 25; // page 2 fits once 9 + 25 h <= 553: at 21 pixels
+    ASSERT_EQ(layoutStep(state, clientOf(792, 553), measurer).outcome, LayoutOutcome::Ready);
+
+    const LayoutState& layout = state.layout;
+    EXPECT_EQ(layout.m_nMarginX, 10);
+    EXPECT_EQ(layout.m_nMarginY, 9);
+    EXPECT_EQ(buttonFontHeight(layout), 16);
+    EXPECT_EQ(measurer.fontsSelected, (std::vector<int>{27, 25, 23, 21}));
+    EXPECT_EQ(layout.m_nHelpFontHeight, 21);
+    EXPECT_EQ(measurer.lastMeasured, state.texts.m_strHelp[1] + "\n\n" + state.texts.m_strShortHelp);
+
+    // "W" is 22 high in the fitted font: the short help is five of those above the margin.
+    EXPECT_EQ(layout.m_sizeW, (Size{21, 22}));
+    EXPECT_EQ(layout.m_rcShortHelp, (Rect{10, 433, 782, 543}));
+    EXPECT_EQ(layout.m_rcButton, (Rect{672, 433, 782, 543}));
+    EXPECT_EQ(layout.m_rcHelpText, (Rect{10, 9, 782, 422}));
+    EXPECT_EQ(layout.m_rcLayout, clientOf(792, 553));
+
+    EXPECT_EQ(state.board.m_nCellHalf, 47);
+    EXPECT_EQ(state.board.m_nBorderX, 24);
+    EXPECT_EQ(state.board.m_nBorderY, -3);
+    EXPECT_EQ(state.board.m_ptCell[8][0], (Point{-23, -3}));
+}
+
+TEST(LayoutStep, HelpFontStopsShrinkingAtAReadableHeight)
+{
+    for (const int width : {800, 1024}) { // help fonts start at 27 and 36
+        GameState state = newGameState(0);
+        FakeMeasurer measurer;
+        measurer.lines = 100000; // never fits
+        ASSERT_EQ(layoutStep(state, clientOf(width, 768), measurer).outcome, LayoutOutcome::Ready);
+        EXPECT_GE(state.layout.m_nHelpFontHeight, kSmallestHelpFont);
+        EXPECT_LT(state.layout.m_nHelpFontHeight - 2, kSmallestHelpFont);
+        EXPECT_EQ(measurer.fontsSelected.back(), state.layout.m_nHelpFontHeight);
+    }
+}
+
+TEST(LayoutStep, LayoutIsFrozenAfterTheFirstPaint)
+{
+    GameState state = newGameState(0);
+    FakeMeasurer measurer;
+    ASSERT_EQ(layoutStep(state, clientOf(1280, 1000), measurer).outcome, LayoutOutcome::Ready);
+    const LayoutState first = state.layout;
+    const std::size_t measured = measurer.fontsSelected.size();
+    state.board.m_anRowShift[8] = 3; // a game in play must survive a repaint
+
+    const LayoutResult again = layoutStep(state, clientOf(1280, 1000), measurer);
+    EXPECT_EQ(again.outcome, LayoutOutcome::Ready);
+    EXPECT_EQ(again.pictureScreen, (Size{1280, 1020}));
+    EXPECT_EQ(measurer.fontsSelected.size(), measured);
+    EXPECT_EQ(state.layout.m_rcHelpText, first.m_rcHelpText);
+    EXPECT_EQ(state.board.m_anRowShift[8], 3);
+
+    const LayoutResult changed = layoutStep(state, clientOf(1280, 999), measurer);
+    EXPECT_EQ(changed.outcome, LayoutOutcome::ClientChanged);
+    EXPECT_TRUE(abortMessage(changed.outcome).empty());
+}
+
+} // namespace
+} // namespace tamri

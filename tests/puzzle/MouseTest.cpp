@@ -1,0 +1,140 @@
+#include "puzzle/Mouse.h"
+
+#include "PuzzleFakes.h"
+#include "puzzle/GameState.h"
+
+#include <gtest/gtest.h>
+
+namespace tamri {
+namespace {
+
+using testing::FakeClock;
+using testing::RecordingHost;
+
+// A game in play on the 1280 x 1024 layout, with a press recorded at the centre of cell (8, 6).
+struct GameInPlay : ::testing::Test {
+    GameState state = newGameState(0);
+    FakeClock clock;
+    RecordingHost host;
+    PaintTarget nowhere; // moves paint into an empty surface here
+    Point down;
+
+    GameInPlay()
+    {
+        buildGrid(state.board, 72, 104, 57);
+        state.board.m_anRowShift[8] = 2;
+        state.scramble.m_nLeastMoves = 2;
+        state.flags.m_bGameOn = true;
+        const Point v = state.board.m_ptCell[8][6];
+        down = {v.x + 72, v.y};
+        EXPECT_EQ(onPress(state, down), PressResult::DragStarted);
+    }
+    ReleaseResult release(Point up) { return onRelease(state, up, nowhere, clock, host); }
+    Point rightDown() const { return {down.x + 9, down.y + 4}; }
+};
+
+TEST_F(GameInPlay, ADragTurnsOneStripeOneCell)
+{
+    EXPECT_EQ(release(rightDown()), ReleaseResult::Moved);
+    EXPECT_EQ(state.board.m_anRowShift[8], 1);
+    EXPECT_EQ(state.counters.m_nMoves, 1);
+    EXPECT_EQ((CellRef{state.drag.m_nHitRow, state.drag.m_nHitCol}), (CellRef{8, 6}));
+    EXPECT_EQ(state.drag.m_ptUp, rightDown());
+    EXPECT_TRUE(host.events.empty());
+}
+
+TEST_F(GameInPlay, GatesIgnoreTheReleaseAndChangeNothing)
+{
+    const struct {
+        const char* name;
+        void (*set)(GameState&);
+    } gates[] = {
+        {"press during the preview", [](GameState& s) { s.flags.m_bPressInPreview = true; }},
+        {"rejected picture", [](GameState& s) { s.flags.m_nLoadStatus = 2; }},
+        {"no game", [](GameState& s) { s.flags.m_bGameOn = false; }},
+        {"press on the home page", [](GameState& s) { s.drag.m_ptDown = {-1, -1}; }},
+        {"instructions over the game", [](GameState& s) { s.flags.m_bHelpShown = true; }},
+    };
+    for (const auto& gate : gates) {
+        GameState gated = state;
+        gate.set(gated);
+        gated.flags.m_bDoubleClick = true;
+        const GameState before = gated;
+        EXPECT_EQ(onRelease(gated, rightDown(), nowhere, clock, host), ReleaseResult::Ignored) << gate.name;
+        EXPECT_EQ(gated.board.m_anRowShift, before.board.m_anRowShift) << gate.name;
+        EXPECT_EQ(gated.counters.m_nMoves, 0) << gate.name;
+        EXPECT_TRUE(gated.flags.m_bDoubleClick) << gate.name << ": the double-click waits for a release that passes";
+    }
+}
+
+TEST_F(GameInPlay, TheReleaseAfterADoubleClickIsSwallowedOnce)
+{
+    onDoubleClick(state);
+    EXPECT_EQ(release(rightDown()), ReleaseResult::Ignored);
+    EXPECT_FALSE(state.flags.m_bDoubleClick);
+    EXPECT_EQ(state.counters.m_nMoves, 0);
+    EXPECT_EQ(release(rightDown()), ReleaseResult::Moved);
+}
+
+TEST_F(GameInPlay, DragsThatMeanNoMove)
+{
+    EXPECT_EQ(release(down), ReleaseResult::NoMove);
+    EXPECT_EQ(release({down.x, down.y + 30}), ReleaseResult::NoMove) << "vertical";
+    // A press in the margin left of the board, after a press that hit a cell.
+    onPress(state, {10, 500});
+    EXPECT_EQ(release({30, 520}), ReleaseResult::NoMove);
+    EXPECT_EQ(state.drag.m_nHitBest, kNoHit);
+    EXPECT_EQ(state.counters.m_nMoves, 0);
+    EXPECT_EQ(state.board.m_anRowShift[8], 2);
+}
+
+TEST_F(GameInPlay, TheMoveThatRestoresThePictureEndsTheGame)
+{
+    EXPECT_EQ(release(rightDown()), ReleaseResult::Moved);
+    EXPECT_EQ(release(rightDown()), ReleaseResult::Solved);
+    EXPECT_FALSE(state.flags.m_bGameOn);
+    EXPECT_EQ(state.counters.m_nScore, 100);
+    EXPECT_EQ(release(rightDown()), ReleaseResult::Ignored) << "no game after the end";
+}
+
+TEST(Press, TheButtonStepsTheDifficultyOnlyOnTheHomePage)
+{
+    GameState state = newGameState(0);
+    state.layout.m_rcButton = {700, 400, 750, 450};
+    state.flags.m_bHelpShown = true;
+    const Point inside{701, 449};
+    const char* labels[] = {" -- MED.", " -- HARD", " -- XTRA", " -- EASY"};
+    for (const char* label : labels) {
+        EXPECT_EQ(onPress(state, inside), PressResult::ButtonClicked);
+        EXPECT_EQ(state.texts.m_strDifficulty, label);
+        EXPECT_TRUE(state.texts.m_strTitle.ends_with(label));
+        EXPECT_EQ(state.drag.m_ptDown, (Point{-1, -1}));
+    }
+    EXPECT_EQ(onPress(state, {700, 420}), PressResult::Ignored) << "the square's edge";
+    EXPECT_EQ(onPress(state, {720, 450}), PressResult::Ignored) << "the square's edge";
+    EXPECT_EQ(state.flags.m_nDifficulty, kEasy);
+
+    state.flags.m_bGameOn = true; // instructions shown during a game
+    EXPECT_EQ(onPress(state, inside), PressResult::Ignored);
+    state.flags.m_bGameOn = false;
+    state.flags.m_nLoadStatus = 1;
+    state.flags.m_bPreviewTimer = true;
+    EXPECT_EQ(onPress(state, inside), PressResult::Ignored);
+    EXPECT_FALSE(state.flags.m_bPressInPreview) << "a rejected picture ignores the press entirely";
+    EXPECT_EQ(state.flags.m_nDifficulty, kEasy);
+}
+
+TEST(Press, APressDuringThePreviewHoldsTheReleaseUntilTheNextPress)
+{
+    GameState state = newGameState(0);
+    state.flags.m_bGameOn = true; // a picture opened during a game
+    state.flags.m_bPreviewTimer = true;
+    onPress(state, {300, 300});
+    EXPECT_TRUE(state.flags.m_bPressInPreview);
+    state.flags.m_bPreviewTimer = false;
+    onPress(state, {300, 300});
+    EXPECT_FALSE(state.flags.m_bPressInPreview);
+}
+
+} // namespace
+} // namespace tamri

@@ -1,0 +1,158 @@
+#include "puzzle/Painting.h"
+
+#include "PuzzleFakes.h"
+
+#include <gtest/gtest.h>
+
+namespace tamri {
+namespace {
+
+using testing::GuardedSurface;
+using testing::kUntouched;
+using testing::TestPicture;
+
+// u 4, x0 6, y0 5: a board of 64 x 48 centred in 76 x 58, and a picture 42 rows taller, the
+// proportions the layouts were made for. All four margin bands are then non-empty.
+constexpr int kU = 4;
+constexpr int kX0 = 6;
+constexpr int kY0 = 5;
+constexpr int kWidth = 2 * kX0 + 16 * kU;
+constexpr int kHeight = 12 * kU + 2 * kY0 + 42;
+
+BoardState smallBoard()
+{
+    BoardState board;
+    buildGrid(board, kU, kX0, kY0);
+    return board;
+}
+
+bool inBoard(int x, int y)
+{
+    return x >= kX0 && x < kX0 + 16 * kU && y >= kY0 && y < kY0 + 12 * kU;
+}
+
+TEST(Preview, FillsExactlyTheRowsOfThePictureTopRowFirst)
+{
+    const TestPicture picture(kWidth, kHeight);
+    GuardedSurface canvas(kWidth + 3, kHeight + 3);
+    paintPreview({canvas.surface(), picture.view()});
+    // The top row of the picture (stored last) lands on screen row 0, the bottom on row H - 1.
+    EXPECT_EQ(canvas.at(7, 0), testing::pictureValue(7, kHeight - 1));
+    EXPECT_EQ(canvas.at(7, kHeight - 1), testing::pictureValue(7, 0));
+    for (int y = -2; y < kHeight + 5; ++y)
+        for (int x = -2; x < kWidth + 5; ++x) {
+            const bool inPicture = x >= 0 && x < kWidth && y >= 0 && y < kHeight;
+            ASSERT_EQ(canvas.at(x, y), inPicture ? picture.shownAt(x, y) : kUntouched) << x << ", " << y;
+        }
+}
+
+TEST(PaintCell, ShowsTheMappedCellsPixels)
+{
+    const TestPicture picture(kWidth, kHeight);
+    GuardedSurface canvas(kWidth, kHeight);
+    BoardState board = smallBoard();
+    board.m_mapShown[9][5] = {11, 4};
+    paintCell({canvas.surface(), picture.view()}, board, 9, 5);
+
+    const Point to = board.m_ptCell[9][5];
+    const Point from = board.m_ptCell[11][4];
+    int painted = 0;
+    for (int y = -2; y < kHeight + 2; ++y)
+        for (int x = -2; x < kWidth + 2; ++x) {
+            if (canvas.at(x, y) == kUntouched)
+                continue;
+            ++painted;
+            const int dx = x - to.x;
+            const int dy = y - to.y;
+            const CellRowSpan span = cellRowSpan(kU, dy);
+            ASSERT_TRUE(dy >= -kU && dy < kU && dx >= span.first && dx <= span.last) << x << ", " << y;
+            ASSERT_EQ(canvas.at(x, y), picture.shownAt(from.x + dx, from.y + dy)) << x << ", " << y;
+        }
+    EXPECT_EQ(painted, 2 * kU * kU);
+}
+
+// A cell whose source reaches past the picture's right and bottom edges, painted into a cell at
+// the surface's right and bottom edges: pixels with no source, or no place on the surface, are
+// left alone. Reading one column too far would pick up the next stored row's first pixel.
+TEST(PaintCell, NeverReadsOrWritesPastAnEdge)
+{
+    BoardState board = smallBoard();
+    const Point corner = board.m_ptCell[9][13]; // the bottom right border cell
+    const TestPicture picture(corner.x + kU, corner.y + 2);
+    GuardedSurface canvas(corner.x + kU + 1, corner.y + 1, 2 * kU);
+    board.m_mapShown[9][13] = {9, 13};
+    paintCell({canvas.surface(), picture.view()}, board, 9, 13);
+
+    int painted = 0;
+    for (int dy = -kU; dy < kU; ++dy) {
+        const CellRowSpan span = cellRowSpan(kU, dy);
+        for (int dx = span.first; dx <= span.last; ++dx) {
+            const int x = corner.x + dx;
+            const int y = corner.y + dy;
+            const bool sourced = x < picture.width && y < picture.height;
+            const bool placed = x < canvas.width && y < canvas.height;
+            EXPECT_EQ(canvas.at(x, y), sourced && placed ? picture.shownAt(x, y) : kUntouched) << x << ", " << y;
+            painted += sourced && placed;
+        }
+    }
+    EXPECT_GT(painted, 0);
+}
+
+TEST(PaintMargins, CopiesTheFourBandsAroundButNotIntoTheBoard)
+{
+    const TestPicture picture(kWidth, kHeight);
+    GuardedSurface canvas(kWidth, kHeight);
+    paintMargins({canvas.surface(), picture.view()}, smallBoard());
+
+    const auto inBand = [](int x, int y) {
+        const bool top = y < kY0 && x >= kX0 && x < kWidth - kX0;
+        const bool bottom = y >= kHeight - kY0 - 42 && y < kHeight - 42 && x >= kX0 && x < kWidth - kX0;
+        const bool left = x < kX0;
+        const bool right = x >= kWidth - kX0 - 1;
+        return (top || bottom || left || right) && !inBoard(x, y);
+    };
+    for (int y = -2; y < kHeight + 2; ++y)
+        for (int x = -2; x < kWidth + 2; ++x) {
+            const bool expected = x >= 0 && x < kWidth && y >= 0 && y < kHeight && inBand(x, y);
+            ASSERT_EQ(canvas.at(x, y), expected ? picture.shownAt(x, y) : kUntouched) << x << ", " << y;
+        }
+    // The bottom band lies right below the board in these proportions.
+    EXPECT_EQ(canvas.at(30, kY0 + 12 * kU), picture.shownAt(30, kY0 + 12 * kU));
+    EXPECT_EQ(canvas.at(30, kY0 + 12 * kU - 1), kUntouched);
+}
+
+// In a picture narrower and lower than the layout was made for, the right and bottom bands
+// reach over the board; the cells there must keep what they show.
+TEST(PaintMargins, BandsReachingOverTheBoardLeaveItToTheCells)
+{
+    const TestPicture picture(kWidth - 10, kHeight - 30);
+    GuardedSurface canvas(kWidth, kHeight);
+    paintMargins({canvas.surface(), picture.view()}, smallBoard());
+    int bandPixels = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            if (inBoard(x, y)) {
+                ASSERT_EQ(canvas.at(x, y), kUntouched) << x << ", " << y;
+            }
+            bandPixels += canvas.at(x, y) != kUntouched;
+        }
+    EXPECT_GT(bandPixels, 0);
+}
+
+TEST(PaintBoard, UnscrambledBoardShowsThePictureInPlace)
+{
+    const TestPicture picture(kWidth, kHeight);
+    GuardedSurface board(kWidth, kHeight);
+    paintBoard({board.surface(), picture.view()}, smallBoard());
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (board.at(x, y) != kUntouched) {
+                ASSERT_EQ(board.at(x, y), picture.shownAt(x, y)) << x << ", " << y;
+            }
+    for (int y = kY0; y < kY0 + 12 * kU; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            ASSERT_NE(board.at(x, y), kUntouched) << "every row of the board is covered: " << x << ", " << y;
+}
+
+} // namespace
+} // namespace tamri

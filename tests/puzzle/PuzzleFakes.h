@@ -1,0 +1,104 @@
+#pragma once
+// Fakes of what the window gives the engine, and a small picture with a surface to paint into.
+#include "puzzle/Clock.h"
+#include "puzzle/GameHost.h"
+#include "puzzle/Layout.h"
+#include "puzzle/Painting.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tamri::testing {
+
+struct FakeClock : Clock {
+    Seconds time = 0;
+    Seconds now() const override { return time; }
+};
+
+// Records every outside effect, in order, as readable lines ("sound 101", "path NONE", ...).
+struct RecordingHost : GameHost {
+    std::vector<std::string> events;
+    std::function<void()> onSummary; // runs while the modal box is "open"
+
+    void playSound(int soundId) override { events.push_back("sound " + std::to_string(soundId)); }
+    void setDocumentPathName(std::string_view path) override { events.push_back("path " + std::string{path}); }
+    void setWindowTitle(std::string_view title) override { events.push_back("title " + std::string{title}); }
+    void showSummary(std::string_view text) override
+    {
+        events.push_back("summary " + std::string{text});
+        if (onSummary)
+            onSummary();
+    }
+};
+
+// Fixed metrics: a wrapped text is always `lines` lines of the font's height; "W" is one line
+// with a line gap of one pixel.
+struct FakeMeasurer : TextMeasurer {
+    int lines = 20;
+    int height = 0;
+    std::vector<int> fontsSelected;
+    std::string lastMeasured;
+
+    void selectHelpFont(int cellHeight) override
+    {
+        height = cellHeight;
+        fontsSelected.push_back(cellHeight);
+    }
+    Rect measureWrapped(std::string_view text, Rect box) override
+    {
+        lastMeasured = text;
+        box.bottom = box.top + lines * height;
+        return box;
+    }
+    Size measureLine(std::string_view) override { return {height, height + 1}; }
+};
+
+// A picture whose every pixel is distinct: stored row r, column x holds (r << 12) | x.
+inline constexpr std::uint32_t pictureValue(int x, int storedRow)
+{
+    return static_cast<std::uint32_t>(storedRow) << 12 | static_cast<std::uint32_t>(x);
+}
+
+struct TestPicture {
+    int width;
+    int height;
+    std::vector<std::uint32_t> pixels;
+
+    TestPicture(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h)
+    {
+        for (int r = 0; r < h; ++r)
+            for (int x = 0; x < w; ++x)
+                pixels[static_cast<std::size_t>(r) * w + x] = pictureValue(x, r);
+    }
+    PictureView view() const { return {pixels.data(), width, height}; }
+    // What the unscrambled picture shows at screen point (x, y).
+    std::uint32_t shownAt(int x, int y) const { return pictureValue(x, height - 1 - y); }
+};
+
+inline constexpr std::uint32_t kUntouched = 0xDEADBEEFu;
+
+// A width x height surface inside a buffer with `guard` spare pixels on every side, all
+// kUntouched, so that a write past any edge shows.
+struct GuardedSurface {
+    int width;
+    int height;
+    int guard;
+    int stride;
+    std::vector<std::uint32_t> buffer;
+
+    GuardedSurface(int w, int h, int g = 2)
+        : width(w), height(h), guard(g), stride(w + 2 * g),
+          buffer(static_cast<std::size_t>(w + 2 * g) * (h + 2 * g), kUntouched)
+    {
+    }
+    // Any point of the buffer, including the guard: -guard .. width + guard - 1.
+    std::uint32_t at(int x, int y) const
+    {
+        return buffer[static_cast<std::size_t>(y + guard) * stride + x + guard];
+    }
+    PixelSurface surface() { return {&buffer[static_cast<std::size_t>(guard) * stride + guard], width, height, stride}; }
+};
+
+} // namespace tamri::testing

@@ -1,0 +1,80 @@
+#include "puzzle/GameState.h"
+#include "puzzle/HelpTexts.h"
+#include "puzzle/TitleText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tamri {
+namespace {
+
+std::size_t count(std::string_view text, std::string_view part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+TEST(HelpTexts, ShortHelpIsFiveLines)
+{
+    EXPECT_EQ(shortHelpText(), "To play, click on File, then on Open, look for your picture and open it.\n"
+                               "To print the instructions, press the Ctrl and P keys.\n"
+                               "To clear the instructions, press the space bar; to get them back, press F1.\n"
+                               "To go to the next or previous page, press Page Down or Page Up.\n"
+                               "To quit a game, press the End key. To exit, press the Alt and F4 keys.");
+}
+
+TEST(HelpTexts, PagesAreParagraphsWrappedWhenDrawn)
+{
+    const std::string_view one = helpPageOne();
+    EXPECT_TRUE(one.starts_with("Welcome to TAMRI (Tamriscope). "));
+    EXPECT_EQ(count(one, "\n"), 2u) << "two paragraphs, no other line breaks";
+    EXPECT_EQ(count(one, "\n\n"), 1u);
+
+    const std::string_view two = helpPageTwo();
+    EXPECT_EQ(count(two, "\n\n"), 5u) << "six blocks";
+    const std::string_view maker = two.substr(two.rfind("\n\n") + 2);
+    EXPECT_EQ(maker, "TAMRI is made by the TAMRI developers.\nCopyright (C) 2026 the TAMRI developers.\n"
+                     "Free to play, share and change; see the README for details.");
+    for (const std::string_view sample : {"Balloons", "Lighthouse", "Mosaic", "Garden", "share/tamri/samples"})
+        EXPECT_NE(two.find(sample), std::string_view::npos) << sample;
+    for (const std::string_view text : {one, two, makerInfoText()})
+        for (const std::string_view foreign : {"Windows", "Paint ", "Paint,"})
+            EXPECT_EQ(text.find(foreign), std::string_view::npos) << foreign;
+    EXPECT_TRUE(makerInfoText().starts_with("\n\n")) << "it is printed straight after page 2";
+}
+
+TEST(TitleText, DateLikeTheCRuntimesDefaultLocale)
+{
+    std::tm late{};
+    late.tm_year = 126;
+    late.tm_mon = 11;
+    late.tm_mday = 15;
+    late.tm_hour = 23;
+    late.tm_min = 49;
+    late.tm_sec = 9;
+    EXPECT_EQ(dateText(late), "12/15/26 23:49:09");
+    std::tm early{};
+    early.tm_year = 107;
+    early.tm_mon = 0;
+    early.tm_mday = 5;
+    early.tm_hour = 4;
+    early.tm_min = 3;
+    early.tm_sec = 2;
+    EXPECT_EQ(dateText(early), "01/05/07 04:03:02");
+}
+
+TEST(TitleText, NewRunShowsNoticeDateVersionAndEasy)
+{
+    GameState state = newGameState(0);
+    refreshTitle(state.texts, "12/15/26 23:49:09");
+    EXPECT_EQ(state.texts.m_strTitle, "TAMRI (C) 2026 the TAMRI developers -- 12/15/26 23:49:09 -- Version D606  -- EASY");
+    state.texts.m_strFileName = " -- /home/me/a.bmp";
+    rebuildTitle(state.texts);
+    EXPECT_TRUE(state.texts.m_strTitle.ends_with("D606 -- /home/me/a.bmp -- EASY"));
+}
+
+} // namespace
+} // namespace tamri
