@@ -63,34 +63,22 @@ struct Game {
     }
 };
 
-void paintWholeBoard(benchmark::State& bench, const Screen& screen)
+// Runs one way of putting a screenful of pixels on the canvas, over and over.
+void repaint(benchmark::State& bench, const Screen& screen, void (*paint)(Game&))
 {
     Game game(screen);
     for (auto _ : bench) {
-        paintBoard(game.target, game.state.board);
+        paint(game);
         benchmark::DoNotOptimize(game.canvas.data());
         benchmark::ClobberMemory();
     }
 }
 
-void copyAllPixels(benchmark::State& bench, const Screen& screen)
+void paintWholeBoard(Game& game) { paintBoard(game.target, game.state.board); }
+void paintMarginsOnly(Game& game) { paintMargins(game.target, game.state.board); }
+void copyAllPixels(Game& game)
 {
-    Game game(screen);
-    for (auto _ : bench) {
-        std::memcpy(game.canvas.data(), game.picture.data(), game.picture.size() * sizeof(std::uint32_t));
-        benchmark::DoNotOptimize(game.canvas.data());
-        benchmark::ClobberMemory();
-    }
-}
-
-void paintMarginsOnly(benchmark::State& bench, const Screen& screen)
-{
-    Game game(screen);
-    for (auto _ : bench) {
-        paintMargins(game.target, game.state.board);
-        benchmark::DoNotOptimize(game.canvas.data());
-        benchmark::ClobberMemory();
-    }
+    std::memcpy(game.canvas.data(), game.picture.data(), game.picture.size() * sizeof(std::uint32_t));
 }
 
 // A drag's whole effect on the middle row stripe of 11 cells: shift, shown map, stripe and
@@ -168,9 +156,12 @@ int main(int argc, char** argv)
     using namespace tamri;
     for (const Screen& screen : kScreens) {
         const std::string size = screen.name;
-        benchmark::RegisterBenchmark(("Memcpy/" + size).c_str(), copyAllPixels, screen)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("PaintBoard/" + size).c_str(), paintWholeBoard, screen)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("PaintMargins/" + size).c_str(), paintMarginsOnly, screen)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Memcpy/" + size).c_str(), repaint, screen, copyAllPixels)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("PaintBoard/" + size).c_str(), repaint, screen, paintWholeBoard)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("PaintMargins/" + size).c_str(), repaint, screen, paintMarginsOnly)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Move/" + size).c_str(), oneMove, screen, kEasy)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("MoveXtra/" + size).c_str(), oneMove, screen, kXtra)->Unit(benchmark::kMicrosecond);
     }

@@ -97,53 +97,49 @@ TEST_P(SolvedGameEnding, ScoresCountsAndRecords)
     EXPECT_EQ(run.host.events[2], "sound " + std::to_string(c.sound));
 }
 
-const std::string kOneGame = "\r\n\r\nYou Have Played: 1 Game";
+// The three lines every summary has: time on, games played, cumulative score.
+std::string counted(const std::string& onFor, const std::string& played, int total)
+{
+    return "\r\n\r\nYou Have Been On For: " + onFor + "\r\n\r\nYou Have Played: " + played +
+           "\r\n\r\nYour Cumulative Score Is: " + std::to_string(total);
+}
+
+std::string line(const std::string& text) { return "\r\n\r\n" + text; }
+
+std::string performance(int perMinute) { return line("Your Performance Is: " + std::to_string(perMinute) + " Points Per Minute"); }
+
 INSTANTIATE_TEST_SUITE_P(
     Table, SolvedGameEnding,
     ::testing::Values(
-        EndingCase{"least moves exactly", 7, 7, 0, 0, 0, 0, 0, 29, 100,
-                   "\r\n\r\nYou Have Been On For: 0 Minutes" + kOneGame + "\r\n\r\nYour Cumulative Score Is: 100"},
-        EndingCase{"rounds 62.5 up", 5, 8, 0, 0, 0, 0, 0, 29, 63,
-                   "\r\n\r\nYou Have Been On For: 0 Minutes" + kOneGame + "\r\n\r\nYour Cumulative Score Is: 63"},
-        EndingCase{"rounds 66.7 up", 8, 12, 0, 0, 0, 0, 0, 29, 67,
-                   "\r\n\r\nYou Have Been On For: 0 Minutes" + kOneGame + "\r\n\r\nYour Cumulative Score Is: 67"},
+        EndingCase{"least moves exactly", 7, 7, 0, 0, 0, 0, 0, 29, 100, counted("0 Minutes", "1 Game", 100)},
+        EndingCase{"rounds 62.5 up", 5, 8, 0, 0, 0, 0, 0, 29, 63, counted("0 Minutes", "1 Game", 63)},
+        EndingCase{"rounds 66.7 up", 8, 12, 0, 0, 0, 0, 0, 29, 67, counted("0 Minutes", "1 Game", 67)},
         EndingCase{"fewer moves than least is capped", 9, 7, 0, 0, 0, 0, 0, 29, 100,
-                   "\r\n\r\nYou Have Been On For: 0 Minutes" + kOneGame + "\r\n\r\nYour Cumulative Score Is: 100"},
+                   counted("0 Minutes", "1 Game", 100)},
         EndingCase{"half a minute is one minute", 7, 7, 0, 0, 0, 0, 0, 30, 100,
-                   "\r\n\r\nYou Have Been On For: 1 Minute" + kOneGame +
-                       "\r\n\r\nYour Cumulative Score Is: 100\r\n\r\nYour Performance Is: 100 Points Per Minute"},
+                   counted("1 Minute", "1 Game", 100) + performance(100)},
         EndingCase{"89 seconds, second game, same as before", 7, 7, 1, 0, 100, 0, 0, 89, 100,
-                   "\r\n\r\nYou Have Been On For: 1 Minute\r\n\r\nYou Have Played: 2 Games"
-                   "\r\n\r\nYour Cumulative Score Is: 100\r\n\r\nYour Performance Is: 100 Points Per Minute"
-                   "\r\n\r\nSame as before "},
+                   counted("1 Minute", "2 Games", 100) + performance(100) + line("Same as before ")},
         EndingCase{"90 seconds, down", 7, 7, 1, 150, 200, 0, 0, 90, 100,
-                   "\r\n\r\nYou Have Been On For: 2 Minutes\r\n\r\nYou Have Played: 2 Games"
-                   "\r\n\r\nYour Cumulative Score Is: 250\r\n\r\nYour Performance Is: 125 Points Per Minute"
-                   "\r\n\r\nDown from: 200"},
+                   counted("2 Minutes", "2 Games", 250) + performance(125) + line("Down from: 200")},
         EndingCase{"ninth game sets the records and shows none", 7, 7, 8, 900, 0, 0, 0, 600, 100,
-                   "\r\n\r\nYou Have Been On For: 10 Minutes\r\n\r\nYou Have Played: 9 Games"
-                   "\r\n\r\nYour Cumulative Score Is: 1000\r\n\r\nYour Performance Is: 100 Points Per Minute"},
+                   counted("10 Minutes", "9 Games", 1000) + performance(100)},
         EndingCase{"tenth game between the records", 7, 7, 9, 900, 0, 120, 80, 600, 100,
-                   "\r\n\r\nYou Have Been On For: 10 Minutes\r\n\r\nYou Have Played: 10 Games"
-                   "\r\n\r\nYour Cumulative Score Is: 1000\r\n\r\nYour Performance Is: 100 Points Per Minute"
-                   "\r\n\r\nYour High Record Is: 120 And Your Low Record Is: 80"},
+                   counted("10 Minutes", "10 Games", 1000) + performance(100) +
+                       line("Your High Record Is: 120 And Your Low Record Is: 80")},
         EndingCase{"tenth game with a new low", 7, 7, 9, 900, 0, 120, 110, 600, 100,
-                   "\r\n\r\nYou Have Been On For: 10 Minutes\r\n\r\nYou Have Played: 10 Games"
-                   "\r\n\r\nYour Cumulative Score Is: 1000\r\n\r\nYour Performance Is: 100 Points Per Minute"
-                   "\r\n\r\n100 Points Per Minute Is A New Low For You"},
+                   counted("10 Minutes", "10 Games", 1000) + performance(100) +
+                       line("100 Points Per Minute Is A New Low For You")},
         EndingCase{"tenth game after a ninth within half a minute", 7, 7, 9, 900, 0, 0, 0, 600, 100,
-                   "\r\n\r\nYou Have Been On For: 10 Minutes\r\n\r\nYou Have Played: 10 Games"
-                   "\r\n\r\nYour Cumulative Score Is: 1000\r\n\r\nYour Performance Is: 100 Points Per Minute"
-                   "\r\n\r\n100 Points Per Minute Is A New Record For You!"},
+                   counted("10 Minutes", "10 Games", 1000) + performance(100) +
+                       line("100 Points Per Minute Is A New Record For You!")},
         EndingCase{"a new record of 300 plays the fanfare", 7, 7, 11, 3500, 0, 299, 10, 720, 100,
-                   "\r\n\r\nYou Have Been On For: 12 Minutes\r\n\r\nYou Have Played: 12 Games"
-                   "\r\n\r\nYour Cumulative Score Is: 3600\r\n\r\nYour Performance Is: 300 Points Per Minute"
-                   "\r\n\r\n300 Points Per Minute Is A New Record For You!",
+                   counted("12 Minutes", "12 Games", 3600) + performance(300) +
+                       line("300 Points Per Minute Is A New Record For You!"),
                    kSoundReached300},
         EndingCase{"a record already above 300 keeps the gong", 7, 7, 11, 3500, 0, 300, 10, 660, 100,
-                   "\r\n\r\nYou Have Been On For: 11 Minutes\r\n\r\nYou Have Played: 12 Games"
-                   "\r\n\r\nYour Cumulative Score Is: 3600\r\n\r\nYour Performance Is: 327 Points Per Minute"
-                   "\r\n\r\n327 Points Per Minute Is A New Record For You!"}),
+                   counted("11 Minutes", "12 Games", 3600) + performance(327) +
+                       line("327 Points Per Minute Is A New Record For You!")}),
     [](const ::testing::TestParamInfo<EndingCase>& param) {
         std::string name;
         for (const char* p = param.param.name; *p; ++p)

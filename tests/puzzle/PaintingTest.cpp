@@ -11,20 +11,12 @@ using testing::GuardedSurface;
 using testing::kUntouched;
 using testing::TestPicture;
 
-// u 4, x0 6, y0 5: a board of 64 x 48 centred in 76 x 58, and a picture 42 rows taller, the
-// proportions the layouts were made for. All four margin bands are then non-empty.
-constexpr int kU = 4;
-constexpr int kX0 = 6;
-constexpr int kY0 = 5;
-constexpr int kWidth = 2 * kX0 + 16 * kU;
-constexpr int kHeight = 12 * kU + 2 * kY0 + 42;
-
-BoardState smallBoard()
-{
-    BoardState board;
-    buildGrid(board, kU, kX0, kY0);
-    return board;
-}
+using testing::smallBoard;
+constexpr int kU = testing::kSmallU;
+constexpr int kX0 = testing::kSmallX0;
+constexpr int kY0 = testing::kSmallY0;
+constexpr int kWidth = testing::kSmallWidth;
+constexpr int kHeight = testing::kSmallHeight;
 
 bool inBoard(int x, int y)
 {

@@ -21,10 +21,6 @@ using testing::GuardedSurface;
 using testing::RecordingHost;
 using testing::TestPicture;
 
-constexpr int kU = 4;
-constexpr int kX0 = 6;
-constexpr int kY0 = 5;
-
 struct Undo {
     StripeId stripe;
     int direction;
@@ -62,7 +58,7 @@ std::pair<Point, Point> dragFor(const BoardState& board, const Undo& undo)
     const CellRef cell = undo.stripe.kind == StripeKind::Row ? CellRef{undo.stripe.index, first}
                                                              : CellRef{first, undo.stripe.index};
     const Point v = board.m_ptCell[cell.a][cell.b];
-    const Point down{v.x + kU, v.y};
+    const Point down{v.x + board.m_nCellHalf, v.y};
     // Left for +1 in both families; up along a row stripe, down along a column stripe.
     const int dx = -undo.direction;
     const int dy = undo.stripe.kind == StripeKind::Row ? -undo.direction : undo.direction;
@@ -80,12 +76,12 @@ int pixelsOutOfPlace(const GuardedSurface& canvas, const TestPicture& picture)
 
 TEST(PlayProperty, EveryScrambleUndoneByDragsEndsDoneWithFullMarks)
 {
-    const TestPicture picture(2 * kX0 + 16 * kU, 12 * kU + 2 * kY0 + 42);
+    const TestPicture picture(testing::kSmallWidth, testing::kSmallHeight);
     for (int difficulty = kEasy; difficulty <= kXtra; ++difficulty) {
         for (std::uint32_t seed = 1; seed <= 250; ++seed) {
             SCOPED_TRACE(::testing::Message() << "difficulty " << difficulty << " seed " << seed);
             GameState state = newGameState(0);
-            buildGrid(state.board, kU, kX0, kY0);
+            state.board = testing::smallBoard();
             state.flags.m_nDifficulty = difficulty;
             RandomGenerator random(seed);
             GuardedSurface canvas(picture.width, picture.height);

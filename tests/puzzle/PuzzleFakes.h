@@ -1,5 +1,6 @@
 #pragma once
 // Fakes of what the window gives the engine, and a small picture with a surface to paint into.
+#include "puzzle/BoardGrid.h"
 #include "puzzle/Clock.h"
 #include "puzzle/GameHost.h"
 #include "puzzle/Layout.h"
@@ -100,5 +101,20 @@ struct GuardedSurface {
     }
     PixelSurface surface() { return {&buffer[static_cast<std::size_t>(guard) * stride + guard], width, height, stride}; }
 };
+
+// u 4, x0 6, y0 5: a board of 64 x 48 centred in 76 x 58, and a picture 42 rows taller, the
+// proportions the layouts were made for. All four margin bands are then non-empty.
+inline constexpr int kSmallU = 4;
+inline constexpr int kSmallX0 = 6;
+inline constexpr int kSmallY0 = 5;
+inline constexpr int kSmallWidth = 2 * kSmallX0 + 16 * kSmallU;
+inline constexpr int kSmallHeight = 12 * kSmallU + 2 * kSmallY0 + 42;
+
+inline BoardState smallBoard()
+{
+    BoardState board;
+    buildGrid(board, kSmallU, kSmallX0, kSmallY0);
+    return board;
+}
 
 } // namespace tamri::testing

@@ -46,24 +46,22 @@ TEST(HelpTexts, PagesAreParagraphsWrappedWhenDrawn)
     EXPECT_TRUE(makerInfoText().starts_with("\n\n")) << "it is printed straight after page 2";
 }
 
+std::tm localTime(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm time{};
+    time.tm_year = year - 1900;
+    time.tm_mon = month - 1;
+    time.tm_mday = day;
+    time.tm_hour = hour;
+    time.tm_min = minute;
+    time.tm_sec = second;
+    return time;
+}
+
 TEST(TitleText, DateLikeTheCRuntimesDefaultLocale)
 {
-    std::tm late{};
-    late.tm_year = 126;
-    late.tm_mon = 11;
-    late.tm_mday = 15;
-    late.tm_hour = 23;
-    late.tm_min = 49;
-    late.tm_sec = 9;
-    EXPECT_EQ(dateText(late), "12/15/26 23:49:09");
-    std::tm early{};
-    early.tm_year = 107;
-    early.tm_mon = 0;
-    early.tm_mday = 5;
-    early.tm_hour = 4;
-    early.tm_min = 3;
-    early.tm_sec = 2;
-    EXPECT_EQ(dateText(early), "01/05/07 04:03:02");
+    EXPECT_EQ(dateText(localTime(2026, 12, 15, 23, 49, 9)), "12/15/26 23:49:09");
+    EXPECT_EQ(dateText(localTime(2007, 1, 5, 4, 3, 2)), "01/05/07 04:03:02");
 }
 
 TEST(TitleText, NewRunShowsNoticeDateVersionAndEasy)
