@@ -65,8 +65,8 @@ void paintMargins(const PaintTarget& target, const BoardState& board)
     const int y0 = board.m_nBorderY;
     const int u = board.m_nCellHalf;
     const Rect boardRect{x0, y0, x0 + 16 * u, y0 + 12 * u};
-    // The bottom band sits y0 rows above the picture's last 42 rows: the layouts were made
-    // for pictures 42 rows taller than the board's centring height.
+    // The bottom band is the y0 rows above the picture's last 42: right below the board for
+    // the screens the layouts were made for, 42 rows taller than the height they centre it in.
     const Rect bands[] = {
         {x0, 0, w - x0, y0},                 // top
         {x0, h - y0 - 42, w - x0, h - 42},   // bottom
