@@ -1,0 +1,141 @@
+#include "picture/CTAMRIDoc.h"
+
+#include <new>
+#include <stdexcept>
+
+namespace tamri {
+
+bool CTAMRIDoc::OnNewDocument()
+{
+    m_strPathName.clear();
+    return true;
+}
+
+ReadOutcome CTAMRIDoc::Serialize(ByteSource& source)
+{
+    try {
+        return read(source);
+    } catch (const std::bad_alloc&) {
+        return ReadOutcome::OutOfMemory;
+    } catch (const std::length_error&) {
+        return ReadOutcome::OutOfMemory;
+    } catch (...) {
+        // A source that throws has failed to hand out its bytes: the same as running out.
+        return ReadOutcome::EndOfFile;
+    }
+}
+
+ReadOutcome CTAMRIDoc::read(ByteSource& source)
+{
+    // A picture the view has not taken up yet stays; nothing is read.
+    if (m_bNewPicture)
+        return ReadOutcome::Ignored;
+    m_nLoadStatus = LoadStatus::kAccepted;
+
+    const auto headerBytes = source.take(kBitmapHeaderBytes);
+    if (!headerBytes)
+        return ReadOutcome::EndOfFile;
+    m_header = parseBitmapHeader(headerBytes->first<kBitmapHeaderBytes>());
+    const BitmapHeader& h = m_header;
+
+    // A size out of range is a result for the view (it names the file's fault), not an error:
+    // the flag is set, and no palette or pixel byte is read.
+    if (!sizeInRange(h)) {
+        m_nLoadStatus = LoadStatus::kOutOfRange;
+        m_bNewPicture = true;
+        return ReadOutcome::Completed;
+    }
+
+    // Too big and too small leave the flag at 0: the view repeats its message at every paint.
+    const FitSize size{h.biWidth, h.biHeight, m_nScreenWidth, m_nScreenHeight};
+    switch (acceptFit(size)) {
+    case FitVerdict::TooBig:
+        m_nLoadStatus = LoadStatus::kTooBig;
+        return ReadOutcome::Completed;
+    case FitVerdict::TooSmall:
+        m_nLoadStatus = LoadStatus::kTooSmall;
+        return ReadOutcome::Completed;
+    case FitVerdict::Accepted:
+        break;
+    }
+
+    // Every accepted size pair builds (checked over all of them); the test stays so that a
+    // broken map can never reach the placement.
+    if (!buildFitMaps(size, m_fit))
+        return ReadOutcome::RefusedFormat;
+
+    // The format as the header states it, refused before any pixel is read unless it is
+    // uncompressed 8- or 24-bit with a consistent layout.
+    const auto format = pixelFormatOf(h);
+    if (!format)
+        return ReadOutcome::RefusedFormat;
+    if (!source.skip(static_cast<std::uint64_t>(format->infoHeaderRest)))
+        return ReadOutcome::EndOfFile;
+
+    // biClrUsed entries (0 meaning 256) or more (see pixelFormatOf); entries the file does not
+    // have are black.
+    if (format->bitsPerPixel == 8) {
+        const std::size_t entries = static_cast<std::size_t>(format->paletteEntries);
+        const auto palette = source.take(4 * entries);
+        if (!palette)
+            return ReadOutcome::EndOfFile;
+        m_arrPalette.fill(0);
+        for (std::size_t k = 0; k < entries; ++k) {
+            const std::uint8_t* e = palette->data() + 4 * k;
+            m_arrPalette[k] =
+                Colour{e[2]} | Colour{e[1]} << 8 | Colour{e[0]} << 16 | Colour{e[3]} << 24;
+        }
+    }
+    // The pixels start at bfOffBits, reached by skipping forward.
+    if (!source.skip(static_cast<std::uint64_t>(format->gapBeforePixels)))
+        return ReadOutcome::EndOfFile;
+
+    const RowGeometry geometry = rowGeometryOf(h, format->bitsPerPixel);
+    const std::size_t rowBytes = static_cast<std::size_t>(geometry.rowBytes);
+    const std::uint64_t padding = static_cast<std::uint64_t>(geometry.padding);
+
+    // The image is sized from the screen (never a fixed capacity) and filled in the second
+    // buffer. It is reallocated only when the screen size differs from the last load's; the old
+    // one goes first, so no more than the two images are ever held.
+    const std::size_t pixelCount =
+        static_cast<std::size_t>(size.screenWidth) * static_cast<std::size_t>(size.screenHeight);
+    if (m_arrPending.size() != pixelCount) {
+        std::vector<Colour>().swap(m_arrPending);
+        m_arrPending.resize(pixelCount);
+    }
+    if (!m_placement.start(m_fit, size, m_arrPending))
+        return ReadOutcome::RefusedFormat;
+
+    // A row at a time: the row's bytes are taken in one block, and the kept columns are moved
+    // through the placement's index map. A dropped pixel's bytes are read like any other's.
+    m_decoder.prepare(format->bitsPerPixel, h.biWidth, m_placement.columnSources(), m_arrPalette);
+    for (std::int32_t r = 0; r < h.biHeight; ++r) {
+        if (r > 0 && padding > 0 && !source.skip(padding))
+            return ReadOutcome::EndOfFile;
+        const std::span<Colour> target = m_placement.beginRow(r);
+        if (target.empty()) {
+            // A dropped row's bytes are passed over like any other's.
+            if (!source.skip(rowBytes))
+                return ReadOutcome::EndOfFile;
+            continue;
+        }
+        const auto row = source.take(rowBytes);
+        if (!row)
+            return ReadOutcome::EndOfFile;
+        m_decoder.decode(*row, target);
+        // The inserted columns of this row, and the inserted row in front of it, are
+        // interpolated as soon as their neighbours are placed, while the rows are in the cache.
+        // The result is that of interpolating after the last row.
+        m_placement.finishRowInterpolated();
+    }
+
+    // Publish by swapping, so that nothing before this point touched the picture.
+    m_arrPixels.swap(m_arrPending);
+    m_nWidth = size.screenWidth;
+    m_nHeight = size.screenHeight;
+    m_nPixelCount = static_cast<std::int32_t>(pixelCount);
+    m_bNewPicture = true;
+    return ReadOutcome::Completed;
+}
+
+} // namespace tamri
