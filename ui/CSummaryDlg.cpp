@@ -1,6 +1,6 @@
 #include "ui/CSummaryDlg.h"
 
-#include <QFontDatabase>
+#include <QFrame>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTextBlock>
@@ -25,7 +25,9 @@ struct DialogUnits {
 CSummaryDlg::CSummaryDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font(QStringLiteral("Monospace"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
     font.setPointSize(9);
     font.setBold(true);
     setFont(font);
@@ -33,10 +35,14 @@ CSummaryDlg::CSummaryDlg(QWidget* parent)
     const DialogUnits units{metrics.averageCharWidth(), metrics.height()};
 
     setFixedSize(units.rect(0, 0, 320, 212).size());
-    // A frame of its own, since the window has no title bar.
-    setStyleSheet(QStringLiteral("CSummaryDlg { border: 2px outset palette(dark); }"));
+    // A raised frame of its own, since the window has no title bar.
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(2);
+    frame->setGeometry(rect());
 
     m_edit = new QTextEdit(this);
+    m_edit->setFont(font);
     m_edit->setObjectName(QStringLiteral("summaryText"));
     m_edit->setReadOnly(true);
     m_edit->setFrameShape(QFrame::NoFrame);

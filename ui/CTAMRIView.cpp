@@ -1,0 +1,355 @@
+#include "ui/CTAMRIView.h"
+
+#include "picture/CTAMRIDoc.h"
+#include "puzzle/Layout.h"
+#include "puzzle/Mouse.h"
+#include "puzzle/Palette.h"
+#include "puzzle/Play.h"
+#include "puzzle/TitleText.h"
+#include "ui/CSummaryDlg.h"
+#include "ui/DrawingTypes.h"
+#include "ui/Fonts.h"
+#include "ui/Printing.h"
+#include "ui/QtTextMeasurer.h"
+#include "ui/SoundPlayer.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace tamri {
+namespace {
+
+constexpr int kPreviewMs = 3000;
+
+const QString kWrongExtension = QStringLiteral(
+    "The file you selected does not have the .bmp extension. Select a file with the correct extension and try again.");
+const QString kTooBig = QStringLiteral(
+    "The image you want is too big. Select a smaller image or set your display to a larger size and try again.");
+const QString kTooSmall = QStringLiteral(
+    "The image you want is too small. Select a bigger image or set your display to a smaller size and try again.");
+
+// PHOTO.BMP is as much a bitmap as photo.bmp.
+bool hasBitmapExtension(const std::string& path)
+{
+    return QString::fromStdString(path).endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+const QString CTAMRIView::kSizeOutOfRangeMessage = QStringLiteral(
+    "This picture's size is outside what the game reads: 50 to 4800 pixels wide and 40 to 4000 high.");
+
+CTAMRIView::CTAMRIView(CTAMRIDoc& doc, CSummaryDlg& summary, SoundPlayer& sound, const Clock& clock,
+                       std::uint32_t seed, QWidget* parent)
+    : QWidget(parent)
+    , m_doc(doc)
+    , m_summary(summary)
+    , m_sound(sound)
+    , m_clock(clock)
+    , m_random(seed)
+    , m_state(newGameState(clock.now()))
+    , m_quit([](int status) { QCoreApplication::exit(status); })
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_previewTimer.setSingleShot(true);
+    connect(&m_previewTimer, &QTimer::timeout, this, [this] { OnTimer(1); });
+}
+
+void CTAMRIView::OnDraw()
+{
+    if (m_quitting)
+        return;
+    LayoutState& layout = m_state.layout;
+    layout.m_rcClient = Rect{0, 0, width(), height()};
+    m_state.counters.m_timePaint = m_clock.now();
+    refreshTitle(m_state.texts, localDateText(m_state.counters.m_timePaint));
+    showTitle();
+
+    if (!runLayout())
+        return;
+    m_state.flags.m_nLoadStatus = m_doc.m_nLoadStatus;
+    {
+        QPainter painter(&m_canvas);
+        drawShortHelp(painter, m_state, m_fonts.button);
+    }
+    chooseScreen();
+    update();
+}
+
+bool CTAMRIView::runLayout()
+{
+    const bool first = !m_state.layout.m_bLayoutDone;
+    QtTextMeasurer measurer;
+    const LayoutResult result = layoutStep(m_state, m_state.layout.m_rcClient, measurer);
+    switch (result.outcome) {
+    case LayoutOutcome::Ready:
+        m_doc.m_nScreenWidth = result.pictureScreen.cx;
+        m_doc.m_nScreenHeight = result.pictureScreen.cy;
+        if (first) {
+            m_canvas = QImage(width(), height(), QImage::Format_RGB32);
+            m_canvas.fill(Qt::white);
+            makeFonts();
+        }
+        return true;
+    case LayoutOutcome::ScreenTooSmall:
+    case LayoutOutcome::NoLayoutRow:
+        m_quitting = true;
+        QMessageBox::warning(this, QStringLiteral("TAMRI"), toQString(abortMessage(result.outcome)));
+        m_quit(0);
+        return false;
+    case LayoutOutcome::ClientChanged:
+        m_quitting = true;
+        m_quit(0);
+        return false;
+    }
+    return false;
+}
+
+void CTAMRIView::makeFonts()
+{
+    m_fonts.help = fontWithCellHeight(kTextFamily, true, m_state.layout.m_nHelpFontHeight);
+    m_fonts.button = fontWithCellHeight(kTextFamily, true, buttonFontHeight(m_state.layout));
+}
+
+void CTAMRIView::chooseScreen()
+{
+    const bool newPicture = m_doc.m_bNewPicture;
+    const int status = m_doc.m_nLoadStatus;
+    const auto message = [this](const QString& text) {
+        QPainter painter(&m_canvas);
+        drawLoadMessage(painter, m_state, m_fonts.button, text);
+    };
+
+    if (newPicture && status != LoadStatus::kTooSmall && status != LoadStatus::kTooBig &&
+        !hasBitmapExtension(m_doc.GetPathName())) {
+        message(kWrongExtension);
+        m_doc.m_bNewPicture = false;
+    } else if (status == LoadStatus::kTooBig) {
+        message(kTooBig);
+    } else if (status == LoadStatus::kTooSmall) {
+        message(kTooSmall);
+    } else if (newPicture && status == LoadStatus::kAccepted) {
+        startNewGame();
+    } else if (status == LoadStatus::kOutOfRange) {
+        // Like too big and too small, it stays until another picture is read, since input
+        // waits for one; no pixel of such a file was read, so nothing of it is painted.
+        message(kSizeOutOfRangeMessage);
+        m_doc.m_bNewPicture = false;
+    } else {
+        m_state.layout.m_nPicWidth = m_doc.m_nWidth;
+        m_state.layout.m_nPicHeight = m_doc.m_nHeight;
+        if (status == LoadStatus::kAccepted && m_state.flags.m_bGameOn) {
+            OnTimer(2);
+        } else {
+            drawInstructionsNow(true);
+        }
+    }
+}
+
+void CTAMRIView::startNewGame()
+{
+    // Converted once per picture; every later paint copies these values unchanged.
+    m_picture.resize(m_doc.m_arrPixels.size());
+    std::transform(m_doc.m_arrPixels.begin(), m_doc.m_arrPixels.end(), m_picture.begin(), toScreenPixel);
+    m_pictureWidth = m_doc.m_nWidth;
+    m_pictureHeight = m_doc.m_nHeight;
+
+    {
+        QPainter painter(&m_canvas);
+        painter.fillRect(toQRect(m_state.layout.m_rcShortHelp), toQColor(kWhiteBrush));
+    }
+    startPreview(m_state, m_random, paintTarget(), m_doc.GetPathName());
+    showTitle();
+    m_previewTimer.start(kPreviewMs);
+}
+
+PaintTarget CTAMRIView::paintTarget()
+{
+    PaintTarget target;
+    if (m_canvas.isNull())
+        return target;
+    // Pixels go no further than the document's screen size, nor beyond the canvas.
+    target.surface.pixels = reinterpret_cast<std::uint32_t*>(m_canvas.bits());
+    target.surface.width = std::min(m_canvas.width(), m_doc.m_nScreenWidth);
+    target.surface.height = std::min(m_canvas.height(), m_doc.m_nScreenHeight);
+    target.surface.stride = static_cast<int>(m_canvas.bytesPerLine() / 4);
+    if (static_cast<std::size_t>(m_pictureWidth) * static_cast<std::size_t>(m_pictureHeight) <= m_picture.size())
+        target.picture = PictureView{m_picture.data(), m_pictureWidth, m_pictureHeight};
+    return target;
+}
+
+void CTAMRIView::OnTimer(int id)
+{
+    bool painted = false;
+    if (id == 1) {
+        m_previewTimer.stop();
+        painted = onPreviewTick(m_state, m_random, paintTarget());
+    } else if (id == 2 || id == 3) {
+        painted = repaintBoard(m_state, paintTarget());
+    }
+    if (painted) {
+        m_doc.m_bNewPicture = false;
+        update();
+    }
+}
+
+void CTAMRIView::drawInstructionsNow(bool withButton)
+{
+    QPainter painter(&m_canvas);
+    drawInstructions(painter, m_state, m_fonts, withButton);
+    m_state.flags.m_bHelpShown = true;
+}
+
+void CTAMRIView::showTitle()
+{
+    window()->setWindowTitle(toQString(m_state.texts.m_strTitle));
+}
+
+void CTAMRIView::showSummaryBox()
+{
+    m_summary.DoModal();
+    OnDraw();
+}
+
+void CTAMRIView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_canvas.isNull())
+        painter.fillRect(rect(), Qt::white);
+    else
+        painter.drawImage(0, 0, m_canvas);
+}
+
+void CTAMRIView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The layout is frozen: a real change of the game area afterwards ends the game.
+    if (layoutDone() && toQRect(m_state.layout.m_rcLayout) != rect())
+        OnDraw();
+}
+
+void CTAMRIView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !layoutDone())
+        return;
+    if (onPress(m_state, Point{event->position().toPoint().x(), event->position().toPoint().y()}) !=
+        PressResult::ButtonClicked)
+        return;
+    {
+        QPainter painter(&m_canvas);
+        drawDifficultyButton(painter, m_state, m_fonts.button);
+    }
+    showTitle();
+    update();
+}
+
+void CTAMRIView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !layoutDone())
+        return;
+    const QPoint at = event->position().toPoint();
+    switch (onRelease(m_state, Point{at.x(), at.y()}, paintTarget(), m_clock, *this)) {
+    case ReleaseResult::Moved:
+        update();
+        break;
+    case ReleaseResult::Solved:
+        update();
+        OnDraw();
+        break;
+    case ReleaseResult::Ignored:
+    case ReleaseResult::NoMove:
+        break;
+    }
+}
+
+void CTAMRIView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Takes the place of the second press, as the platform has always delivered it.
+    if (event->button() == Qt::LeftButton)
+        onDoubleClick(m_state);
+}
+
+void CTAMRIView::keyPressEvent(QKeyEvent* event)
+{
+    Flags& flags = m_state.flags;
+    if (!layoutDone() || keysIgnored(flags))
+        return;
+    int key = event->key();
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        if (!flags.m_bHelpShown)
+            return;
+        flags.m_nHelpPage = 1 - flags.m_nHelpPage;
+        flags.m_bHelpShown = false;
+        key = Qt::Key_F1;
+    }
+    switch (key) {
+    case Qt::Key_F1:
+        if (!flags.m_bHelpShown)
+            drawInstructionsNow(!flags.m_bGameOn);
+        break;
+    case Qt::Key_Space:
+        if (!flags.m_bHelpShown)
+            return;
+        if (flags.m_nLoadStatus == 0 && flags.m_bGameOn) {
+            OnTimer(3);
+        } else {
+            QPainter painter(&m_canvas);
+            fillClient(painter, m_state, kWhiteBrush);
+        }
+        flags.m_bHelpShown = false;
+        break;
+    case Qt::Key_F2:
+        if (!flags.m_bGameOn && !flags.m_bHelpShown)
+            showSummaryBox();
+        return;
+    case Qt::Key_End:
+        if (onEndKey(m_state, m_clock, *this))
+            OnDraw();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    update();
+}
+
+void CTAMRIView::OnFilePrint()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    if (dialog.exec() == QDialog::Accepted && !printInstructions(printer, m_state.texts))
+        QMessageBox::warning(this, QStringLiteral("TAMRI"), QStringLiteral("The instructions could not be printed."));
+    OnDraw();
+}
+
+void CTAMRIView::playSound(int soundId)
+{
+    m_sound.play(soundId);
+}
+
+void CTAMRIView::setDocumentPathName(std::string_view pathName)
+{
+    m_doc.SetPathName(std::string(pathName));
+}
+
+void CTAMRIView::setWindowTitle(std::string_view title)
+{
+    window()->setWindowTitle(toQString(title));
+}
+
+void CTAMRIView::showSummary(std::string_view text)
+{
+    m_summary.m_strText = toQString(text);
+    m_summary.DoModal();
+}
+
+} // namespace tamri

@@ -1,0 +1,93 @@
+#pragma once
+#include "puzzle/GameHost.h"
+#include "puzzle/GameState.h"
+#include "puzzle/Painting.h"
+#include "puzzle/RandomGenerator.h"
+#include "ui/ScreenDrawing.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace tamri {
+
+class CSummaryDlg;
+class CTAMRIDoc;
+class Clock;
+class SoundPlayer;
+
+// The game's one view. Its client area is a retained canvas: every drawing of the game lands on
+// the canvas at once, and Qt's paint events only copy it to the screen.
+class CTAMRIView final : public QWidget, private GameHost {
+    Q_OBJECT
+public:
+    // Ends the program with an exit status; tests replace it.
+    using QuitFunction = std::function<void(int)>;
+
+    CTAMRIView(CTAMRIDoc& doc, CSummaryDlg& summary, SoundPlayer& sound, const Clock& clock,
+               std::uint32_t seed, QWidget* parent = nullptr);
+
+    // The game's paint: title, layout, and the screen the document and the flags call for.
+    // Runs on the first show, after a file was opened, after File New and after a modal box.
+    void OnDraw();
+    // 1: the preview timer's tick (scramble, board); 2 and 3: the board painted again as it is.
+    void OnTimer(int id);
+
+    // Ctrl+P and File > Print: the two pages of instructions, through the print dialog.
+    void OnFilePrint();
+
+    void setQuitFunction(QuitFunction quit) { m_quit = std::move(quit); }
+    bool layoutDone() const { return m_state.layout.m_bLayoutDone; }
+
+    const GameState& state() const { return m_state; }
+    const QImage& canvas() const { return m_canvas; }
+    bool previewTimerActive() const { return m_previewTimer.isActive(); }
+
+    // The load-status message for a picture whose size the reader cannot take.
+    static const QString kSizeOutOfRangeMessage;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // GameHost: what the end of a game does outside the engine.
+    void playSound(int soundId) override;
+    void setDocumentPathName(std::string_view pathName) override;
+    void setWindowTitle(std::string_view title) override;
+    void showSummary(std::string_view text) override;
+
+    bool runLayout();
+    void makeFonts();
+    void chooseScreen();
+    void startNewGame();
+    PaintTarget paintTarget();
+    void showTitle();
+    void showSummaryBox();
+    void drawInstructionsNow(bool withButton);
+
+    CTAMRIDoc& m_doc;
+    CSummaryDlg& m_summary;
+    SoundPlayer& m_sound;
+    const Clock& m_clock;
+    RandomGenerator m_random;
+    GameState m_state;
+    ViewFonts m_fonts;
+    QImage m_canvas;
+    std::vector<std::uint32_t> m_picture; // the document's picture in the canvas's pixel format
+    int m_pictureWidth = 0;
+    int m_pictureHeight = 0;
+    bool m_quitting = false;
+    QTimer m_previewTimer;
+    QuitFunction m_quit;
+};
+
+} // namespace tamri

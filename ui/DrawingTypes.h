@@ -1,0 +1,33 @@
+#pragma once
+#include "picture/Colour.h"
+#include "puzzle/Geometry.h"
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+#include <string_view>
+
+namespace tamri {
+
+// Text layouts of the game: a wrapped block from the top left, or one centred line.
+inline constexpr int kWordBreak = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+inline constexpr int kCentredLine = Qt::AlignCenter | Qt::TextSingleLine;
+
+// The core's rectangles exclude their right and bottom edges, as QRect's width and height do.
+inline QRect toQRect(const Rect& r)
+{
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+
+inline QColor toQColor(Colour c)
+{
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
+
+inline QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace tamri

@@ -1,0 +1,81 @@
+#include "ui/Printing.h"
+
+#include "ui/DrawingTypes.h"
+#include "ui/Fonts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+
+namespace tamri {
+namespace {
+
+// Every size on the page is in dots of a 300 dpi printer, whatever the printer really has,
+// so a page looks the same on every printer and in a PDF.
+constexpr int kDotsPerInch = 300;
+constexpr int kHeaderFontHeight = 60;
+constexpr int kBodyFontHeight = 80;
+
+struct PageRects {
+    QRect header, body;
+};
+
+// The page's printable area has its origin at the top left; right and bottom are exclusive.
+PageRects pageRects(const QSize& page)
+{
+    const QRect header(90, 140, page.width() - 180, 100);
+    const QRect body(90, 440, page.width() - 180, page.height() - 440 - 80);
+    return {header, body};
+}
+
+// A font for the page by cell height in dots. Fonts measured by pixel size keep their size
+// under the painter's scale, so the screen's measuring gives the page's size too.
+QFont pageFont(bool bold, int cellHeight)
+{
+    return fontWithCellHeight(kTextFamily, bold, cellHeight);
+}
+
+void drawHeader(QPainter& painter, const QRect& header, const QString& line, int page)
+{
+    painter.setFont(pageFont(true, kHeaderFontHeight));
+    painter.drawText(header, kCentredLine, line);
+    painter.drawText(header, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QStringLiteral("Page %1").arg(page));
+}
+
+void drawBody(QPainter& painter, QRect body, const QString& text)
+{
+    const QFont font = pageFont(false, kBodyFontHeight);
+    painter.setFont(font);
+    // Only whole lines: the body ends at the last line that fits.
+    const int lineSpacing = QFontMetrics(font).lineSpacing();
+    if (lineSpacing > 0)
+        body.setHeight(body.height() / lineSpacing * lineSpacing);
+    painter.save();
+    painter.setClipRect(body);
+    painter.drawText(body, kWordBreak, text);
+    painter.restore();
+}
+
+} // namespace
+
+bool printInstructions(QPrinter& printer, const Texts& texts)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const double scale = double(printer.resolution()) / kDotsPerInch;
+    painter.scale(scale, scale);
+    const PageRects rects = pageRects(printer.pageLayout().paintRectPixels(kDotsPerInch).size());
+    painter.setPen(Qt::black);
+
+    const QString header = QStringLiteral("TAMRI Version D606 - Run on: ") + toQString(texts.m_strNow);
+    drawHeader(painter, rects.header, header, 1);
+    drawBody(painter, rects.body, toQString(texts.m_strHelp[0]));
+    printer.newPage();
+    drawHeader(painter, rects.header, header, 2);
+    drawBody(painter, rects.body, toQString(texts.m_strHelp[1] + texts.m_strMakerInfo));
+    return painter.end();
+}
+
+} // namespace tamri
