@@ -1,7 +1,85 @@
-#include <cstdio>
+#include "app/CMainFrame.h"
+#include "app/CommandLine.h"
+#include "app/RecentFiles.h"
+#include "app/ShellCommands.h"
+#include "picture/CTAMRIDoc.h"
+#include "ui/CSummaryDlg.h"
+#include "ui/CTAMRIView.h"
+#include "ui/SoundPlayer.h"
+#include "ui/SystemClock.h"
 
-int main()
+#include <QApplication>
+#include <QSettings>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+using tamri::CommandLine;
+
+int runGame(const CommandLine& commandLine)
 {
-    std::puts("TAMRI: the picture reader is being built; the game window is not playable yet.");
-    return 0;
+    QSettings settings;
+    tamri::RecentFiles recent(settings);
+    tamri::CTAMRIDoc doc;
+    tamri::CSummaryDlg summary;
+    tamri::SdlSoundPlayer sound;
+    tamri::SystemClock clock;
+    const auto seed = commandLine.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
+
+    auto* view = new tamri::CTAMRIView(doc, summary, sound, clock, seed);
+    tamri::CMainFrame frame(doc, *view, recent);
+    summary.setParent(&frame, summary.windowFlags());
+    frame.start(commandLine.clientSize, commandLine.file);
+    const int status = QApplication::exec();
+    summary.setParent(nullptr);
+    return status;
+}
+
+// The actions that end the program without a window need no display: they run offscreen when
+// there is none, so they work from a plain terminal or a script.
+void useOffscreenWithoutDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine = tamri::parseCommandLine(arguments);
+    switch (commandLine.action) {
+    case CommandLine::Action::Help:
+        std::fputs(qPrintable(tamri::usageText()), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::printf("TAMRI Version D606 (tamri %s)\n", TAMRI_VERSION);
+        return 0;
+    case CommandLine::Action::Error:
+        std::fprintf(stderr, "tamri: %s\nTry 'tamri --help' for more information.\n", qPrintable(commandLine.error));
+        return 2;
+    case CommandLine::Action::Unregister:
+    case CommandLine::Action::Print:
+        useOffscreenWithoutDisplay();
+        break;
+    case CommandLine::Action::Run:
+        break;
+    }
+
+    QApplication app(argc, argv);
+    // The settings' location the game has always used.
+    QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    QApplication::setApplicationName(QStringLiteral("TAMRI"));
+    QApplication::setApplicationVersion(QStringLiteral(TAMRI_VERSION));
+    if (commandLine.action == CommandLine::Action::Unregister)
+        return tamri::unregisterSettings();
+    if (commandLine.action == CommandLine::Action::Print)
+        return tamri::printWithoutDialog(commandLine);
+    return runGame(commandLine);
 }

@@ -1,0 +1,51 @@
+#include "app/AboutBox.h"
+
+#include "puzzle/HelpTexts.h"
+#include "ui/DrawingTypes.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tamri {
+
+const QString CAboutDlg::kVersionLine = QStringLiteral("TAMRI Version D606");
+// Two spaces after "difficulty," and one at the end, as the box has always read.
+const QString CAboutDlg::kKeysLine = QStringLiteral(
+    "To view the instructions or to change the difficulty,  press F1. To print the instructions, "
+    "press Ctrl and P. To quit a game, press the End key. To exit, press Alt and F4. ");
+
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("About TAMRI"));
+    setModal(true);
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+    auto* version = new QLabel(kVersionLine, this);
+    auto* notice = new QLabel(toQString(makerNotice()), this);
+    auto* keys = new QLabel(kKeysLine, this);
+    for (QLabel* label : {version, notice, keys})
+        label->setTextFormat(Qt::PlainText);
+    keys->setWordWrap(true);
+    keys->setObjectName(QStringLiteral("keys"));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(icon, 0, 0, 2, 1);
+    layout->addWidget(version, 0, 1);
+    layout->addWidget(notice, 1, 1);
+    layout->addWidget(ok, 0, 2, Qt::AlignTop);
+    layout->addWidget(keys, 2, 0, 1, 3);
+    layout->setColumnStretch(1, 1);
+    setMinimumWidth(520);
+}
+
+} // namespace tamri

@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+
+namespace tamri {
+
+class CTAMRIDoc;
+
+enum class OpenResult {
+    Opened,           // read (or empty): the path is now the document's, and goes to the recent list
+    SamePath,         // the document already holds this file: nothing was read
+    CannotOpen,       // missing, unreadable, or not a regular file
+    UnexpectedFormat, // the read was abandoned; the document was reset to a new, untitled one
+};
+
+struct OpenOutcome {
+    OpenResult result = OpenResult::Opened;
+    QString path;    // the full path that was opened
+    QString message; // for CannotOpen and UnexpectedFormat
+    bool forgetRecent = false; // the file is gone: drop it from the recent list
+};
+
+// File Open on `path`, as the game has always done it: resolve the full path, skip a file the
+// document already holds, read it into the document. Shows nothing; the caller reports.
+OpenOutcome openPicture(CTAMRIDoc& doc, const QString& path);
+
+} // namespace tamri

@@ -1,0 +1,69 @@
+#include "app/ShellCommands.h"
+
+#include "app/CommandLine.h"
+#include "app/OpenCommand.h"
+#include "picture/CTAMRIDoc.h"
+#include "puzzle/TitleText.h"
+#include "ui/Printing.h"
+#include "ui/SystemClock.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSettings>
+
+#include <cstdio>
+
+namespace tamri {
+namespace {
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "tamri: %s\n", qPrintable(message));
+    return 1;
+}
+
+} // namespace
+
+int unregisterSettings()
+{
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+    const QString message = settings.status() == QSettings::NoError
+                                ? QStringLiteral("System registry entries have been removed and the INI file "
+                                                 "(if any) was deleted.")
+                                : QStringLiteral("Not all of the system registry entries (or INI file) were removed.");
+    if (QGuiApplication::platformName() == u"offscreen")
+        std::printf("%s\n", qPrintable(message));
+    else
+        QMessageBox::information(nullptr, QStringLiteral("TAMRI"), message);
+    return 0;
+}
+
+int printWithoutDialog(const CommandLine& commandLine)
+{
+    CTAMRIDoc doc;
+    const OpenOutcome opened = openPicture(doc, commandLine.file);
+    if (opened.result == OpenResult::CannotOpen || opened.result == OpenResult::UnexpectedFormat)
+        return fail(opened.message);
+
+    const QPrinterInfo printerInfo = commandLine.printer.isEmpty()
+                                         ? QPrinterInfo::defaultPrinter()
+                                         : QPrinterInfo::printerInfo(commandLine.printer);
+    if (printerInfo.isNull()) {
+        return fail(commandLine.printer.isEmpty()
+                        ? QStringLiteral("no printer is installed, so nothing was printed.")
+                        : QStringLiteral("there is no printer named '%1', so nothing was printed.")
+                              .arg(commandLine.printer));
+    }
+    QPrinter printer(printerInfo);
+    GameState state = newGameState(SystemClock().now());
+    refreshTitle(state.texts, localDateText(state.counters.m_timeStart));
+    if (!printInstructions(printer, state.texts))
+        return fail(QStringLiteral("the printer '%1' could not be started.").arg(printerInfo.printerName()));
+    return 0;
+}
+
+} // namespace tamri
