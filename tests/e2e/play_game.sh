@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Plays one whole game through the real program under Xvfb and openbox: a picture named on the
+# command line, solved with real mouse drags, the summary box seen and closed, then Alt+F4.
+# Screenshots of the home page, the preview, the board and the summary go to OUT_DIR.
+# Usage: play_game.sh TAMRI PLAN_DRAGS PICTURE OUT_DIR
+set -euo pipefail
+tamri=$1 plan=$2 picture=$3 out=$4
+size=1280x1024 seed=42 difficulty=1
+mkdir -p "$out"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "e2e: $*" >&2; exit 1; }
+
+# A display of our own, so parallel runs do not meet.
+for display in $(seq 140 190); do
+    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
+done
+Xvfb ":$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=":$display"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+openbox >"$work/openbox.log" 2>&1 & # its default keys close a window with Alt+F4
+pids+=($!)
+sleep 0.5
+
+# The game keeps its settings away from the user's.
+export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+"$tamri" --size "$size" --seed "$seed" "$picture" >"$work/tamri.log" 2>&1 &
+game=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | head -n 1) \
+    || fail "no game window"
+
+shot() { import -window "$window" "$out/$1.png"; }
+sleep 1
+shot preview
+sleep 3
+shot board
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+client_height=${size#*x}
+origin_x=$X origin_y=$((Y + HEIGHT - client_height)) # the menu bar sits above the game area
+"$plan" "$size" "$seed" "$difficulty" >"$work/drags"
+[ -s "$work/drags" ] || fail "no drags planned"
+last=""
+while read -r x1 y1 x2 y2; do
+    # Two presses on one spot within the double-click time would make a double-click.
+    [ "$last" = "$x1 $y1" ] && sleep 0.6
+    xdotool mousemove $((origin_x + x1)) $((origin_y + y1)) mousedown 1 \
+        mousemove $((origin_x + x2)) $((origin_y + y2)) mouseup 1
+    last="$x1 $y1"
+    sleep 0.05
+done <"$work/drags"
+
+# The gong plays, then the summary box opens as a second window of the game.
+summary=""
+for _ in $(seq 100); do
+    summary=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | grep -vx "$window" | head -n 1 || true)
+    [ -n "$summary" ] && break
+    sleep 0.1
+done
+[ -n "$summary" ] || fail "no summary box after $(wc -l <"$work/drags") drags"
+sleep 0.3
+import -window root -crop "$(xdotool getwindowgeometry "$summary" | awk '/Geometry/ {print $2}')+$(xdotool getwindowgeometry --shell "$summary" | awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x "+" y}')" "$out/summary.png"
+xdotool key Return # the box's default button, Exit
+sleep 0.5
+xdotool search --onlyvisible --pid "$game" 2>/dev/null | grep -qvx "$window" && fail "the summary box did not close"
+shot home
+xdotool key alt+F4
+
+status=0
+timeout 10 tail --pid="$game" -f /dev/null || fail "the game did not end after Alt+F4"
+wait "$game" || status=$?
+[ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/tamri.log")"
+echo "e2e: solved in $(wc -l <"$work/drags") drags; screenshots in $out"

@@ -1,0 +1,65 @@
+#include "tests/support/Solver.h"
+
+#include "puzzle/Difficulty.h"
+
+#include <algorithm>
+
+namespace tamri::test {
+namespace {
+
+// A press on a movable cell of the stripe, then half a cell along it: left for +1 in both
+// families; up along a row stripe, down along a column stripe.
+Drag dragAlong(const BoardState& board, StripeId stripe, int direction, int cellOffset)
+{
+    const StripeExtent part = movablePart(board, stripe);
+    const int position = part.first + cellOffset % part.length;
+    const CellRef cell = stripe.kind == StripeKind::Row ? CellRef{stripe.index, position}
+                                                        : CellRef{position, stripe.index};
+    const int u = board.m_nCellHalf;
+    const Point vertex = board.m_ptCell[cell.a][cell.b];
+    const Point centre{vertex.x + u, vertex.y};
+    const int dx = -direction * std::max(1, u / 2);
+    const int dy = (stripe.kind == StripeKind::Row ? -direction : direction) * std::max(1, u / 3);
+    return {centre, {centre.x + dx, centre.y + dy}};
+}
+
+} // namespace
+
+std::vector<StripeId> scrambleOrder(const GameState& state)
+{
+    std::vector<StripeId> order;
+    for (int k = 0; k < 13; ++k) {
+        const int a = state.scramble.m_anRowOrder[k] + 3;
+        const int b = state.scramble.m_anColOrder[k] + 1;
+        if (state.board.m_anRowShift[a] != 0)
+            order.push_back({StripeKind::Row, a});
+        if (state.board.m_anColShift[b] != 0)
+            order.push_back({StripeKind::Column, b});
+    }
+    return order;
+}
+
+std::vector<Drag> undoingDrags(const BoardState& board, const std::vector<StripeId>& order)
+{
+    std::vector<Drag> drags;
+    int cellOffset = 0;
+    for (const StripeId& stripe : order) {
+        const int length = movablePart(board, stripe).length;
+        const int shift = (stripe.kind == StripeKind::Row ? board.m_anRowShift : board.m_anColShift)[stripe.index];
+        const bool down = shift <= length - shift;
+        const int moves = down ? shift : length - shift;
+        for (int m = 0; m < moves; ++m)
+            drags.push_back(dragAlong(board, stripe, down ? -1 : +1, cellOffset++));
+    }
+    return drags;
+}
+
+std::vector<Drag> solvingDrags(const GameState& state)
+{
+    std::vector<StripeId> order = scrambleOrder(state);
+    if (state.flags.m_nDifficulty == kXtra)
+        std::reverse(order.begin(), order.end());
+    return undoingDrags(state.board, order);
+}
+
+} // namespace tamri::test

@@ -1,0 +1,70 @@
+#include "ViewHarness.h"
+
+#include "tests/support/BmpWriter.h"
+
+#include <QMessageBox>
+#include <QTest>
+
+namespace tamri::test {
+
+ModalCloser::ModalCloser()
+{
+    m_poll.setInterval(5);
+    QObject::connect(&m_poll, &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* summary = qobject_cast<CSummaryDlg*>(modal)) {
+            summaries.push_back(summary->shownText());
+            if (onSummary)
+                onSummary();
+            summary->accept();
+        } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+            messages.push_back(message->text());
+            message->accept();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        }
+    });
+    m_poll.start();
+}
+
+ViewHarness::ViewHarness(QSize client, std::uint32_t seed)
+{
+    view = std::make_unique<CTAMRIView>(doc, summary, sound, clock, seed);
+    view->setQuitFunction([this](int status) { quits.push_back(status); });
+    view->setFixedSize(client);
+    view->show();
+    view->OnDraw();
+}
+
+OpenResult ViewHarness::open(const QString& path)
+{
+    const OpenOutcome outcome = openPicture(doc, path);
+    if (outcome.result != OpenResult::SamePath)
+        view->OnDraw();
+    return outcome.result;
+}
+
+QString ViewHarness::writePicture(const QString& name, int width, int height, bool indexed)
+{
+    BmpOptions options;
+    if (indexed) {
+        options.bitsPerPixel = 8;
+        options.palette = patternPalette(256);
+    }
+    const QString path = folder.filePath(name);
+    writeFile(path.toStdString(), writeBmp(patternImage(width, height, 3, indexed), options));
+    return path;
+}
+
+void ViewHarness::drag(QPoint from, QPoint to)
+{
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, to);
+}
+
+void ViewHarness::key(Qt::Key key)
+{
+    QTest::keyClick(view.get(), key);
+}
+
+} // namespace tamri::test

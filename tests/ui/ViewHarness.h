@@ -1,0 +1,70 @@
+#pragma once
+#include "app/OpenCommand.h"
+#include "picture/CTAMRIDoc.h"
+#include "puzzle/Clock.h"
+#include "ui/CSummaryDlg.h"
+#include "ui/CTAMRIView.h"
+#include "ui/SoundPlayer.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tamri::test {
+
+class RecordingSound final : public SoundPlayer {
+public:
+    void play(int id) override { played.push_back(id); }
+    std::vector<int> played;
+};
+
+class SettableClock final : public Clock {
+public:
+    Seconds now() const override { return time; }
+    Seconds time = 1'700'000'000;
+};
+
+// Closes every modal box that opens while it lives (summary boxes and message boxes), keeping
+// the texts they showed.
+class ModalCloser {
+public:
+    ModalCloser();
+    // Runs while a summary box is open, before it is closed.
+    std::function<void()> onSummary;
+    std::vector<QString> summaries;
+    std::vector<QString> messages;
+
+private:
+    QTimer m_poll;
+};
+
+// One view on the offscreen platform with a fixed client size, a fixed seed, a settable clock
+// and a recording sound player, as the main window would set it up.
+class ViewHarness {
+public:
+    ViewHarness(QSize client, std::uint32_t seed);
+
+    // File Open of `path`, then the paint that follows it.
+    OpenResult open(const QString& path);
+    // A picture written to the harness's folder under `name`.
+    QString writePicture(const QString& name, int width, int height, bool indexed = false);
+
+    void drag(QPoint from, QPoint to);
+    void key(Qt::Key key);
+    // The canvas pixel at (x, y) as 0xffRRGGBB.
+    QRgb pixel(int x, int y) const { return view->canvas().pixel(x, y); }
+
+    CTAMRIDoc doc;
+    CSummaryDlg summary;
+    RecordingSound sound;
+    SettableClock clock;
+    std::unique_ptr<CTAMRIView> view;
+    std::vector<int> quits;
+    QTemporaryDir folder;
+};
+
+} // namespace tamri::test

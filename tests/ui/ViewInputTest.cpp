@@ -1,0 +1,209 @@
+// The player's mouse and keys through the real view: whole games, the difficulty button and
+// the six keys.
+#include "ViewHarness.h"
+
+#include "puzzle/Difficulty.h"
+#include "puzzle/GameHost.h"
+#include "puzzle/Palette.h"
+#include "tests/support/Solver.h"
+#include "ui/DrawingTypes.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tamri::test {
+namespace {
+
+const QSize kClient(1024, 768);
+
+QRgb rgbOf(Colour c)
+{
+    return toQColor(c).rgb();
+}
+
+QPoint buttonCentre(const ViewHarness& h)
+{
+    return toQRect(h.view->state().layout.m_rcButton).center();
+}
+
+void chooseDifficulty(ViewHarness& h, int difficulty)
+{
+    while (h.view->state().flags.m_nDifficulty != difficulty)
+        QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, buttonCentre(h));
+}
+
+QPoint toQPoint(Point p)
+{
+    return QPoint(p.x, p.y);
+}
+
+struct GameCase {
+    int difficulty;
+    std::uint32_t seed;
+    const char* score;
+};
+
+class ViewGame : public ::testing::TestWithParam<GameCase> {};
+
+TEST_P(ViewGame, SolvedByDragsEndsDoneWithTheGongAndTheWholePicture)
+{
+    const GameCase& c = GetParam();
+    ViewHarness h(kClient, c.seed);
+    chooseDifficulty(h, c.difficulty);
+    h.open(h.writePicture("picture.bmp", 1024, 768, c.difficulty == kXtra));
+    const QImage preview = h.view->canvas();
+    h.view->OnTimer(1);
+    ASSERT_NE(h.view->canvas(), preview);
+
+    const std::vector<Drag> drags = solvingDrags(h.view->state());
+    ASSERT_EQ(static_cast<int>(drags.size()), h.view->state().scramble.m_nLeastMoves);
+    ModalCloser closer;
+    QImage solved;
+    closer.onSummary = [&] { solved = h.view->canvas(); };
+    for (const Drag& drag : drags) {
+        ASSERT_TRUE(h.view->state().flags.m_bGameOn) << "ended before the last drag";
+        h.drag(toQPoint(drag.down), toQPoint(drag.up));
+    }
+
+    ASSERT_EQ(closer.summaries.size(), 1u);
+    EXPECT_TRUE(h.summary.m_strText.startsWith(QStringLiteral("DONE!\r\n\r\nScore: ") + c.score + "\r\n"))
+        << h.summary.m_strText.toStdString();
+    EXPECT_TRUE(closer.summaries[0].startsWith(QStringLiteral("DONE!\n\nScore: ")));
+    EXPECT_EQ(h.sound.played, std::vector<int>{kSoundGong});
+    EXPECT_EQ(solved, preview) << "the solved board shows the picture exactly as the preview did";
+    EXPECT_EQ(h.doc.GetPathName(), "NONE");
+    EXPECT_FALSE(h.view->state().flags.m_bGameOn);
+    EXPECT_TRUE(h.view->state().flags.m_bHelpShown) << "the home page follows the box";
+    EXPECT_FALSE(h.view->windowTitle().contains(QStringLiteral("picture.bmp")));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ViewGame,
+                         ::testing::Values(GameCase{kEasy, 11, "100"}, GameCase{kXtra, 12, "500"},
+                                           GameCase{kHard, 13, "400"}),
+                         [](const auto& param) { return "Difficulty" + std::to_string(param.param.difficulty); });
+
+TEST(ViewMouse, TheButtonCyclesTheDifficultyAndTheTitle)
+{
+    ViewHarness h(kClient, 1);
+    const Rect button = h.view->state().layout.m_rcButton;
+    const QPoint centre = buttonCentre(h);
+    const struct {
+        int difficulty;
+        const char* title;
+        Colour face;
+    } steps[] = {{kMedium, " -- MED.", kSkyBlueBrush}, {kHard, " -- HARD", kSkyBlueBrush},
+                 {kXtra, " -- XTRA", kPinkBrush},     {kEasy, " -- EASY", kSkyBlueBrush}};
+    for (const auto& step : steps) {
+        QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centre);
+        EXPECT_EQ(h.view->state().flags.m_nDifficulty, step.difficulty);
+        EXPECT_TRUE(h.view->windowTitle().endsWith(QString::fromUtf8(step.title)));
+        EXPECT_EQ(h.pixel(centre.x(), button.top + 6), rgbOf(step.face));
+    }
+
+    // The edge of the button's square is not inside it; a corner inside it is.
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, QPoint(button.left, centre.y()));
+    EXPECT_EQ(h.view->state().flags.m_nDifficulty, kEasy);
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, QPoint(button.left + 1, button.top + 1));
+    EXPECT_EQ(h.view->state().flags.m_nDifficulty, kMedium);
+}
+
+TEST(ViewMouse, APressDuringThePreviewSilencesTheKeysAndTheRelease)
+{
+    ViewHarness h(kClient, 3);
+    h.open(h.writePicture("picture.bmp", 1024, 768));
+    QTest::mousePress(h.view.get(), Qt::LeftButton, {}, QPoint(500, 400));
+    QTest::mouseRelease(h.view.get(), Qt::LeftButton, {}, QPoint(540, 420));
+    h.view->OnTimer(1);
+    const QImage board = h.view->canvas();
+    h.key(Qt::Key_F1);
+    h.key(Qt::Key_End);
+    EXPECT_EQ(h.view->canvas(), board);
+    EXPECT_TRUE(h.view->state().flags.m_bGameOn);
+    // The next press after the preview lifts it.
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, QPoint(500, 400));
+    h.key(Qt::Key_F1);
+    EXPECT_TRUE(h.view->state().flags.m_bHelpShown);
+}
+
+TEST(ViewKeys, OnTheHomePage)
+{
+    ViewHarness h(kClient, 1);
+    ModalCloser closer;
+    h.key(Qt::Key_F2); // the instructions are shown: nothing
+    EXPECT_TRUE(closer.summaries.empty());
+    const QImage pageOne = h.view->canvas();
+
+    h.key(Qt::Key_PageDown);
+    EXPECT_EQ(h.view->state().flags.m_nHelpPage, 1);
+    EXPECT_NE(h.view->canvas(), pageOne);
+    h.key(Qt::Key_PageUp);
+    EXPECT_EQ(h.view->state().flags.m_nHelpPage, 0);
+    EXPECT_EQ(h.view->canvas(), pageOne);
+
+    h.key(Qt::Key_Space);
+    EXPECT_FALSE(h.view->state().flags.m_bHelpShown);
+    EXPECT_EQ(h.pixel(3, 3), qRgb(255, 255, 255));
+    EXPECT_EQ(h.pixel(1000, 750), qRgb(255, 255, 255));
+    h.key(Qt::Key_PageDown); // no instructions shown: nothing
+    EXPECT_EQ(h.view->state().flags.m_nHelpPage, 0);
+
+    h.key(Qt::Key_F2); // before any game: the empty box
+    ASSERT_EQ(closer.summaries.size(), 1u);
+    EXPECT_EQ(closer.summaries[0], QString());
+
+    h.key(Qt::Key_F1);
+    EXPECT_TRUE(h.view->state().flags.m_bHelpShown);
+    EXPECT_EQ(h.pixel(3, 3), rgbOf(kCreamBrush));
+}
+
+TEST(ViewKeys, DuringAGame)
+{
+    ViewHarness h(kClient, 4);
+    h.open(h.writePicture("picture.bmp", 1024, 768));
+    h.view->OnTimer(1);
+    const QImage board = h.view->canvas();
+    const QPoint button = buttonCentre(h);
+
+    h.key(Qt::Key_F1); // the instructions, without the button
+    EXPECT_TRUE(h.view->state().flags.m_bHelpShown);
+    EXPECT_EQ(h.pixel(button.x(), button.y()), rgbOf(kCreamBrush));
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, button);
+    EXPECT_EQ(h.view->state().flags.m_nDifficulty, kEasy) << "no button during a game";
+
+    // The board again, as it was. Pixels no cell or band paints keep the instructions: the strip
+    // below the board, and the tips of cells whose picture lies off the screen.
+    const CellMap shown = h.view->state().board.m_mapShown;
+    h.key(Qt::Key_Space);
+    EXPECT_FALSE(h.view->state().flags.m_bHelpShown);
+    EXPECT_EQ(h.view->state().board.m_mapShown, shown);
+    const int aboveShortHelp = h.view->state().layout.m_rcShortHelp.top;
+    int differing = 0;
+    for (int y = 0; y < aboveShortHelp; ++y)
+        for (int x = 0; x < 1024; ++x)
+            differing += h.pixel(x, y) != board.pixel(x, y);
+    EXPECT_LT(differing, 1024 * aboveShortHelp / 100);
+
+    ModalCloser closer;
+    h.key(Qt::Key_End);
+    ASSERT_EQ(closer.summaries.size(), 1u);
+    EXPECT_TRUE(h.summary.m_strText.startsWith(QStringLiteral("QUIT!\r\n\r\nScore: 0\r\n")));
+    EXPECT_EQ(h.sound.played, std::vector<int>{kSoundQuit});
+    EXPECT_FALSE(h.view->state().flags.m_bGameOn);
+    EXPECT_EQ(h.doc.GetPathName(), "NONE");
+    EXPECT_TRUE(h.view->state().flags.m_bHelpShown) << "the home page follows the box";
+
+    h.key(Qt::Key_End); // no game: nothing
+    EXPECT_EQ(closer.summaries.size(), 1u);
+    h.key(Qt::Key_Space);
+    h.key(Qt::Key_F2); // the last summary again
+    ASSERT_EQ(closer.summaries.size(), 2u);
+    EXPECT_EQ(closer.summaries[1], closer.summaries[0]);
+
+    // The same file opens again as a new game, since the document no longer names it.
+    EXPECT_EQ(h.open(h.folder.filePath("picture.bmp")), OpenResult::Opened);
+    EXPECT_TRUE(h.view->previewTimerActive());
+}
+
+} // namespace
+} // namespace tamri::test

@@ -1,0 +1,169 @@
+// What the view paints for each state of the document and the game, read back from its canvas.
+#include "ViewHarness.h"
+
+#include "puzzle/Palette.h"
+#include "tests/support/BmpWriter.h"
+#include "ui/DrawingTypes.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace tamri::test {
+namespace {
+
+const QSize kClient(1024, 768); // layout row 2: pictures are fitted to 1024 x 768
+
+QRgb rgbOf(Colour c)
+{
+    return toQColor(c).rgb();
+}
+
+QRect qRect(const Rect& r)
+{
+    return toQRect(r);
+}
+
+int countColour(const QImage& image, const QRect& area, QRgb colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixel(x, y) == colour;
+    return count;
+}
+
+TEST(ViewScreens, StartsOnTheHomePageWithTheEasyButton)
+{
+    ViewHarness h(kClient, 1);
+    const GameState& state = h.view->state();
+    EXPECT_TRUE(state.flags.m_bHelpShown);
+    EXPECT_EQ(h.pixel(3, 3), rgbOf(kCreamBrush));
+    const QRect button = qRect(state.layout.m_rcButton);
+    EXPECT_EQ(h.pixel(button.center().x(), button.top() + 8), rgbOf(kSkyBlueBrush));
+    EXPECT_GT(countColour(h.view->canvas(), button, rgbOf(kBluePen)), 0) << "blue outline";
+    EXPECT_GT(countColour(h.view->canvas(), qRect(state.layout.m_rcShortHelp), rgbOf(kShortHelpText)), 0);
+    EXPECT_TRUE(h.view->windowTitle().endsWith(QStringLiteral(" -- Version D606  -- EASY")))
+        << h.view->windowTitle().toStdString();
+    EXPECT_TRUE(h.quits.empty());
+}
+
+enum class Screen { Message, Preview };
+
+struct LoadCase {
+    const char* name;
+    const char* file;
+    int width, height;
+    int status;
+    Screen screen;
+    bool messageRepeats; // B and C stay until another file is read
+};
+
+class ViewLoadScreens : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(ViewLoadScreens, ShowTheRightScreen)
+{
+    const LoadCase& c = GetParam();
+    ViewHarness h(kClient, 1);
+    ASSERT_EQ(h.open(h.writePicture(c.file, c.width, c.height)), OpenResult::Opened);
+    const GameState& state = h.view->state();
+    EXPECT_EQ(h.doc.m_nLoadStatus, c.status);
+    const QRect shortHelp = qRect(state.layout.m_rcShortHelp);
+
+    if (c.screen == Screen::Message) {
+        EXPECT_FALSE(h.doc.m_bNewPicture);
+        EXPECT_FALSE(h.view->previewTimerActive());
+        EXPECT_EQ(h.pixel(shortHelp.left(), shortHelp.top()), qRgb(255, 255, 255));
+        EXPECT_EQ(h.pixel(3, 3), rgbOf(kCreamBrush)) << "nothing else is painted";
+        EXPECT_GT(countColour(h.view->canvas(), shortHelp, rgbOf(kShortHelpText)), 0) << "the message";
+        h.view->OnDraw();
+        const bool stillMessage = h.pixel(shortHelp.left(), shortHelp.top()) == qRgb(255, 255, 255);
+        EXPECT_EQ(stillMessage, c.messageRepeats);
+    } else {
+        EXPECT_TRUE(h.doc.m_bNewPicture) << "taken up at the tick";
+        EXPECT_TRUE(h.view->previewTimerActive());
+        EXPECT_TRUE(state.flags.m_bPreviewTimer);
+        EXPECT_FALSE(state.flags.m_bHelpShown);
+        // The picture fills the client from its top row: stored row H - 1 is screen row 0.
+        const BmpImage image = patternImage(c.width, c.height, 3);
+        for (const QPoint p : {QPoint(0, 0), QPoint(1023, 0), QPoint(0, 767), QPoint(500, 300)}) {
+            const Colour expected = colourOf(image, {}, c.height - 1 - p.y(), p.x(), false);
+            EXPECT_EQ(h.pixel(p.x(), p.y()), rgbOf(expected)) << p.x() << "," << p.y();
+        }
+        EXPECT_TRUE(h.view->windowTitle().contains(QStringLiteral(" -- ") + h.folder.filePath(c.file)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ViewLoadScreens,
+    ::testing::Values(
+        LoadCase{"WrongExtension", "picture.png", 1024, 768, 0, Screen::Message, false},
+        LoadCase{"TooBig", "big.bmp", 2000, 768, 2, Screen::Message, true},
+        LoadCase{"TooSmall", "small.bmp", 600, 768, 1, Screen::Message, true},
+        LoadCase{"SizeOutOfRange", "narrow.bmp", 40, 768, 3, Screen::Message, true},
+        LoadCase{"Accepted", "picture.bmp", 1024, 768, 0, Screen::Preview, false},
+        LoadCase{"UpperCaseExtensionIsABitmap", "PICTURE.BMP", 1024, 768, 0, Screen::Preview, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ViewScreens, TheTickScramblesAndLaterPaintsRepaintTheSameBoard)
+{
+    ViewHarness h(kClient, 5);
+    h.open(h.writePicture("picture.bmp", 1024, 768));
+    const QImage preview = h.view->canvas();
+    h.view->OnTimer(1);
+    EXPECT_FALSE(h.view->previewTimerActive());
+    EXPECT_FALSE(h.doc.m_bNewPicture);
+    EXPECT_TRUE(h.view->state().flags.m_bGameOn);
+    const QImage board = h.view->canvas();
+    EXPECT_NE(board, preview) << "the board shows the scramble";
+
+    // A paint writes the short help over the strip below the board, then repaints the board.
+    const int aboveShortHelp = h.view->state().layout.m_rcShortHelp.top;
+    h.view->OnDraw();
+    EXPECT_EQ(h.view->canvas().copy(0, 0, 1024, aboveShortHelp), board.copy(0, 0, 1024, aboveShortHelp));
+    const QImage painted = h.view->canvas();
+    h.view->OnTimer(2);
+    h.view->OnTimer(0); // not a number the view answers
+    h.view->OnTimer(4);
+    EXPECT_EQ(h.view->canvas(), painted);
+}
+
+TEST(ViewScreens, APaintDuringThePreviewChoosesAgainAndRestartsTheTimer)
+{
+    ViewHarness h(kClient, 5);
+    h.open(h.writePicture("picture.bmp", 1024, 768));
+    const StripeTable firstShifts = h.view->state().board.m_anRowShift;
+    h.view->OnDraw();
+    EXPECT_TRUE(h.view->previewTimerActive());
+    EXPECT_TRUE(h.doc.m_bNewPicture);
+    // A fresh draw from the generator; with this seed the second choice differs.
+    EXPECT_NE(h.view->state().board.m_anRowShift, firstShifts);
+}
+
+TEST(ViewScreens, AClientSizeWithoutALayoutRowShowsWhyThenEnds)
+{
+    struct Case { QSize client; const char* message; };
+    const Case cases[] = {
+        {QSize(779, 600), "Program Abort: This game will not run unless the screen is at least 800 wide and 600 high."},
+        {QSize(900, 600), "Program Abort: The screen size is too big for this program. Try a smaller size."},
+    };
+    for (const Case& c : cases) {
+        ModalCloser closer;
+        ViewHarness h(c.client, 1);
+        EXPECT_EQ(h.quits, std::vector<int>{0});
+        EXPECT_FALSE(h.view->layoutDone());
+        EXPECT_EQ(closer.messages, std::vector<QString>{QString::fromUtf8(c.message)});
+    }
+}
+
+TEST(ViewScreens, AChangedClientSizeEndsTheGame)
+{
+    ViewHarness h(kClient, 1);
+    ASSERT_TRUE(h.quits.empty());
+    h.view->setFixedSize(1000, 768);
+    QApplication::processEvents();
+    EXPECT_EQ(h.quits, std::vector<int>{0});
+}
+
+} // namespace
+} // namespace tamri::test
