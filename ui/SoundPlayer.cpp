@@ -52,19 +52,19 @@ void SdlSoundPlayer::play(int id)
     if (bytes.isEmpty() || !ensureAudio())
         return;
 
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* rawBuffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-    if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &rawBuffer, &length))
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &format, &rawBuffer, &length))
         return;
     const std::unique_ptr<Uint8, WavFree> buffer(rawBuffer);
 
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (device == 0)
         return;
 
-    const int bytesPerSecond = spec.freq * spec.channels * static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8);
+    const int bytesPerSecond = format.freq * format.channels * static_cast<int>(SDL_AUDIO_BITSIZE(format.format) / 8);
     const qint64 soundMs = bytesPerSecond > 0 ? qint64(length) * 1000 / bytesPerSecond : 0;
     QElapsedTimer clock;
     clock.start();
@@ -74,7 +74,7 @@ void SdlSoundPlayer::play(int id)
         while (SDL_GetQueuedAudioSize(device) > 0 && clock.elapsed() < soundMs + kGraceMs)
             SDL_Delay(5);
         // What has left the queue may still sit in the device's buffer.
-        const qint64 tailMs = spec.freq > 0 ? qint64(spec.samples) * 1000 / spec.freq : 0;
+        const qint64 tailMs = format.freq > 0 ? qint64(format.samples) * 1000 / format.freq : 0;
         const qint64 remaining = std::min(tailMs, soundMs + kGraceMs - clock.elapsed());
         if (remaining > 0)
             SDL_Delay(static_cast<Uint32>(remaining));
