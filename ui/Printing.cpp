@@ -3,9 +3,9 @@
 #include "ui/DrawingTypes.h"
 #include "ui/Fonts.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextLayout>
 
 namespace tamri {
 namespace {
@@ -43,18 +43,27 @@ void drawHeader(QPainter& painter, const QRect& header, const QString& line, int
                      QStringLiteral("Page %1").arg(page));
 }
 
-void drawBody(QPainter& painter, QRect body, const QString& text)
+// Lines are broken at word boundaries to the body's width; a line that would not fit whole
+// above the body's bottom ends the page.
+void drawBody(QPainter& painter, const QRect& body, const QString& text)
 {
     const QFont font = pageFont(false, kBodyFontHeight);
-    painter.setFont(font);
-    // Only whole lines: the body ends at the last line that fits.
-    const int lineSpacing = QFontMetrics(font).lineSpacing();
-    if (lineSpacing > 0)
-        body.setHeight(body.height() / lineSpacing * lineSpacing);
-    painter.save();
-    painter.setClipRect(body);
-    painter.drawText(body, kWordBreak, text);
-    painter.restore();
+    qreal y = body.top();
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font, painter.device());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(body.width());
+            if (y + line.height() > body.bottom() + 1) {
+                layout.endLayout();
+                return;
+            }
+            line.setPosition(QPointF(0, y - body.top()));
+            y += line.height();
+        }
+        layout.endLayout();
+        layout.draw(&painter, body.topLeft());
+    }
 }
 
 } // namespace
