@@ -3,13 +3,16 @@
 #include "app/RecentFiles.h"
 #include "app/ShellCommands.h"
 #include "picture/CTAMRIDoc.h"
+#include "resources/ResourcePaths.h"
 #include "ui/CSummaryDlg.h"
 #include "ui/CTAMRIView.h"
 #include "ui/SoundPlayer.h"
 #include "ui/SystemClock.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
+#include <QTimer>
 
 #include <cstdio>
 #include <ctime>
@@ -17,6 +20,23 @@
 namespace {
 
 using tamri::CommandLine;
+
+// For the start-up benchmark: leave as soon as the first screen is on the window, and say how
+// much memory the game holds at that point.
+void quitOnceStarted(tamri::CMainFrame& frame)
+{
+    QObject::connect(&frame, &tamri::CMainFrame::started, &frame, [] {
+        QTimer::singleShot(0, qApp, [] {
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (status.open(QIODevice::ReadOnly))
+                for (const QByteArray& line : status.readAll().split('\n'))
+                    if (line.startsWith("VmRSS:"))
+                        std::fprintf(stderr, "tamri: resident at the first screen: %s\n",
+                                     line.mid(6).trimmed().constData());
+            QApplication::quit();
+        });
+    });
+}
 
 int runGame(const CommandLine& commandLine)
 {
@@ -31,6 +51,8 @@ int runGame(const CommandLine& commandLine)
     auto* view = new tamri::CTAMRIView(doc, summary, sound, clock, seed);
     tamri::CMainFrame frame(doc, *view, recent);
     summary.setParent(&frame, summary.windowFlags());
+    if (qEnvironmentVariableIsSet("TAMRI_QUIT_AFTER_START"))
+        quitOnceStarted(frame);
     frame.start(commandLine.clientSize, commandLine.file);
     const int status = QApplication::exec();
     summary.setParent(nullptr);
@@ -77,6 +99,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     QApplication::setApplicationName(QStringLiteral("TAMRI"));
     QApplication::setApplicationVersion(QStringLiteral(TAMRI_VERSION));
+    QApplication::setWindowIcon(tamri::appIcon());
     if (commandLine.action == CommandLine::Action::Unregister)
         return tamri::unregisterSettings();
     if (commandLine.action == CommandLine::Action::Print)
