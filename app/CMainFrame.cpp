@@ -16,12 +16,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 
 namespace tamri {
 namespace {
 
-// How long the window size must stay unchanged before the window manager counts as done.
-constexpr int kSettleMs = 250;
+// How often the size is looked at while the window manager works, and how long a size must hold
+// to count as final when the window never reaches the size it asked for.
+constexpr int kPollMs = 10;
+constexpr int kQuietMs = 250;
 // A window manager that never settles must not keep the game from starting.
 constexpr int kSettleLimitMs = 3000;
 
@@ -207,14 +210,35 @@ void CMainFrame::waitForFinalSize()
     // Window managers maximise late and in steps: lay the game out only once the size is final,
     // or the frozen layout would end the game at its second paint.
     m_lastSize = m_view.size();
-    m_settleTimer.start(kSettleMs);
+    m_sizeHeld.start();
+    m_settleTimer.start(0);
+}
+
+bool CMainFrame::reachedAskedSize() const
+{
+    const QWindow* window = windowHandle();
+    if (!window || !window->isExposed())
+        return false;
+    if (m_requestedClientSize)
+        return m_view.size() == *m_requestedClientSize;
+    // Maximised: the whole window, frame included, covers the screen's free area.
+    const QScreen* screen = window->screen();
+    const QSize outer = frameGeometry().size();
+    return screen && outer.width() >= screen->availableSize().width() &&
+           outer.height() >= screen->availableSize().height();
 }
 
 void CMainFrame::onSizeSettled()
 {
     const QSize now = m_view.size();
-    if ((now != m_lastSize || !isVisible()) && m_settleClock.elapsed() < kSettleLimitMs) {
-        waitForFinalSize();
+    if (now != m_lastSize) {
+        m_lastSize = now;
+        m_sizeHeld.start();
+    }
+    const bool settled = reachedAskedSize() || m_sizeHeld.elapsed() >= kQuietMs ||
+                         m_settleClock.elapsed() >= kSettleLimitMs;
+    if (!settled) {
+        m_settleTimer.start(kPollMs);
         return;
     }
     if (!m_requestedClientSize && !findLayoutRow(now.width(), now.height())) {

@@ -42,6 +42,7 @@ private:
     void onFileNew();
     void onAbout();
     void waitForFinalSize();
+    bool reachedAskedSize() const;
     void onSizeSettled();
     void fixClientSize(QSize size);
     void centreOnScreen();
@@ -58,6 +59,7 @@ private:
     // Start-up: the window manager's size is taken once it has stopped changing.
     QTimer m_settleTimer;
     QElapsedTimer m_settleClock;
+    QElapsedTimer m_sizeHeld;
     QSize m_lastSize;
     std::optional<QSize> m_requestedClientSize;
     QString m_startFile;
