@@ -1,13 +1,13 @@
 #include "ui/SoundPlayer.h"
 
 #include "resources/ResourcePaths.h"
+#include "ui/SdlAudioLibrary.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
-
-#include <SDL.h>
+#include <QThread>
 
 #include <algorithm>
 #include <memory>
@@ -27,22 +27,42 @@ QByteArray soundBytes(int id)
 }
 
 struct WavFree {
-    void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
+    void operator()(Uint8* buffer) const { SdlAudioLibrary::get()->FreeWAV(buffer); }
 };
 
 } // namespace
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
-    if (m_audio == Audio::Ready)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_audio != Audio::Ready)
+        return;
+    const SdlAudioLibrary& sdl = *SdlAudioLibrary::get();
+    for (const OpenDevice& open : m_devices)
+        sdl.CloseAudioDevice(open.device);
+    sdl.QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::uint32_t SdlSoundPlayer::deviceFor(const SDL_AudioSpec& format)
+{
+    // A device stays open for the run: closing one waits for its mixing thread, which on some
+    // drivers takes half a second, and every game end would pay it before the summary.
+    for (const OpenDevice& open : m_devices)
+        if (open.freq == format.freq && open.format == format.format && open.channels == format.channels)
+            return open.device;
+    SDL_AudioSpec wanted = format;
+    const SDL_AudioDeviceID device = SdlAudioLibrary::get()->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device != 0)
+        m_devices.push_back({format.freq, format.format, format.channels, device});
+    return device;
 }
 
 bool SdlSoundPlayer::ensureAudio()
 {
     // Tried once: a machine without sound should not pay for a failed start-up at every game end.
-    if (m_audio == Audio::Untried)
-        m_audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? Audio::Ready : Audio::Unavailable;
+    if (m_audio == Audio::Untried) {
+        const SdlAudioLibrary* sdl = SdlAudioLibrary::get();
+        m_audio = sdl && sdl->InitSubSystem(SDL_INIT_AUDIO) == 0 ? Audio::Ready : Audio::Unavailable;
+    }
     return m_audio == Audio::Ready;
 }
 
@@ -52,15 +72,16 @@ void SdlSoundPlayer::play(int id)
     if (bytes.isEmpty() || !ensureAudio())
         return;
 
+    const SdlAudioLibrary& sdl = *SdlAudioLibrary::get();
     SDL_AudioSpec format{};
     Uint8* rawBuffer = nullptr;
     Uint32 length = 0;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-    if (!stream || !SDL_LoadWAV_RW(stream, 1, &format, &rawBuffer, &length))
+    SDL_RWops* stream = sdl.RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+    if (!stream || !sdl.LoadWAV_RW(stream, 1, &format, &rawBuffer, &length))
         return;
     const std::unique_ptr<Uint8, WavFree> buffer(rawBuffer);
 
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    const SDL_AudioDeviceID device = deviceFor(format);
     if (device == 0)
         return;
 
@@ -68,18 +89,19 @@ void SdlSoundPlayer::play(int id)
     const qint64 soundMs = bytesPerSecond > 0 ? qint64(length) * 1000 / bytesPerSecond : 0;
     QElapsedTimer clock;
     clock.start();
-    if (SDL_QueueAudio(device, buffer.get(), length) == 0) {
-        SDL_PauseAudioDevice(device, 0);
+    sdl.ClearQueuedAudio(device);
+    if (sdl.QueueAudio(device, buffer.get(), length) == 0) {
+        sdl.PauseAudioDevice(device, 0);
         // The call is synchronous on purpose: the summary box comes after the sound.
-        while (SDL_GetQueuedAudioSize(device) > 0 && clock.elapsed() < soundMs + kGraceMs)
-            SDL_Delay(5);
+        while (sdl.GetQueuedAudioSize(device) > 0 && clock.elapsed() < soundMs + kGraceMs)
+            QThread::msleep(5);
         // What has left the queue may still sit in the device's buffer.
         const qint64 tailMs = format.freq > 0 ? qint64(format.samples) * 1000 / format.freq : 0;
         const qint64 remaining = std::min(tailMs, soundMs + kGraceMs - clock.elapsed());
         if (remaining > 0)
-            SDL_Delay(static_cast<Uint32>(remaining));
+            QThread::msleep(static_cast<unsigned long>(remaining));
     }
-    SDL_CloseAudioDevice(device);
+    sdl.PauseAudioDevice(device, 1);
 }
 
 } // namespace tamri

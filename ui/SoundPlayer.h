@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
+struct SDL_AudioSpec;
 
 namespace tamri {
 
@@ -23,6 +27,16 @@ public:
 
 private:
     bool ensureAudio();
+    std::uint32_t deviceFor(const SDL_AudioSpec& format);
+
+    // One open output per sound format (rate, sample type, channels).
+    struct OpenDevice {
+        int freq;
+        unsigned format;
+        unsigned channels;
+        std::uint32_t device;
+    };
+    std::vector<OpenDevice> m_devices;
 
     enum class Audio { Untried, Ready, Unavailable };
     Audio m_audio = Audio::Untried;

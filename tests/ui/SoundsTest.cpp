@@ -1,0 +1,102 @@
+// The four embedded sounds: their formats and lengths, and playing them without a sound card.
+#include "resources/ResourcePaths.h"
+#include "ui/SoundPlayer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace tamri {
+namespace {
+
+struct WavFormat {
+    int channels = 0, sampleRate = 0, bitsPerSample = 0, dataBytes = 0;
+    bool pcm = false;
+};
+
+quint32 le(const QByteArray& bytes, qsizetype at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<quint8>(bytes[at + i]);
+    return value;
+}
+
+// Walks the RIFF chunks as a player does, skipping the ones it does not know.
+WavFormat readWav(const QByteArray& bytes)
+{
+    WavFormat format;
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return format;
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const QByteArray id = bytes.mid(at, 4);
+        const qsizetype size = le(bytes, at + 4, 4);
+        if (id == "fmt ") {
+            format.pcm = le(bytes, at + 8, 2) == 1;
+            format.channels = int(le(bytes, at + 10, 2));
+            format.sampleRate = int(le(bytes, at + 12, 4));
+            format.bitsPerSample = int(le(bytes, at + 22, 2));
+        } else if (id == "data") {
+            format.dataBytes = int(size);
+        }
+        at += 8 + size + (size & 1);
+    }
+    return format;
+}
+
+QByteArray resource(int id)
+{
+    QFile file(soundResourcePath(id));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(Sounds, EachIsMonoPcmOfItsRateDepthAndLength)
+{
+    struct Case { int id, sampleRate, bits, dataBytes; };
+    for (const Case& c : {Case{101, 44100, 16, 91436}, Case{103, 22050, 8, 22052}, Case{104, 22050, 8, 25088},
+                          Case{105, 22050, 8, 16942}}) {
+        const WavFormat format = readWav(resource(c.id));
+        EXPECT_TRUE(format.pcm) << c.id;
+        EXPECT_EQ(format.channels, 1) << c.id;
+        EXPECT_EQ(format.sampleRate, c.sampleRate) << c.id;
+        EXPECT_EQ(format.bitsPerSample, c.bits) << c.id;
+        EXPECT_EQ(format.dataBytes, c.dataBytes) << c.id;
+    }
+}
+
+TEST(Sounds, PlayingWaitsForTheSoundAndNoMore)
+{
+    SdlSoundPlayer player;
+    QElapsedTimer clock;
+    clock.start();
+    player.play(103); // about one second on SDL's silent driver, which plays in real time
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_LT(elapsed, 1000 + 600);
+}
+
+TEST(Sounds, AMissingSoundOrAudioDriverIsSilentAndQuick)
+{
+    SdlSoundPlayer player;
+    QElapsedTimer clock;
+    clock.start();
+    player.play(999);
+    EXPECT_LT(clock.elapsed(), 200);
+
+    const char* saved = std::getenv("SDL_AUDIODRIVER");
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SdlSoundPlayer noDevice;
+    clock.restart();
+    noDevice.play(101);
+    noDevice.play(103);
+    EXPECT_LT(clock.elapsed(), 300);
+    if (saved)
+        setenv("SDL_AUDIODRIVER", saved, 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+}
+
+} // namespace
+} // namespace tamri
