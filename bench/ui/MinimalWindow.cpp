@@ -1,0 +1,26 @@
+// The start-up peer: a Qt Widgets program that shows an empty maximised window and leaves at its
+// first paint, as the game leaves at its first screen with TAMRI_QUIT_AFTER_START.
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+namespace {
+
+class EmptyWindow final : public QMainWindow {
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QMainWindow::paintEvent(event);
+        QTimer::singleShot(0, qApp, &QApplication::quit);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    EmptyWindow window;
+    window.showMaximized();
+    return QApplication::exec();
+}

@@ -1,0 +1,130 @@
+// The game as the player meets it: start-up to the home page against an empty Qt window, a
+// move from the mouse release to the updated canvas, and the whole board repainted, on the
+// largest layout.
+#include "app/OpenCommand.h"
+#include "picture/CTAMRIDoc.h"
+#include "puzzle/Mouse.h"
+#include "tests/support/BmpWriter.h"
+#include "ui/CSummaryDlg.h"
+#include "ui/CTAMRIView.h"
+#include "ui/SoundPlayer.h"
+#include "ui/SystemClock.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace tamri {
+namespace {
+
+// Runs a program to its end; the wall time it took.
+double runProgram(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void StartToHomePage(benchmark::State& state, std::string program)
+{
+    setenv("TAMRI_QUIT_AFTER_START", "1", 1);
+    for (auto _ : state) {
+        const double seconds = runProgram({program});
+        if (seconds < 0) {
+            state.SkipWithError("cannot start the program");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK_CAPTURE(StartToHomePage, Tamri, std::string(TAMRI_PROGRAM))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(StartToHomePage, EmptyQtWindow, std::string(TAMRI_MINIMAL_WINDOW))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+class SilentSound final : public SoundPlayer {
+public:
+    void play(int) override {}
+};
+
+// A game in play on the 1899 x 1559 layout.
+struct LargeGame {
+    LargeGame()
+    {
+        const QString path = folder.filePath(QStringLiteral("large.bmp"));
+        test::writeFile(path.toStdString(), test::writeBmp(test::patternImage(1600, 1200, 9)));
+        view.setFixedSize(1899, 1559);
+        view.show();
+        view.OnDraw();
+        openPicture(doc, path);
+        view.OnDraw();
+        view.OnTimer(1);
+    }
+
+    void release(QPoint from, QPoint to)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, from, view.mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent up(QEvent::MouseButtonRelease, to, view.mapToGlobal(to), Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(&view, &press);
+        QApplication::sendEvent(&view, &up);
+    }
+
+    QTemporaryDir folder;
+    CTAMRIDoc doc;
+    CSummaryDlg summary;
+    SilentSound sound;
+    SystemClock clock;
+    CTAMRIView view{doc, summary, sound, clock, 1};
+};
+
+void MoveOnLargestLayout(benchmark::State& state)
+{
+    LargeGame game;
+    const BoardState& board = game.view.state().board;
+    // The long row stripe through the middle, turned one way and back, so the game never ends.
+    const Point vertex = board.m_ptCell[8][6];
+    const QPoint centre(vertex.x + board.m_nCellHalf, vertex.y);
+    int direction = 1;
+    for (auto _ : state) {
+        game.release(centre, centre + QPoint(20 * direction, 10 * direction));
+        direction = -direction;
+    }
+    state.counters["moves"] = game.view.state().counters.m_nMoves;
+}
+BENCHMARK(MoveOnLargestLayout)->Unit(benchmark::kMicrosecond);
+
+void WholeBoardOnLargestLayout(benchmark::State& state)
+{
+    LargeGame game;
+    for (auto _ : state)
+        game.view.OnTimer(2);
+}
+BENCHMARK(WholeBoardOnLargestLayout)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace tamri
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
