@@ -1,5 +1,11 @@
 #include "picture/ByteSource.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -31,33 +37,46 @@ std::optional<FileByteSource> FileByteSource::open(const std::filesystem::path& 
                                                    std::error_code& error, std::size_t bufferBytes)
 {
     error.clear();
+    const auto failed = [&error](std::error_code code) -> std::optional<FileByteSource> {
+        error = code;
+        return std::nullopt;
+    };
+#ifdef _WIN32
     std::error_code statusError;
     const auto status = std::filesystem::status(path, statusError);
-    if (std::filesystem::is_directory(status)) {
-        error = std::make_error_code(std::errc::is_a_directory);
-        return std::nullopt;
-    }
-    errno = 0;
-#ifdef _WIN32
+    if (!std::filesystem::is_regular_file(status))
+        return failed(std::make_error_code(std::filesystem::is_directory(status) ? std::errc::is_a_directory
+                                                                                 : std::errc::invalid_argument));
     std::FILE* file = _wfopen(path.c_str(), L"rb");
+    if (file == nullptr)
+        return failed(std::make_error_code(std::errc::io_error));
+    const std::optional<std::uint64_t> size = std::filesystem::file_size(path, statusError);
 #else
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-#endif
-    if (file == nullptr) {
-        error = errno != 0 ? std::error_code(errno, std::generic_category())
-                           : std::make_error_code(std::errc::io_error);
-        return std::nullopt;
+    // Opened without blocking and checked on the open descriptor, so that a FIFO (which would wait
+    // for a writer) or a device swapped in after a check never reaches the reader.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return failed(std::error_code(errno, std::generic_category()));
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const bool directory = S_ISDIR(info.st_mode);
+        ::close(descriptor);
+        return failed(std::make_error_code(directory ? std::errc::is_a_directory : std::errc::invalid_argument));
     }
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(descriptor, "rb");
+    if (file == nullptr) {
+        const std::error_code reason(errno, std::generic_category());
+        ::close(descriptor);
+        return failed(reason);
+    }
+    const std::optional<std::uint64_t> size = static_cast<std::uint64_t>(info.st_size);
+#endif
     FileByteSource source;
     source.m_file.reset(file);
     std::setvbuf(file, nullptr, _IONBF, 0);
     source.m_buffer.resize(std::max<std::size_t>(bufferBytes, 1));
-    if (std::filesystem::is_regular_file(status)) {
-        std::error_code sizeError;
-        const auto bytes = std::filesystem::file_size(path, sizeError);
-        if (!sizeError)
-            source.m_size = bytes;
-    }
+    source.m_size = size;
     return source;
 }
 

@@ -54,8 +54,9 @@ class FileByteSource final : public ByteSource {
 public:
     static constexpr std::size_t kDefaultBufferBytes = 64 * 1024;
 
-    // Opens `path` for reading. std::nullopt, with the reason in `error`, when it cannot be
-    // opened (missing, unreadable, a directory). Throws nothing but std::bad_alloc.
+    // Opens the regular file `path` for reading. std::nullopt, with the reason in `error`, when it
+    // cannot be opened (missing, unreadable) or is not a regular file (a directory, a FIFO, a
+    // device): those could block the game or never end. Throws nothing but std::bad_alloc.
     static std::optional<FileByteSource> open(const std::filesystem::path& path,
                                               std::error_code& error,
                                               std::size_t bufferBytes = kDefaultBufferBytes);
@@ -64,8 +65,8 @@ public:
     bool skip(std::uint64_t count) override;
     std::uint64_t position() const override { return m_position; }
 
-    // The size of the file when it was opened, for a regular file (so the caller can tell an
-    // empty file before reading); std::nullopt for anything else.
+    // The size of the file when it was opened (so the caller can tell an empty file before
+    // reading).
     std::optional<std::uint64_t> size() const { return m_size; }
     // True when a take or skip failed because reading failed, not because the file ended.
     bool readFailed() const { return m_readFailed; }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <random>
 #include <vector>
 
@@ -68,6 +70,18 @@ TEST(FileByteSource, ReportsADirectoryAsAValue)
     const auto source = FileByteSource::open(dir.path(""), error);
     EXPECT_FALSE(source);
     EXPECT_EQ(error, std::errc::is_a_directory);
+}
+
+TEST(FileByteSource, RefusesAFifoAndADeviceAtOnceInsteadOfBlocking)
+{
+    TempDir dir;
+    const std::string fifo = dir.path("pipe.bmp").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        std::error_code error;
+        EXPECT_FALSE(FileByteSource::open(path, error)) << path; // a blocked open would hang here
+        EXPECT_EQ(error, std::errc::invalid_argument) << path;
+    }
 }
 
 TEST(FileByteSource, KnowsTheSizeOfARegularFileSoTheCallerCanTellAnEmptyOne)
