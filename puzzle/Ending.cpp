@@ -29,7 +29,7 @@ void endGame(GameState& state, Ending ending, const Clock& clock, GameHost& host
 
     // The document forgets the file, so opening it again starts a new game with it.
     host.setDocumentPathName("NONE");
-    state.texts.m_strFileName = " ";
+    state.texts.m_strFileName = std::string(" "); // a move: GCC 12 misreads assign(" ") at -O3
     rebuildTitle(state.texts);
     host.setWindowTitle(state.texts.m_strTitle);
 
