@@ -28,7 +28,8 @@ void putLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
 
 void putTag(std::vector<std::uint8_t>& out, const char* tag)
 {
-    out.insert(out.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 // A LIST/INFO chunk with the sound's name: players must skip chunks they do not know.
