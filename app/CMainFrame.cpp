@@ -7,6 +7,7 @@
 #include "picture/CTAMRIDoc.h"
 #include "puzzle/LayoutTable.h"
 #include "ui/CTAMRIView.h"
+#include "ui/Messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 
@@ -144,10 +144,10 @@ void CMainFrame::openFile(const QString& path)
             m_recent.remove(outcome.path);
             rebuildRecentMenu();
         }
-        QMessageBox::warning(this, QStringLiteral("TAMRI"), outcome.message);
+        showMessage(this, outcome.message);
         break;
     case OpenResult::UnexpectedFormat:
-        QMessageBox::warning(this, QStringLiteral("TAMRI"), outcome.message);
+        showMessage(this, outcome.message);
         setWindowTitle(QStringLiteral("TAMRI - Untitled"));
         break;
     }

@@ -1,16 +1,19 @@
 #include "app/CMainFrame.h"
 #include "app/CommandLine.h"
 #include "app/RecentFiles.h"
+#include "app/Settings.h"
 #include "app/ShellCommands.h"
 #include "picture/CTAMRIDoc.h"
 #include "resources/ResourcePaths.h"
 #include "ui/CSummaryDlg.h"
 #include "ui/CTAMRIView.h"
+#include "ui/Messages.h"
 #include "ui/SoundPlayer.h"
 #include "ui/SystemClock.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QTimer>
 
@@ -40,8 +43,8 @@ void quitOnceStarted(tamri::CMainFrame& frame)
 
 int runGame(const CommandLine& commandLine)
 {
-    QSettings settings;
-    tamri::RecentFiles recent(settings);
+    const std::unique_ptr<QSettings> settings = tamri::openSettings();
+    tamri::RecentFiles recent(*settings);
     tamri::CTAMRIDoc doc;
     tamri::CSummaryDlg summary;
     tamri::SdlSoundPlayer sound;
@@ -100,6 +103,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("TAMRI"));
     QApplication::setApplicationVersion(QStringLiteral(TAMRI_VERSION));
     QApplication::setWindowIcon(tamri::appIcon());
+    // Without a display no one can answer a message box.
+    tamri::sendMessagesToStandardError(QGuiApplication::platformName() == u"offscreen");
     if (commandLine.action == CommandLine::Action::Unregister)
         return tamri::unregisterSettings();
     if (commandLine.action == CommandLine::Action::Print)

@@ -9,13 +9,13 @@
 #include "ui/CSummaryDlg.h"
 #include "ui/DrawingTypes.h"
 #include "ui/Fonts.h"
+#include "ui/Messages.h"
 #include "ui/Printing.h"
 #include "ui/QtTextMeasurer.h"
 #include "ui/SoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -102,7 +102,7 @@ bool CTAMRIView::runLayout()
     case LayoutOutcome::ScreenTooSmall:
     case LayoutOutcome::NoLayoutRow:
         m_quitting = true;
-        QMessageBox::warning(this, QStringLiteral("TAMRI"), toQString(abortMessage(result.outcome)));
+        showMessage(this, toQString(abortMessage(result.outcome)));
         m_quit(0);
         return false;
     case LayoutOutcome::ClientChanged:
@@ -327,7 +327,7 @@ void CTAMRIView::OnFilePrint()
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Print"));
     if (dialog.exec() == QDialog::Accepted && !printInstructions(printer, m_state.texts))
-        QMessageBox::warning(this, QStringLiteral("TAMRI"), QStringLiteral("The instructions could not be printed."));
+        showMessage(this, QStringLiteral("The instructions could not be printed."));
     OnDraw();
 }
 
