@@ -1,6 +1,10 @@
 #include "app/RecentFiles.h"
 
+#include "app/Settings.h"
+
 #include <QSettings>
+
+#include <algorithm>
 
 namespace tamri {
 namespace {
@@ -22,13 +26,30 @@ RecentFiles::RecentFiles(QSettings& settings)
 
 void RecentFiles::load()
 {
+    int broken = 0;
     m_settings.beginGroup(kGroup);
     for (int i = 0; i < kCapacity; ++i) {
-        const QString path = m_settings.value(entryKey(i)).toString();
-        if (!path.isEmpty() && !m_files.contains(path))
+        const QVariant value = m_settings.value(entryKey(i));
+        if (!value.isValid())
+            continue;
+        const QString path = value.toString();
+        if (!looksLikeAPath(path))
+            ++broken;
+        else if (!m_files.contains(path))
             m_files.append(path);
     }
     m_settings.endGroup();
+    if (broken > 0)
+        reportSettingsProblem(QStringLiteral("%1 damaged recent-file entries in %2 were left out.")
+                                  .arg(broken)
+                                  .arg(m_settings.fileName()));
+}
+
+bool RecentFiles::looksLikeAPath(const QString& path)
+{
+    if (!path.startsWith(u'/') || path.size() > 4096)
+        return false;
+    return std::none_of(path.begin(), path.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 void RecentFiles::save()
@@ -39,7 +60,11 @@ void RecentFiles::save()
         m_settings.setValue(entryKey(i), m_files[i]);
     m_settings.endGroup();
     m_settings.sync();
-    m_saved = m_settings.status() == QSettings::NoError;
+    const bool saved = m_settings.status() == QSettings::NoError;
+    // Said once: the list stays whole in memory, and a later write may succeed.
+    if (!saved && m_saved)
+        reportSettingsProblem(QStringLiteral("the recent-file list could not be saved in %1.").arg(m_settings.fileName()));
+    m_saved = saved;
 }
 
 void RecentFiles::add(const QString& path)

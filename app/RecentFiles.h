@@ -28,6 +28,9 @@ public:
     // False after a write failed; the list in memory is still complete.
     bool saved() const { return m_saved; }
 
+    // An entry worth keeping: an absolute path without control characters.
+    static bool looksLikeAPath(const QString& path);
+
 private:
     void load();
     void save();

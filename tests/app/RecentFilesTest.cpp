@@ -1,4 +1,7 @@
 #include "app/RecentFiles.h"
+#include "app/Settings.h"
+
+#include <QFile>
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -63,6 +66,62 @@ TEST(RecentFilesDisplay, ShortensToThirtyCharactersKeepingTheFileName)
             EXPECT_LE(shown.size(), RecentFiles::kDisplayLength);
         }
     }
+}
+
+} // namespace
+} // namespace tamri
+
+namespace tamri {
+namespace {
+
+TEST_F(RecentFilesTest, AnUnreadableSettingsFileIsMovedAsideAndANewListIsKept)
+{
+    {
+        QFile garbage(iniPath());
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+        QByteArray bytes;
+        for (int i = 0; i < 3000; ++i)
+            bytes.append(static_cast<char>((i * 7919 + 13) % 256));
+        garbage.write(bytes);
+    }
+    {
+        const std::unique_ptr<QSettings> settings = openSettings(iniPath());
+        RecentFiles recent(*settings);
+        EXPECT_TRUE(recent.files().isEmpty());
+        recent.add("/pictures/a.bmp");
+        EXPECT_TRUE(recent.saved());
+    }
+    EXPECT_TRUE(QFile::exists(iniPath() + ".broken")) << "the broken file is kept for the player";
+    QSettings reread(iniPath(), QSettings::IniFormat);
+    EXPECT_EQ(reread.value("Recent File List/File1").toString(), "/pictures/a.bmp");
+}
+
+TEST_F(RecentFilesTest, DamagedEntriesAreLeftOutAndTheRestKept)
+{
+    {
+        QSettings settings(iniPath(), QSettings::IniFormat);
+        settings.setValue("Recent File List/File1", "/pictures/good.bmp");
+        settings.setValue("Recent File List/File2", QStringLiteral("bin\x01\x02ary"));
+        settings.setValue("Recent File List/File3", "relative/path.bmp");
+        settings.setValue("Recent File List/File4", "/pictures/also-good.bmp");
+    }
+    const std::unique_ptr<QSettings> settings = openSettings(iniPath());
+    RecentFiles recent(*settings);
+    EXPECT_EQ(recent.files(), (QStringList{"/pictures/good.bmp", "/pictures/also-good.bmp"}));
+}
+
+TEST_F(RecentFilesTest, AnUnwritableStoreKeepsTheListInMemory)
+{
+    // A folder that is a file cannot hold the settings, whoever runs the test.
+    QFile blocker(m_dir.filePath("not-a-folder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings settings(m_dir.filePath("not-a-folder/settings.ini"), QSettings::IniFormat);
+    RecentFiles recent(settings);
+    recent.add("/pictures/a.bmp");
+    recent.add("/pictures/b.bmp");
+    EXPECT_FALSE(recent.saved());
+    EXPECT_EQ(recent.files(), (QStringList{"/pictures/b.bmp", "/pictures/a.bmp"}));
 }
 
 } // namespace

@@ -1,0 +1,121 @@
+// File Open on every kind of path a player (or a stale recent-file entry) can hand it.
+#include "app/OpenCommand.h"
+#include "picture/CTAMRIDoc.h"
+#include "tests/support/BmpWriter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tamri {
+namespace {
+
+class OpenCommand : public ::testing::Test {
+protected:
+    QString picture(const QString& name, int width, int height, std::optional<std::size_t> truncateTo = {})
+    {
+        test::BmpOptions options;
+        options.truncateTo = truncateTo;
+        const QString path = m_dir.filePath(name);
+        test::writeFile(path.toStdString(), test::writeBmp(test::patternImage(width, height), options));
+        return path;
+    }
+    void SetUp() override
+    {
+        m_doc.m_nScreenWidth = 1024;
+        m_doc.m_nScreenHeight = 768;
+    }
+
+    QTemporaryDir m_dir;
+    CTAMRIDoc m_doc;
+};
+
+TEST_F(OpenCommand, ReadsAPictureOnceAndNotAgainUnderTheSamePath)
+{
+    const QString path = picture("a.bmp", 1024, 768);
+    const OpenOutcome first = openPicture(m_doc, path);
+    EXPECT_EQ(first.result, OpenResult::Opened);
+    EXPECT_EQ(first.path, path);
+    EXPECT_EQ(m_doc.GetPathName(), path.toStdString());
+    EXPECT_TRUE(m_doc.m_bNewPicture);
+
+    m_doc.m_bNewPicture = false;
+    EXPECT_EQ(openPicture(m_doc, path).result, OpenResult::SamePath);
+    EXPECT_FALSE(m_doc.m_bNewPicture) << "not read again";
+    // The same file under another spelling of its path is the same path once resolved.
+    EXPECT_EQ(openPicture(m_doc, m_dir.path() + "/./a.bmp").result, OpenResult::SamePath);
+    // Linux names are case-sensitive: A.BMP is another file.
+    EXPECT_EQ(openPicture(m_doc, m_dir.filePath("A.BMP")).result, OpenResult::CannotOpen);
+}
+
+TEST_F(OpenCommand, FailuresAreToldAtOnceAndLeaveThePictureAsItWas)
+{
+    ASSERT_EQ(openPicture(m_doc, picture("good.bmp", 1024, 768)).result, OpenResult::Opened);
+    m_doc.m_bNewPicture = false;
+    const std::vector<Colour> pixels = m_doc.m_arrPixels;
+
+    const QString fifo = m_dir.filePath("pipe.bmp");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    QDir(m_dir.path()).mkdir("folder.bmp");
+    struct Case {
+        QString path;
+        OpenResult result;
+        bool forgetRecent;
+    };
+    const Case cases[] = {
+        {m_dir.filePath("missing.bmp"), OpenResult::CannotOpen, true},
+        {m_dir.filePath("folder.bmp"), OpenResult::CannotOpen, false},
+        {fifo, OpenResult::CannotOpen, false},
+        {"/dev/zero", OpenResult::CannotOpen, false},
+        {picture("cut.bmp", 1024, 768, 54 + 3 * 1024 * 100), OpenResult::UnexpectedFormat, false},
+    };
+    for (const Case& c : cases) {
+        m_doc.SetPathName("/previous.bmp");
+        QElapsedTimer clock;
+        clock.start();
+        const OpenOutcome outcome = openPicture(m_doc, c.path);
+        EXPECT_LT(clock.elapsed(), 2000) << "nothing blocks: " << c.path.toStdString();
+        EXPECT_EQ(outcome.result, c.result) << c.path.toStdString();
+        EXPECT_EQ(outcome.forgetRecent, c.forgetRecent) << c.path.toStdString();
+        EXPECT_FALSE(outcome.message.isEmpty());
+        EXPECT_EQ(m_doc.m_arrPixels, pixels) << "the picture is intact after " << c.path.toStdString();
+        EXPECT_EQ(m_doc.m_nWidth, 1024);
+        EXPECT_FALSE(m_doc.m_bNewPicture);
+        if (c.result == OpenResult::UnexpectedFormat) {
+            EXPECT_EQ(outcome.message, "Unexpected file format.");
+            EXPECT_EQ(m_doc.GetPathName(), "") << "the document is untitled again";
+        } else {
+            EXPECT_EQ(m_doc.GetPathName(), "/previous.bmp");
+        }
+    }
+}
+
+TEST_F(OpenCommand, AnUnreadableFileIsToldAsSuch)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    const QString path = picture("secret.bmp", 1024, 768);
+    ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0), 0);
+    const OpenOutcome outcome = openPicture(m_doc, path);
+    EXPECT_EQ(outcome.result, OpenResult::CannotOpen);
+    EXPECT_TRUE(outcome.message.contains("ermission")) << outcome.message.toStdString();
+}
+
+TEST_F(OpenCommand, AnEmptyFileOpensWithoutBeingRead)
+{
+    QFile empty(m_dir.filePath("empty.bmp"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_EQ(openPicture(m_doc, empty.fileName()).result, OpenResult::Opened);
+    EXPECT_EQ(m_doc.GetPathName(), empty.fileName().toStdString());
+    EXPECT_FALSE(m_doc.m_bNewPicture);
+}
+
+} // namespace
+} // namespace tamri
