@@ -1,0 +1,165 @@
+// Files from anywhere: each hostile file is opened during a game in play, and by the real
+// program from its command line. The game says what is wrong, never crashes or hangs, and the
+// picture and the game that were there before stay as they were.
+#include "ViewHarness.h"
+
+#include "tests/support/BmpWriter.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+namespace tamri::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A picture the size of the 1024 x 768 game area, bent by `bend`.
+Bytes picture(const std::function<void(BmpOptions&)>& bend, int bits = 24, int width = 1024, int height = 768)
+{
+    BmpOptions options = bits == 8 ? eightBitOptions() : BmpOptions{};
+    options.bitsPerPixel = bits;
+    bend(options);
+    return writeBmp(patternImage(width, height, 5, bits == 8), options);
+}
+
+Bytes cut(Bytes bytes, std::size_t size)
+{
+    bytes.resize(size);
+    return bytes;
+}
+
+enum class Told {
+    UnexpectedFormat, // a message box: "Unexpected file format."
+    OutOfRange,       // the size message in the key-help strip; the game goes on
+    Accepted,         // an odd but readable file: a new game starts
+};
+
+struct Hostile {
+    const char* name;
+    std::function<Bytes()> bytes;
+    Told told;
+};
+
+const Bytes kGood = picture([](BmpOptions&) {});
+const std::size_t kRow = 3 * 1024;
+
+const Hostile kHostile[] = {
+    {"TruncatedInTheHeader", [] { return cut(kGood, 30); }, Told::UnexpectedFormat},
+    {"TruncatedInThePalette", [] { return cut(picture([](BmpOptions&) {}, 8), 54 + 500); }, Told::UnexpectedFormat},
+    {"TruncatedInTheFirstRow", [] { return cut(kGood, 54 + kRow / 2); }, Told::UnexpectedFormat},
+    {"TruncatedInTheMiddle", [] { return cut(kGood, 54 + kRow * 384); }, Told::UnexpectedFormat},
+    {"TruncatedAtTheLastByte", [] { return cut(kGood, kGood.size() - 1); }, Told::UnexpectedFormat},
+    {"ZeroWidth", [] { return picture([](BmpOptions& o) { o.biWidth = 0; }); }, Told::OutOfRange},
+    {"HugeWidthAndHeight", [] { return picture([](BmpOptions& o) { o.biWidth = o.biHeight = 0x7fffffff; }); }, Told::OutOfRange},
+    {"TopDownHeight", [] { return picture([](BmpOptions& o) { o.biHeight = -768; }); }, Told::OutOfRange},
+    {"PixelsBeyondTheEnd", [] { return picture([](BmpOptions& o) { o.bfOffBits = 0x7ffffff0; }); }, Told::UnexpectedFormat},
+    {"PixelsInsideTheHeader", [] { return picture([](BmpOptions& o) { o.bfOffBits = 20; }); }, Told::UnexpectedFormat},
+    {"NoPaletteEntries", [] { return picture([](BmpOptions& o) { o.palette.clear(); o.biClrUsed = 0; }, 8); }, Told::UnexpectedFormat},
+    {"OnePaletteEntry", [] { return picture([](BmpOptions& o) { o.palette.resize(1); o.biClrUsed = 1; }, 8); }, Told::Accepted},
+    {"FullPalette", [] { return picture([](BmpOptions&) {}, 8); }, Told::Accepted},
+    {"PaletteOf257", [] { return picture([](BmpOptions& o) { o.palette.resize(257); o.biClrUsed = 257; }, 8); }, Told::UnexpectedFormat},
+    {"HugePalette", [] { return picture([](BmpOptions& o) { o.biClrUsed = 0x40000000; }, 8); }, Told::UnexpectedFormat},
+    {"OneBit", [] { return picture([](BmpOptions& o) { o.biBitCount = 1; }, 8); }, Told::UnexpectedFormat},
+    {"FourBit", [] { return picture([](BmpOptions& o) { o.biBitCount = 4; }, 8); }, Told::UnexpectedFormat},
+    {"SixteenBit", [] { return picture([](BmpOptions& o) { o.biBitCount = 16; }); }, Told::UnexpectedFormat},
+    {"ThirtyTwoBit", [] { return picture([](BmpOptions&) {}, 32); }, Told::UnexpectedFormat},
+    {"Compressed", [] { return picture([](BmpOptions& o) { o.biCompression = 1; }, 8); }, Told::UnexpectedFormat},
+    {"RandomBytes", [] {
+         Bytes bytes(200000);
+         std::mt19937 random(2026);
+         for (auto& b : bytes)
+             b = static_cast<std::uint8_t>(random());
+         return bytes; // its width is out of range before anything else is looked at
+     }, Told::OutOfRange},
+};
+
+void PrintTo(const Hostile& hostile, std::ostream* out)
+{
+    *out << hostile.name;
+}
+
+class HostileFiles : public ::testing::TestWithParam<Hostile> {};
+
+TEST_P(HostileFiles, DuringAGameTheGameAndPictureStayAsTheyWere)
+{
+    const Hostile& c = GetParam();
+    ViewHarness h(QSize(1024, 768), 21);
+    ASSERT_EQ(h.open(h.writePicture("good.bmp", 1024, 768)), OpenResult::Opened);
+    h.view->OnTimer(1);
+    const std::vector<Colour> pixels = h.doc.m_arrPixels;
+    const CellMap shown = h.view->state().board.m_mapShown;
+
+    const QString path = h.folder.filePath(QStringLiteral("hostile.bmp"));
+    writeFile(path.toStdString(), c.bytes());
+    const OpenResult result = h.open(path);
+
+    EXPECT_EQ(h.doc.m_arrPixels.size(), pixels.size());
+    switch (c.told) {
+    case Told::UnexpectedFormat:
+        EXPECT_EQ(result, OpenResult::UnexpectedFormat);
+        break;
+    case Told::OutOfRange:
+        EXPECT_EQ(result, OpenResult::Opened);
+        EXPECT_EQ(h.doc.m_nLoadStatus, 3);
+        break;
+    case Told::Accepted:
+        EXPECT_EQ(result, OpenResult::Opened);
+        EXPECT_EQ(h.doc.m_nLoadStatus, 0);
+        EXPECT_TRUE(h.view->previewTimerActive()) << "a new game starts";
+        return;
+    }
+    EXPECT_EQ(h.doc.m_arrPixels, pixels) << "the picture is intact";
+    EXPECT_EQ(h.doc.m_nWidth, 1024);
+    EXPECT_EQ(h.doc.m_nHeight, 768);
+    EXPECT_TRUE(h.view->state().flags.m_bGameOn) << "the game goes on";
+    EXPECT_EQ(h.view->state().board.m_mapShown, shown);
+}
+
+TEST_P(HostileFiles, TheRealProgramSaysSoAndEndsNormally)
+{
+    const Hostile& c = GetParam();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hostile.bmp"));
+    writeFile(path.toStdString(), c.bytes());
+
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("TAMRI_QUIT_AFTER_START", "1");
+    environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(TAMRI_PROGRAM), {"--size", "1024x768", path});
+    ASSERT_TRUE(game.waitForFinished(60000)) << "the game hangs on " << c.name;
+    const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(game.exitCode(), 0) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("Sanitizer") || errors.contains("runtime error")) << errors.toStdString();
+    EXPECT_EQ(errors.contains("Unexpected file format."), c.told == Told::UnexpectedFormat) << errors.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(All, HostileFiles, ::testing::ValuesIn(kHostile),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(HostileFiles, ASparseTwoGigabyteFileIsReadNoFurtherThanItsHeader)
+{
+    ViewHarness h(QSize(1024, 768), 21);
+    const QString path = h.folder.filePath(QStringLiteral("sparse.bmp"));
+    QFile sparse(path);
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sparse.resize(qint64(2) << 30)); // all zeros, taking no disk
+    sparse.close();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(h.open(path), OpenResult::Opened);
+    EXPECT_EQ(h.doc.m_nLoadStatus, 3) << "a width of 0 is out of range";
+    EXPECT_LT(clock.elapsed(), 5000);
+}
+
+} // namespace
+} // namespace tamri::test
