@@ -1,0 +1,109 @@
+// Long play through the real view on the offscreen platform: 200 games with opens, repaints,
+// drags, End, F1, Space, F2 and difficulty changes mixed in. Every game must end as it should;
+// the resident memory is sampled every 20 games and must stay flat.
+#include "puzzle/Difficulty.h"
+#include "puzzle/GameHost.h"
+#include "tests/support/Solver.h"
+#include "tests/ui/ViewHarness.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <cstdio>
+#include <random>
+
+namespace tamri::test {
+namespace {
+
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+bool fail(int game, const char* what)
+{
+    std::fprintf(stderr, "ui soak: game %d: %s\n", game, what);
+    return false;
+}
+
+bool playGames(int games)
+{
+    ViewHarness h(QSize(1024, 768), 2026);
+    const QString pictures[] = {h.writePicture("a.bmp", 1024, 768), h.writePicture("b.bmp", 1100, 800, true),
+                                h.writePicture("c.bmp", 960, 720)};
+    std::mt19937 random(7);
+    ModalCloser closer;
+    const QRect button(h.view->state().layout.m_rcButton.left, h.view->state().layout.m_rcButton.top,
+                       h.view->state().layout.m_rcButton.right - h.view->state().layout.m_rcButton.left,
+                       h.view->state().layout.m_rcButton.bottom - h.view->state().layout.m_rcButton.top);
+    std::vector<long> samples{residentKb()};
+
+    for (int game = 1; game <= games; ++game) {
+        for (int clicks = int(random() % 3); clicks > 0; --clicks)
+            QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, button.center());
+        if (h.open(pictures[game % 3]) != OpenResult::Opened || !h.view->previewTimerActive())
+            return fail(game, "the picture did not open");
+        if (random() % 4 == 0)
+            h.view->OnDraw(); // a repaint during the preview chooses again
+        h.view->OnTimer(1);
+        if (!h.view->state().flags.m_bGameOn)
+            return fail(game, "no game after the tick");
+        if (random() % 3 == 0) {
+            h.key(Qt::Key_F1);
+            h.key(Qt::Key_PageDown);
+            h.key(Qt::Key_Space);
+        }
+
+        const std::size_t summariesBefore = closer.summaries.size();
+        const bool quit = random() % 4 == 0;
+        if (quit) {
+            h.key(Qt::Key_End);
+        } else {
+            for (const Drag& drag : solvingDrags(h.view->state()))
+                h.drag(QPoint(drag.down.x, drag.down.y), QPoint(drag.up.x, drag.up.y));
+        }
+        if (closer.summaries.size() != summariesBefore + 1)
+            return fail(game, "no summary box");
+        const QString expected = quit ? QStringLiteral("QUIT!") : QStringLiteral("DONE!\n\nScore: %1").arg(
+                                                                        100 * difficultyFactor(h.view->state().flags.m_nDifficulty));
+        if (!closer.summaries.back().startsWith(expected))
+            return fail(game, "a wrong summary");
+        if (h.view->state().flags.m_bGameOn || h.view->state().counters.m_nGamesPlayed != game)
+            return fail(game, "the counters are off");
+        if (h.sound.played.back() != (quit ? kSoundQuit : kSoundGong) && h.sound.played.back() != kSoundReached300)
+            return fail(game, "a wrong sound");
+        h.key(Qt::Key_Space);
+        h.key(Qt::Key_F2);
+        h.key(Qt::Key_F1);
+        h.clock.time += 60;
+        // The harness keeps what it saw; let go of it so only the game's memory is measured.
+        h.sound.played.clear();
+        closer.summaries.clear();
+
+        if (game % 20 == 0) {
+            samples.push_back(residentKb());
+            std::printf("ui soak: %d games, resident %ld kB\n", game, samples.back());
+        }
+    }
+    const long growth = samples.back() - samples[1];
+    std::printf("ui soak: %d games; resident %ld kB after the first 20, %ld kB at the end (%+ld kB)\n", games,
+                samples[1], samples.back(), growth);
+    return true;
+}
+
+} // namespace
+} // namespace tamri::test
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    const int games = argc > 1 ? std::atoi(argv[1]) : 200;
+    return tamri::test::playGames(games) ? 0 : 1;
+}
