@@ -3,8 +3,11 @@
 # command line, solved with real mouse drags, the summary box seen and closed, then Alt+F4.
 # Screenshots of the home page, the preview, the board and the summary go to OUT_DIR.
 # Usage: play_game.sh TAMRI PLAN_DRAGS PICTURE OUT_DIR
+# E2E_SLOW=N stretches every wait N times, for a game run under valgrind.
 set -euo pipefail
 tamri=$1 plan=$2 picture=$3 out=$4
+slow=${E2E_SLOW:-1}
+pause() { sleep "$(awk -v s="$1" -v f="$slow" 'BEGIN { print s * f }')"; }
 size=1280x1024 seed=42 difficulty=1
 mkdir -p "$out"
 work=$(mktemp -d)
@@ -34,13 +37,13 @@ sleep 0.5
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 "$tamri" --size "$size" --seed "$seed" "$picture" >"$work/tamri.log" 2>&1 &
 game=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | head -n 1) \
+window=$(timeout $((20 * slow)) xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | head -n 1) \
     || fail "no game window"
 
 shot() { import -window "$window" "$out/$1.png"; }
-sleep 1
+pause 1
 shot preview
-sleep 3
+pause 3
 shot board
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -51,7 +54,7 @@ origin_x=$X origin_y=$((Y + HEIGHT - client_height)) # the menu bar sits above t
 last=""
 while read -r x1 y1 x2 y2; do
     # Two presses on one spot within the double-click time would make a double-click.
-    [ "$last" = "$x1 $y1" ] && sleep 0.6
+    [ "$last" = "$x1 $y1" ] && pause 0.6
     xdotool mousemove $((origin_x + x1)) $((origin_y + y1)) mousedown 1 \
         mousemove $((origin_x + x2)) $((origin_y + y2)) mouseup 1
     last="$x1 $y1"
@@ -60,22 +63,22 @@ done <"$work/drags"
 
 # The gong plays, then the summary box opens as a second window of the game.
 summary=""
-for _ in $(seq 100); do
+for _ in $(seq $((100 * slow))); do
     summary=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | grep -vx "$window" | head -n 1 || true)
     [ -n "$summary" ] && break
     sleep 0.1
 done
 [ -n "$summary" ] || fail "no summary box after $(wc -l <"$work/drags") drags"
-sleep 0.3
+pause 0.3
 import -window root -crop "$(xdotool getwindowgeometry "$summary" | awk '/Geometry/ {print $2}')+$(xdotool getwindowgeometry --shell "$summary" | awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x "+" y}')" "$out/summary.png"
 xdotool key Return # the box's default button, Exit
-sleep 0.5
+pause 0.5
 xdotool search --onlyvisible --pid "$game" 2>/dev/null | grep -qvx "$window" && fail "the summary box did not close"
 shot home
 xdotool key alt+F4
 
 status=0
-timeout 10 tail --pid="$game" -f /dev/null || fail "the game did not end after Alt+F4"
+timeout $((10 * slow)) tail --pid="$game" -f /dev/null || fail "the game did not end after Alt+F4"
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/tamri.log")"
 echo "e2e: solved in $(wc -l <"$work/drags") drags; screenshots in $out"
