@@ -102,6 +102,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     QApplication::setApplicationName(QStringLiteral("TAMRI"));
     QApplication::setApplicationVersion(QStringLiteral(TAMRI_VERSION));
+    // Ties the window to its menu entry and icon on desktops that look the window up by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tamri.tamri"));
     QApplication::setWindowIcon(tamri::appIcon());
     // Without a display no one can answer a message box.
     tamri::sendMessagesToStandardError(QGuiApplication::platformName() == u"offscreen");
