@@ -4,6 +4,9 @@
 #include "ui/Fonts.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
+
+#include <cmath>
 
 namespace tamri {
 
@@ -20,8 +23,11 @@ Rect QtTextMeasurer::measureWrapped(std::string_view text, Rect box)
 
 Size QtTextMeasurer::measureLine(std::string_view text)
 {
-    const QFontMetrics metrics(m_font);
-    return Size{metrics.horizontalAdvance(toQString(text)), metrics.height()};
+    // The height of a line as wrapped text advances it, leading and fractions included, so that a
+    // box of five such lines holds five lines of the short help.
+    const QFontMetricsF metrics(m_font);
+    return Size{static_cast<int>(std::ceil(metrics.horizontalAdvance(toQString(text)))),
+                static_cast<int>(std::ceil(metrics.lineSpacing()))};
 }
 
 } // namespace tamri
