@@ -10,31 +10,8 @@ slow=${E2E_SLOW:-1}
 pause() { sleep "$(awk -v s="$1" -v f="$slow" 'BEGIN { print s * f }')"; }
 size=1280x1024 seed=42 difficulty=1
 mkdir -p "$out"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "e2e: $*" >&2; exit 1; }
-
-# A display of our own, so parallel runs do not meet.
-for display in $(seq 140 190); do
-    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-done
-Xvfb ":$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=":$display"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
-openbox >"$work/openbox.log" 2>&1 & # its default keys close a window with Alt+F4
-pids+=($!)
-sleep 0.5
-
-# The game keeps its settings away from the user's.
-export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+source "$(dirname "${BASH_SOURCE[0]}")/headless.sh"
+start_display 1600x1200
 "$tamri" --size "$size" --seed "$seed" "$picture" >"$work/tamri.log" 2>&1 &
 game=$!
 window=$(timeout $((20 * slow)) xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | head -n 1) \

@@ -5,30 +5,8 @@
 # Usage: start_sizes.sh TAMRI
 set -euo pipefail
 tamri=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "e2e: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/headless.sh"
 
-start_display() { # WIDTHxHEIGHT -> sets DISPLAY
-    local display
-    for display in $(seq 200 250); do
-        [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-    done
-    Xvfb ":$display" -screen 0 "$1x24" -nolisten tcp >>"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    export DISPLAY=":$display"
-    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    openbox >>"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    sleep 0.5
-}
-
-export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 for screen in 1920x1080 1366x768 1280x1024 2560x1440; do
     start_display "$screen"
     "$tamri" >"$work/tamri.log" 2>&1 &
