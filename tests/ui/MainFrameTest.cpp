@@ -1,0 +1,62 @@
+// The main window around the view: recent files that have gone, and the direct print switch
+// with no printer installed.
+#include "ViewHarness.h"
+
+#include "app/CMainFrame.h"
+#include "app/RecentFiles.h"
+
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace tamri::test {
+namespace {
+
+TEST(MainFrame, ARecentFileThatIsGoneIsToldAndLeavesTheList)
+{
+    ViewHarness h(QSize(1024, 768), 1);
+    QSettings settings(h.folder.filePath("settings.ini"), QSettings::IniFormat);
+    RecentFiles recent(settings);
+    const QString kept = h.writePicture("kept.bmp", 1024, 768);
+    const QString gone = h.folder.filePath("gone.bmp");
+    recent.add(kept);
+    recent.add(gone);
+
+    CTAMRIView* view = h.view.release(); // the frame owns its view
+    CMainFrame frame(h.doc, *view, recent);
+    ModalCloser closer;
+    frame.openFile(gone);
+    ASSERT_EQ(closer.messages.size(), 1u);
+    EXPECT_TRUE(closer.messages[0].contains(gone));
+    EXPECT_EQ(recent.files(), QStringList{kept});
+
+    frame.openFile(kept);
+    EXPECT_TRUE(closer.messages.size() == 1u) << "no message for a good file";
+    EXPECT_EQ(recent.files(), QStringList{kept});
+    EXPECT_TRUE(view->previewTimerActive());
+}
+
+TEST(MainFrame, PrintingWithoutAPrinterSaysSoAndFails)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a printer";
+    QTemporaryDir folder;
+    ViewHarness h(QSize(1024, 768), 1);
+    const QString picture = h.writePicture("a.bmp", 1024, 768);
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+    game.setProcessEnvironment(environment);
+    for (const QStringList& arguments : {QStringList{"-p", picture}, QStringList{"/pt", picture, "Office", "drv", "lp0"}}) {
+        game.start(QStringLiteral(TAMRI_PROGRAM), arguments);
+        ASSERT_TRUE(game.waitForFinished(30000));
+        EXPECT_EQ(game.exitCode(), 1);
+        EXPECT_TRUE(QString::fromLocal8Bit(game.readAllStandardError()).contains("nothing was printed"));
+    }
+}
+
+} // namespace
+} // namespace tamri::test
