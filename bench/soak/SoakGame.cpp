@@ -1,0 +1,94 @@
+#include "bench/soak/SoakGame.h"
+
+#include "puzzle/Difficulty.h"
+#include "puzzle/LayoutTable.h"
+#include "puzzle/Mouse.h"
+#include "puzzle/Play.h"
+#include "puzzle/RandomGenerator.h"
+#include "puzzle/StripeMoves.h"
+#include "tests/support/Solver.h"
+
+namespace tamri::soak {
+namespace {
+
+constexpr Seconds kPreviewSeconds = 3;
+
+void require(bool holds, const std::string& what)
+{
+    if (!holds)
+        throw SoakFailure(what);
+}
+
+} // namespace
+
+SoakTable::SoakTable(Size client)
+    : m_size(client), m_picture(std::size_t(client.cx) * std::size_t(client.cy)),
+      m_canvas(m_picture.size())
+{
+    const auto row = findLayoutRow(client.cx, client.cy);
+    require(row && !row->fixedScreen, "the soak needs a layout whose picture fills the client");
+    m_layoutRow = row->number;
+    buildGrid(m_board, row->cellHalf, row->borderX, row->borderY);
+    for (std::size_t i = 0; i < m_picture.size(); ++i)
+        m_picture[i] = static_cast<std::uint32_t>(i);
+}
+
+PaintTarget SoakTable::target()
+{
+    return {{m_canvas.data(), m_size.cx, m_size.cy, m_size.cx},
+            {m_picture.data(), m_size.cx, m_size.cy}};
+}
+
+std::int64_t SoakTable::pixelsOutOfPlace() const
+{
+    const std::size_t width = std::size_t(m_size.cx), height = std::size_t(m_size.cy);
+    std::int64_t count = 0;
+    for (std::size_t y = 0; y < height; ++y)
+        for (std::size_t x = 0; x < width; ++x)
+            count += m_canvas[y * width + x] != m_picture[(height - 1 - y) * width + x];
+    return count;
+}
+
+int playSolvedGame(GameState& state, const GamePlan& plan, SoakTable& table, SoakClock& clock,
+                   SoakHost& host)
+{
+    const PaintTarget target = table.target();
+    state.flags.m_nDifficulty = plan.difficulty;
+    RandomGenerator random(plan.seed);
+    startPreview(state, random, target, "/soak/picture.bmp");
+    clock.time += kPreviewSeconds;
+    require(onPreviewTick(state, random, target), "the preview's tick did not start the game");
+    require(!isSolved(state.board), "the scramble left the picture whole");
+
+    const std::vector<test::Drag> drags = test::solvingDrags(state);
+    const int leastMoves = state.scramble.m_nLeastMoves;
+    require(int(drags.size()) == leastMoves, "the solver needs " + std::to_string(drags.size()) +
+                                                 " moves, the scramble counts " + std::to_string(leastMoves));
+    host = SoakHost{};
+    for (std::size_t i = 0; i < drags.size(); ++i) {
+        require(onPress(state, drags[i].down) == PressResult::DragStarted,
+                "press " + std::to_string(i + 1) + " started no drag");
+        clock.time += plan.secondsPerMove;
+        const bool last = i + 1 == drags.size();
+        require(onRelease(state, drags[i].up, target, clock, host) ==
+                    (last ? ReleaseResult::Solved : ReleaseResult::Moved),
+                "move " + std::to_string(i + 1) + " of " + std::to_string(drags.size()) +
+                    (last ? " did not solve the game" : " did not move alone"));
+    }
+
+    const int score = 100 * difficultyFactor(plan.difficulty);
+    require(!state.flags.m_bGameOn, "the game is still on");
+    require(state.board.m_mapShown == identityMap() && state.board.m_anRowShift == StripeTable{} &&
+                state.board.m_anColShift == StripeTable{},
+            "the board is not back to the picture");
+    require(table.pixelsOutOfPlace() == 0,
+            std::to_string(table.pixelsOutOfPlace()) + " canvas pixels out of place");
+    require(state.texts.m_strSummary.starts_with("DONE!\r\n\r\nScore: " + std::to_string(score) + "\r\n"),
+            "the summary does not begin \"DONE!\" with score " + std::to_string(score));
+    require(state.counters.m_nMoves == leastMoves, "the moves were not counted one by one");
+    require(host.sounds == 1 && host.summaries == 1 && host.lastPathName == "NONE",
+            "the ending did not play one sound, show one summary and release the file");
+    return leastMoves;
+}
+
+} // namespace tamri::soak
