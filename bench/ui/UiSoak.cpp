@@ -26,6 +26,8 @@ long residentKb()
     return -1;
 }
 
+constexpr long kGrowthLimitKb = 1024;
+
 bool fail(int game, const char* what)
 {
     std::fprintf(stderr, "ui soak: game %d: %s\n", game, what);
@@ -91,9 +93,17 @@ bool playGames(int games)
             std::printf("ui soak: %d games, resident %ld kB\n", game, samples.back());
         }
     }
+    if (samples.size() < 3) {
+        std::printf("ui soak: %d games, too few to judge the memory\n", games);
+        return true;
+    }
     const long growth = samples.back() - samples[1];
     std::printf("ui soak: %d games; resident %ld kB after the first 20, %ld kB at the end (%+ld kB)\n", games,
                 samples[1], samples.back(), growth);
+    // Allocator and font caches settle in the first games; a leak of a game's worth per game
+    // (its picture copy alone is 3 MB) would pass this at once.
+    if (growth > kGrowthLimitKb)
+        return fail(games, "the resident memory grows");
     return true;
 }
 
