@@ -5,9 +5,11 @@
 #include "app/CMainFrame.h"
 #include "app/RecentFiles.h"
 
+#include <QFile>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,38 @@ TEST(MainFrame, ARecentFileThatIsGoneIsToldAndLeavesTheList)
     EXPECT_TRUE(closer.messages.size() == 1u) << "no message for a good file";
     EXPECT_EQ(recent.files(), QStringList{kept});
     EXPECT_TRUE(view->previewTimerActive());
+}
+
+TEST(MainFrame, TheDoNothingShortcutsDoNothingAndSaveNeverWrites)
+{
+    ViewHarness h(QSize(1024, 768), 1);
+    QSettings settings(h.folder.filePath("settings.ini"), QSettings::IniFormat);
+    RecentFiles recent(settings);
+    const QString path = h.writePicture("kept.bmp", 1024, 768);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    CTAMRIView* view = h.view.release();
+    CMainFrame frame(h.doc, *view, recent);
+    frame.show();
+    frame.openFile(path);
+    view->OnTimer(1);
+    const QImage board = view->canvas();
+    const std::vector<QKeySequence> keys = {
+        QKeySequence(Qt::CTRL | Qt::Key_S),        QKeySequence(Qt::CTRL | Qt::Key_Z),
+        QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_X),
+        QKeySequence(Qt::SHIFT | Qt::Key_Delete),  QKeySequence(Qt::CTRL | Qt::Key_C),
+        QKeySequence(Qt::CTRL | Qt::Key_Insert),   QKeySequence(Qt::CTRL | Qt::Key_V),
+        QKeySequence(Qt::SHIFT | Qt::Key_Insert),  QKeySequence(Qt::Key_F6),
+        QKeySequence(Qt::SHIFT | Qt::Key_F6)};
+    for (const QKeySequence& key : keys)
+        QTest::keySequence(view, key);
+    EXPECT_EQ(view->canvas(), board);
+    EXPECT_TRUE(view->state().flags.m_bGameOn);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "the picture file is untouched";
 }
 
 TEST(MainFrame, PrintingWithoutAPrinterSaysSoAndFails)
