@@ -210,7 +210,7 @@ void CTAMRIView::drawInstructionsNow(bool withButton)
 
 void CTAMRIView::showTitle()
 {
-    window()->setWindowTitle(toQString(m_state.texts.m_strTitle));
+    setWindowTitle(m_state.texts.m_strTitle);
 }
 
 void CTAMRIView::showSummaryBox()
