@@ -1,12 +1,13 @@
 // Long play through the real view on the offscreen platform: 200 games with opens, repaints,
 // drags, End, F1, Space, F2 and difficulty changes mixed in. Every game must end as it should;
 // the resident memory is sampled every 20 games and must stay flat.
+#include "bench/soak/ResidentSet.h"
 #include "puzzle/Difficulty.h"
 #include "puzzle/GameHost.h"
 #include "tests/support/Solver.h"
 #include "tests/ui/ViewHarness.h"
+#include "ui/DrawingTypes.h"
 
-#include <QFile>
 #include <QTest>
 
 #include <cstdio>
@@ -17,13 +18,7 @@ namespace {
 
 long residentKb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
+    return soak::residentKilobytes().value_or(-1);
 }
 
 constexpr long kGrowthLimitKb = 1024;
@@ -41,9 +36,7 @@ bool playGames(int games)
                                 h.writePicture("c.bmp", 960, 720)};
     std::mt19937 random(7);
     ModalCloser closer;
-    const QRect button(h.view->state().layout.m_rcButton.left, h.view->state().layout.m_rcButton.top,
-                       h.view->state().layout.m_rcButton.right - h.view->state().layout.m_rcButton.left,
-                       h.view->state().layout.m_rcButton.bottom - h.view->state().layout.m_rcButton.top);
+    const QRect button = toQRect(h.view->state().layout.m_rcButton);
     std::vector<long> samples{residentKb()};
 
     for (int game = 1; game <= games; ++game) {

@@ -129,13 +129,8 @@ TEST_P(HostileFiles, TheRealProgramSaysSoAndEndsNormally)
     writeFile(path.toStdString(), c.bytes());
 
     QProcess game;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("TAMRI_QUIT_AFTER_START", "1");
-    environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
-    game.setProcessEnvironment(environment);
-    game.start(QStringLiteral(TAMRI_PROGRAM), {"--size", "1024x768", path});
-    ASSERT_TRUE(game.waitForFinished(60000)) << "the game hangs on " << c.name;
+    runProgram(game, {"--size", "1024x768", path}, folder.filePath("config"), true);
+    ASSERT_EQ(game.state(), QProcess::NotRunning) << "the game hangs on " << c.name;
     const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << errors.toStdString();
     EXPECT_EQ(game.exitCode(), 0) << errors.toStdString();

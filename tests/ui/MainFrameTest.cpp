@@ -79,14 +79,10 @@ TEST(MainFrame, PrintingWithoutAPrinterSaysSoAndFails)
     QTemporaryDir folder;
     ViewHarness h(QSize(1024, 768), 1);
     const QString picture = h.writePicture("a.bmp", 1024, 768);
-    QProcess game;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
-    game.setProcessEnvironment(environment);
     for (const QStringList& arguments : {QStringList{"-p", picture}, QStringList{"/pt", picture, "Office", "drv", "lp0"}}) {
-        game.start(QStringLiteral(TAMRI_PROGRAM), arguments);
-        ASSERT_TRUE(game.waitForFinished(30000));
+        QProcess game;
+        runProgram(game, arguments, folder.filePath("config"), false, 30000);
+        ASSERT_EQ(game.state(), QProcess::NotRunning);
         EXPECT_EQ(game.exitCode(), 1);
         EXPECT_TRUE(QString::fromLocal8Bit(game.readAllStandardError()).contains("nothing was printed"));
     }

@@ -1,11 +1,30 @@
 #include "ViewHarness.h"
 
 #include "tests/support/BmpWriter.h"
+#include "ui/DrawingTypes.h"
 
 #include <QMessageBox>
 #include <QTest>
 
 namespace tamri::test {
+
+QRgb rgbOf(Colour c)
+{
+    return toQColor(c).rgb();
+}
+
+void runProgram(QProcess& game, const QStringList& arguments, const QString& configFolder, bool quitAfterStart,
+                int timeoutMs)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", configFolder);
+    if (quitAfterStart)
+        environment.insert("TAMRI_QUIT_AFTER_START", "1");
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(TAMRI_PROGRAM), arguments);
+    game.waitForFinished(timeoutMs);
+}
 
 ModalCloser::ModalCloser()
 {

@@ -7,6 +7,7 @@
 #include "ui/SoundPlayer.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -27,6 +28,14 @@ public:
     Seconds now() const override { return time; }
     Seconds time = 1'700'000'000;
 };
+
+// The canvas value of a core colour.
+QRgb rgbOf(Colour c);
+
+// Runs the real program on the offscreen platform with settings in `configFolder`; the process
+// is finished (or timed out) when this returns.
+void runProgram(QProcess& game, const QStringList& arguments, const QString& configFolder,
+                bool quitAfterStart = false, int timeoutMs = 60000);
 
 // Closes every modal box that opens while it lives (summary boxes and message boxes), keeping
 // the texts they showed.

@@ -17,11 +17,6 @@ namespace {
 
 const QSize kClient(1024, 768);
 
-QRgb rgbOf(Colour c)
-{
-    return toQColor(c).rgb();
-}
-
 QPoint buttonCentre(const ViewHarness& h)
 {
     return toQRect(h.view->state().layout.m_rcButton).center();

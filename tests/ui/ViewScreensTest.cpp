@@ -14,16 +14,6 @@ namespace {
 
 const QSize kClient(1024, 768); // layout row 2: pictures are fitted to 1024 x 768
 
-QRgb rgbOf(Colour c)
-{
-    return toQColor(c).rgb();
-}
-
-QRect qRect(const Rect& r)
-{
-    return toQRect(r);
-}
-
 int countColour(const QImage& image, const QRect& area, QRgb colour)
 {
     int count = 0;
@@ -39,10 +29,10 @@ TEST(ViewScreens, StartsOnTheHomePageWithTheEasyButton)
     const GameState& state = h.view->state();
     EXPECT_TRUE(state.flags.m_bHelpShown);
     EXPECT_EQ(h.pixel(3, 3), rgbOf(kCreamBrush));
-    const QRect button = qRect(state.layout.m_rcButton);
+    const QRect button = toQRect(state.layout.m_rcButton);
     EXPECT_EQ(h.pixel(button.center().x(), button.top() + 8), rgbOf(kSkyBlueBrush));
     EXPECT_GT(countColour(h.view->canvas(), button, rgbOf(kBluePen)), 0) << "blue outline";
-    EXPECT_GT(countColour(h.view->canvas(), qRect(state.layout.m_rcShortHelp), rgbOf(kShortHelpText)), 0);
+    EXPECT_GT(countColour(h.view->canvas(), toQRect(state.layout.m_rcShortHelp), rgbOf(kShortHelpText)), 0);
     EXPECT_TRUE(h.view->windowTitle().endsWith(QStringLiteral(" -- Version D606  -- EASY")))
         << h.view->windowTitle().toStdString();
     EXPECT_TRUE(h.quits.empty());
@@ -68,7 +58,7 @@ TEST_P(ViewLoadScreens, ShowTheRightScreen)
     ASSERT_EQ(h.open(h.writePicture(c.file, c.width, c.height)), OpenResult::Opened);
     const GameState& state = h.view->state();
     EXPECT_EQ(h.doc.m_nLoadStatus, c.status);
-    const QRect shortHelp = qRect(state.layout.m_rcShortHelp);
+    const QRect shortHelp = toQRect(state.layout.m_rcShortHelp);
 
     if (c.screen == Screen::Message) {
         EXPECT_FALSE(h.doc.m_bNewPicture);
