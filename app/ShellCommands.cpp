@@ -4,11 +4,10 @@
 #include "app/OpenCommand.h"
 #include "picture/CTAMRIDoc.h"
 #include "puzzle/TitleText.h"
+#include "ui/Messages.h"
 #include "ui/Printing.h"
 #include "ui/SystemClock.h"
 
-#include <QGuiApplication>
-#include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
@@ -35,10 +34,7 @@ int unregisterSettings()
                                 ? QStringLiteral("System registry entries have been removed and the INI file "
                                                  "(if any) was deleted.")
                                 : QStringLiteral("Not all of the system registry entries (or INI file) were removed.");
-    if (QGuiApplication::platformName() == u"offscreen")
-        std::printf("%s\n", qPrintable(message));
-    else
-        QMessageBox::information(nullptr, QStringLiteral("TAMRI"), message);
+    showInformation(nullptr, message);
     return 0;
 }
 

@@ -25,4 +25,13 @@ void showMessage(QWidget* parent, const QString& text)
     QMessageBox::warning(parent, QStringLiteral("TAMRI"), text);
 }
 
+void showInformation(QWidget* parent, const QString& text)
+{
+    if (g_toStandardError) {
+        std::printf("%s\n", qPrintable(text));
+        return;
+    }
+    QMessageBox::information(parent, QStringLiteral("TAMRI"), text);
+}
+
 } // namespace tamri

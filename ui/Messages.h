@@ -10,6 +10,9 @@ namespace tamri {
 // standard error instead and the program goes on.
 void showMessage(QWidget* parent, const QString& text);
 
+// The same for news that is no warning: an information box, or standard output.
+void showInformation(QWidget* parent, const QString& text);
+
 // Chosen once at start-up by the program; tests keep the boxes.
 void sendMessagesToStandardError(bool enabled);
 
