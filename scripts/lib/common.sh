@@ -5,10 +5,11 @@ TAMRI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # Packages the game needs to build and run.
 TAMRI_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev
-    libgtest-dev libgmock-dev fonts-liberation fonts-dejavu-core librsvg2-bin)
+    libgtest-dev libgmock-dev fonts-liberation fonts-dejavu-core librsvg2-bin
+    qt6-image-formats-plugins qt6-wayland)
 # What the tests, benchmarks and headless checks need on top.
 TAMRI_TEST_PACKAGES=(libbenchmark-dev libstb-dev xvfb xauth openbox xdotool imagemagick
-    poppler-utils desktop-file-utils appstream groff-base dpkg-dev)
+    poppler-utils desktop-file-utils appstream groff-base dpkg-dev weston)
 # What building the Debian package needs on top of the build.
 TAMRI_PACKAGE_PACKAGES=(dpkg-dev)
 

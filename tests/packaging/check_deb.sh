@@ -22,6 +22,6 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = tamri ] || fail "package name is '$(field Package)'"
 [ "$(field Section)" = games ] || fail "section is '$(field Section)'"
 depends=$(field Depends | tr ',' '\n' | sed 's/(.*//; s/ //g')
-for needed in libqt6widgets6 libsdl2-2.0-0 qt6-qpa-plugins fonts-liberation; do
+for needed in libqt6widgets6 libsdl2-2.0-0 qt6-qpa-plugins qt6-wayland qt6-image-formats-plugins fonts-liberation; do
     grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
