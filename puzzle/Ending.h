@@ -3,6 +3,8 @@
 #include "puzzle/GameHost.h"
 #include "puzzle/GameState.h"
 
+#include <string>
+
 namespace tamri {
 
 enum class Ending {
@@ -10,9 +12,21 @@ enum class Ending {
     Quit, // the player gave up with the End key
 };
 
-// Closes the game: score, counters, summary text, the document released, the title, a sound and
-// the modal summary box, in the order the player sees them. Returns after the box is closed,
-// with the shifts at 0 and the shown map the identity. Paints nothing.
-void endGame(GameState& state, Ending ending, const Clock& clock, GameHost& host);
+// What the player is shown when a game closes, in this order: the document forgets the file, the
+// title loses its name, a sound, then the summary box.
+struct EndingOutcome {
+    std::string title;
+    int soundId = kSoundGong;
+    std::string summary;
+};
+
+// Closes the game in the state at once: the shifts at 0 and the shown map the identity, no game
+// on, score, counters and the summary text. Paints nothing and shows nothing; the caller puts
+// the board on the screen first, then presents the outcome.
+EndingOutcome endGame(GameState& state, Ending ending, const Clock& clock);
+
+// Shows an ending through the host, in the order the player meets it. Returns when the summary
+// box has been closed.
+void presentEnding(const EndingOutcome& outcome, GameHost& host);
 
 } // namespace tamri

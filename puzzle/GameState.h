@@ -31,23 +31,20 @@ struct ScrambleState {
     StripeTable m_anPool{};     // what the random orders are drawn from
     StripeTable m_anRowOrder{}; // entries 0..12: the order the row stripes were applied in
     StripeTable m_anColOrder{};
-    int m_nRowShifted = 0;      // stripes given a shift, per family
-    int m_nColShifted = 0;
-    int m_nPassMoves = 0;       // least moves of the last stripe pass
+    int m_nRowShifted = 0;      // stripes given a shift, per family: what the difficulty's
+    int m_nColShifted = 0;      // limits held the passes to, kept to check a scramble against them
     int m_nLeastMoves = 0;      // least moves that undo the whole scramble
+    // The difficulty the scramble was chosen at. It rules the moves and the score of this game,
+    // whatever the button says by the time the board comes up.
+    int m_nGameDifficulty = kEasy;
 };
 
 // Sentinel hit score: no cell under the press.
 inline constexpr int kNoHit = 0xFFFFFF;
 
-// The drag under way: press, release and the cell the press hit.
+// The drag under way.
 struct DragState {
     Point m_ptDown{-1, -1}; // (-1, -1): no press that may start a move
-    Point m_ptUp{-1, -1};
-    int m_nHitRow = 0;
-    int m_nHitCol = 0;
-    Grid<int> m_anHitDist{};
-    int m_nHitBest = kNoHit;
 };
 
 // Moves of the game and the counters and records of the run; nothing outlives the program.

@@ -1,7 +1,6 @@
 #include "puzzle/Mouse.h"
 
 #include "puzzle/Difficulty.h"
-#include "puzzle/Ending.h"
 #include "puzzle/TitleText.h"
 
 namespace tamri {
@@ -12,24 +11,17 @@ bool strictlyInside(const Rect& r, Point p)
     return r.left < p.x && p.x < r.right && r.top < p.y && p.y < r.bottom;
 }
 
+bool inside(const Rect& r, Point p)
+{
+    return r.left <= p.x && p.x < r.right && r.top <= p.y && p.y < r.bottom;
+}
+
 bool releaseGated(const GameState& state)
 {
     const Flags& flags = state.flags;
     const Point down = state.drag.m_ptDown;
     return flags.m_bPressInPreview || flags.m_nLoadStatus > 0 || !flags.m_bGameOn || down.x < 0 ||
            down.y < 0 || flags.m_bHelpShown;
-}
-
-void repaintStripe(const PaintTarget& target, const BoardState& board, StripeId stripe)
-{
-    const auto [first, length] = movablePart(board, stripe);
-    for (int p = first; p < first + length; ++p) {
-        if (stripe.kind == StripeKind::Row)
-            paintCell(target, board, stripe.index, p);
-        else
-            paintCell(target, board, p, stripe.index);
-    }
-    paintMargins(target, board);
 }
 
 } // namespace
@@ -62,44 +54,30 @@ void onDoubleClick(GameState& state)
         state.flags.m_bDoubleClick = true;
 }
 
-ReleaseResult onRelease(GameState& state, Point up, const PaintTarget& target, const Clock& clock,
-                        GameHost& host)
+ReleaseOutcome onRelease(GameState& state, Point up)
 {
     if (releaseGated(state))
-        return ReleaseResult::Ignored;
+        return {ReleaseResult::Ignored};
     if (state.flags.m_bDoubleClick) {
         state.flags.m_bDoubleClick = false;
-        return ReleaseResult::Ignored;
+        return {ReleaseResult::Ignored};
     }
-    DragState& drag = state.drag;
-    drag.m_ptUp = up;
-    if (up == drag.m_ptDown)
-        return ReleaseResult::NoMove;
-
-    const std::optional<Hit> hit = hitTest(state.board, drag.m_ptDown, drag.m_anHitDist);
-    drag.m_nHitBest = hit ? hit->score : kNoHit;
-    if (!hit)
-        return ReleaseResult::NoMove;
-    drag.m_nHitRow = hit->cell.a;
-    drag.m_nHitCol = hit->cell.b;
-
-    const std::optional<StripeMove> move = classifyDrag(hit->cell, drag.m_ptDown, up);
+    // The window system hands the release to the widget that took the press, wherever the
+    // pointer is: a drag let go over the menu or outside the window was not meant as a move.
+    if (!inside(state.layout.m_rcClient, up))
+        return {ReleaseResult::NoMove};
+    const std::optional<StripeMove> move = decideMove(state.board, state.drag.m_ptDown, up);
     if (!move)
-        return ReleaseResult::NoMove;
-    return applyMove(state, *move, target, clock, host) ? ReleaseResult::Solved : ReleaseResult::Moved;
+        return {ReleaseResult::NoMove};
+    return {applyMove(state, *move) ? ReleaseResult::Solved : ReleaseResult::Moved, *move};
 }
 
-bool applyMove(GameState& state, const StripeMove& move, const PaintTarget& target, const Clock& clock,
-               GameHost& host)
+bool applyMove(GameState& state, const StripeMove& move)
 {
     stepShift(state.board, move);
-    updateShownMap(state.board, move, state.flags.m_nDifficulty);
-    repaintStripe(target, state.board, move.stripe);
+    updateShownMap(state.board, move, state.scramble.m_nGameDifficulty);
     ++state.counters.m_nMoves;
-    if (!isSolved(state.board))
-        return false;
-    endGame(state, Ending::Done, clock, host);
-    return true;
+    return isSolved(state.board);
 }
 
 } // namespace tamri

@@ -1,8 +1,5 @@
 #pragma once
-#include "puzzle/Clock.h"
-#include "puzzle/GameHost.h"
 #include "puzzle/GameState.h"
-#include "puzzle/Painting.h"
 #include "puzzle/StripeMoves.h"
 
 namespace tamri {
@@ -21,19 +18,22 @@ void onDoubleClick(GameState& state);
 
 enum class ReleaseResult {
     Ignored, // a gate held (preview press, rejected picture, no game, help shown, double-click)
-    NoMove,  // same point, no cell under the press, a vertical drag or a stripe that cannot move
-    Moved,   // one stripe rotated one cell and was repainted
-    Solved,  // the move restored the picture; the "DONE!" ending has run
+    NoMove,  // same point, outside the game area, no cell under the press, a vertical drag, or a
+             // stripe that cannot move
+    Moved,   // one stripe turned one cell
+    Solved,  // that turn restored the picture; the caller ends the game
 };
 
-// The left button comes up: at most one stripe move, painted into the target, counted and
-// followed by the completion test.
-ReleaseResult onRelease(GameState& state, Point up, const PaintTarget& target, const Clock& clock,
-                        GameHost& host);
+struct ReleaseOutcome {
+    ReleaseResult result = ReleaseResult::Ignored;
+    StripeMove move{}; // the stripe that turned, for Moved and Solved
+};
 
-// Plays one decided move: shift step, shown map, the stripe and margins repainted, the move
-// counted, and the "DONE!" ending when the picture is whole. True when it ended the game.
-bool applyMove(GameState& state, const StripeMove& move, const PaintTarget& target, const Clock& clock,
-               GameHost& host);
+// The left button comes up at `up`: at most one stripe move, decided by decideMove from the press
+// and release points and played on the board. Paints nothing and ends nothing.
+ReleaseOutcome onRelease(GameState& state, Point up);
+
+// Plays one decided move: shift step, shown map, the move counted. True when the picture is whole.
+bool applyMove(GameState& state, const StripeMove& move);
 
 } // namespace tamri

@@ -77,6 +77,18 @@ void paintMargins(const PaintTarget& target, const BoardState& board)
         copyBand(target, boardRect, band);
 }
 
+void paintStripe(const PaintTarget& target, const BoardState& board, StripeId stripe)
+{
+    const auto [first, length] = movablePart(board, stripe);
+    for (int p = first; p < first + length; ++p) {
+        if (stripe.kind == StripeKind::Row)
+            paintCell(target, board, stripe.index, p);
+        else
+            paintCell(target, board, p, stripe.index);
+    }
+    paintMargins(target, board);
+}
+
 void paintBoard(const PaintTarget& target, const BoardState& board)
 {
     for (int a = 2; a <= 16; ++a)

@@ -1,5 +1,6 @@
 #pragma once
 #include "puzzle/BoardGrid.h"
+#include "puzzle/StripeRotation.h"
 
 #include <cstdint>
 
@@ -36,6 +37,9 @@ void paintCell(const PaintTarget& target, const BoardState& board, int a, int b)
 // below the board and the two side bands. Nothing inside the board rectangle is touched, since
 // the cells own it.
 void paintMargins(const PaintTarget& target, const BoardState& board);
+
+// The movable cells of one stripe, then the margins: what a move changes on the screen.
+void paintStripe(const PaintTarget& target, const BoardState& board, StripeId stripe);
 
 // All 111 cells, row stripe by row stripe, then the margins.
 void paintBoard(const PaintTarget& target, const BoardState& board);

@@ -1,6 +1,5 @@
 #include "puzzle/Play.h"
 
-#include "puzzle/Ending.h"
 #include "puzzle/Scramble.h"
 #include "puzzle/TitleText.h"
 
@@ -44,19 +43,6 @@ bool repaintBoard(GameState& state, const PaintTarget& target)
     if (state.flags.m_nLoadStatus > 0)
         return false;
     return showBoard(state, target);
-}
-
-bool keysIgnored(const Flags& flags)
-{
-    return flags.m_bPressInPreview || flags.m_nLoadStatus > 0;
-}
-
-bool onEndKey(GameState& state, const Clock& clock, GameHost& host)
-{
-    if (keysIgnored(state.flags) || !state.flags.m_bGameOn)
-        return false;
-    endGame(state, Ending::Quit, clock, host);
-    return true;
 }
 
 } // namespace tamri

@@ -1,6 +1,4 @@
 #pragma once
-#include "puzzle/Clock.h"
-#include "puzzle/GameHost.h"
 #include "puzzle/GameState.h"
 #include "puzzle/Painting.h"
 #include "puzzle/RandomGenerator.h"
@@ -23,11 +21,5 @@ bool onPreviewTick(GameState& state, RandomGenerator& random, const PaintTarget&
 // The board of a game in play painted again as it is, for a paint or the Space key; nothing is
 // drawn from the generator. False while a rejected picture is shown.
 bool repaintBoard(GameState& state, const PaintTarget& target);
-
-// Every key does nothing after a press during the preview or while a picture is rejected.
-bool keysIgnored(const Flags& flags);
-
-// The End key: gives up the game in play ("QUIT!"). False when no game is on.
-bool onEndKey(GameState& state, const Clock& clock, GameHost& host);
 
 } // namespace tamri

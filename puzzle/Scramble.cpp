@@ -102,7 +102,7 @@ void chooseScramble(GameState& state, RandomGenerator& random)
     state.board.m_anColShift = choice.colShift;
     state.scramble.m_nRowShifted = choice.rowShifted;
     state.scramble.m_nColShifted = choice.colShifted;
-    state.scramble.m_nPassMoves = choice.colPassMoves;
+    state.scramble.m_nGameDifficulty = state.flags.m_nDifficulty;
     state.scramble.m_nLeastMoves = choice.leastMoves;
     state.counters.m_nMoves = 0;
 }

@@ -1,10 +1,12 @@
 #include "ui/CTAMRIView.h"
 
 #include "picture/CTAMRIDoc.h"
+#include "puzzle/Keys.h"
 #include "puzzle/Layout.h"
 #include "puzzle/Mouse.h"
 #include "puzzle/Palette.h"
 #include "puzzle/Play.h"
+#include "puzzle/Screens.h"
 #include "puzzle/TitleText.h"
 #include "ui/CSummaryDlg.h"
 #include "ui/DrawingTypes.h"
@@ -27,6 +29,8 @@ namespace tamri {
 namespace {
 
 constexpr int kPreviewMs = 3000;
+// A hidden or covered window may never paint: the ending then starts without waiting further.
+constexpr int kEndingFallbackMs = 250;
 
 const QString kWrongExtension = QStringLiteral(
     "The file you selected does not have the .bmp extension. Select a file with the correct extension and try again.");
@@ -61,6 +65,8 @@ CTAMRIView::CTAMRIView(CTAMRIDoc& doc, CSummaryDlg& summary, SoundPlayer& sound,
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_previewTimer.setSingleShot(true);
     connect(&m_previewTimer, &QTimer::timeout, this, [this] { OnTimer(1); });
+    m_endingFallback.setSingleShot(true);
+    connect(&m_endingFallback, &QTimer::timeout, this, &CTAMRIView::runPendingEnding);
 }
 
 void CTAMRIView::OnDraw()
@@ -121,36 +127,41 @@ void CTAMRIView::makeFonts()
 
 void CTAMRIView::chooseScreen()
 {
-    const bool newPicture = m_doc.m_bNewPicture;
-    const int status = m_doc.m_nLoadStatus;
+    const PictureNews news{m_doc.m_bNewPicture, m_doc.m_nLoadStatus, hasBitmapExtension(m_doc.GetPathName())};
+    const Screen screen = tamri::chooseScreen(news, m_state.flags.m_bGameOn);
+    if (takesPictureUp(screen))
+        m_doc.m_bNewPicture = false;
     const auto message = [this](const QString& text) {
         QPainter painter(&m_canvas);
         drawLoadMessage(painter, m_state, m_fonts.button, text);
     };
-
-    if (newPicture && status != LoadStatus::kTooSmall && status != LoadStatus::kTooBig &&
-        !hasBitmapExtension(m_doc.GetPathName())) {
-        message(kWrongExtension);
-        m_doc.m_bNewPicture = false;
-    } else if (status == LoadStatus::kTooBig) {
-        message(kTooBig);
-    } else if (status == LoadStatus::kTooSmall) {
-        message(kTooSmall);
-    } else if (newPicture && status == LoadStatus::kAccepted) {
-        startNewGame();
-    } else if (status == LoadStatus::kOutOfRange) {
-        // Like too big and too small, it stays until another picture is read, since input
-        // waits for one; no pixel of such a file was read, so nothing of it is painted.
-        message(kSizeOutOfRangeMessage);
-        m_doc.m_bNewPicture = false;
-    } else {
+    if (screen != Screen::WrongExtension && screen != Screen::TooBig && screen != Screen::TooSmall &&
+        screen != Screen::SizeOutOfRange) {
         m_state.layout.m_nPicWidth = m_doc.m_nWidth;
         m_state.layout.m_nPicHeight = m_doc.m_nHeight;
-        if (status == LoadStatus::kAccepted && m_state.flags.m_bGameOn) {
-            OnTimer(2);
-        } else {
-            drawInstructionsNow(true);
-        }
+    }
+    switch (screen) {
+    case Screen::WrongExtension:
+        message(kWrongExtension);
+        break;
+    case Screen::TooBig:
+        message(kTooBig);
+        break;
+    case Screen::TooSmall:
+        message(kTooSmall);
+        break;
+    case Screen::SizeOutOfRange:
+        message(kSizeOutOfRangeMessage);
+        break;
+    case Screen::NewGame:
+        startNewGame();
+        break;
+    case Screen::Board:
+        showBoard();
+        break;
+    case Screen::HomePage:
+        drawInstructionsNow(true);
+        break;
     }
 }
 
@@ -188,17 +199,45 @@ PaintTarget CTAMRIView::paintTarget()
 
 void CTAMRIView::OnTimer(int id)
 {
-    bool painted = false;
-    if (id == 1) {
-        m_previewTimer.stop();
-        painted = onPreviewTick(m_state, m_random, paintTarget());
-    } else if (id == 2 || id == 3) {
-        painted = repaintBoard(m_state, paintTarget());
-    }
-    if (painted) {
+    if (id != 1)
+        return;
+    m_previewTimer.stop();
+    if (onPreviewTick(m_state, m_random, paintTarget())) {
         m_doc.m_bNewPicture = false;
         update();
     }
+}
+
+void CTAMRIView::showBoard()
+{
+    if (repaintBoard(m_state, paintTarget())) {
+        m_doc.m_bNewPicture = false;
+        update();
+    }
+}
+
+void CTAMRIView::showMove(const StripeMove& move)
+{
+    paintStripe(paintTarget(), m_state.board, move.stripe);
+    update();
+}
+
+void CTAMRIView::scheduleEnding(EndingOutcome ending)
+{
+    m_pendingEnding = std::move(ending);
+    update();
+    m_endingFallback.start(kEndingFallbackMs);
+}
+
+void CTAMRIView::runPendingEnding()
+{
+    if (!m_pendingEnding)
+        return;
+    m_endingFallback.stop();
+    const EndingOutcome ending = std::move(*m_pendingEnding);
+    m_pendingEnding.reset();
+    presentEnding(ending, *this);
+    OnDraw();
 }
 
 void CTAMRIView::drawInstructionsNow(bool withButton)
@@ -226,6 +265,10 @@ void CTAMRIView::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), Qt::white);
     else
         painter.drawImage(0, 0, m_canvas);
+    // The board that closed the game is now on its way to the screen: the gong and the box may
+    // follow, once this paint has been handed to the window system.
+    if (m_pendingEnding)
+        QTimer::singleShot(0, this, &CTAMRIView::runPendingEnding);
 }
 
 void CTAMRIView::resizeEvent(QResizeEvent* event)
@@ -238,10 +281,10 @@ void CTAMRIView::resizeEvent(QResizeEvent* event)
 
 void CTAMRIView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !layoutDone())
+    if (event->button() != Qt::LeftButton || !layoutDone() || m_pendingEnding)
         return;
-    if (onPress(m_state, Point{event->position().toPoint().x(), event->position().toPoint().y()}) !=
-        PressResult::ButtonClicked)
+    const QPoint at = event->position().toPoint();
+    if (onPress(m_state, Point{at.x(), at.y()}) != PressResult::ButtonClicked)
         return;
     {
         QPainter painter(&m_canvas);
@@ -253,16 +296,17 @@ void CTAMRIView::mousePressEvent(QMouseEvent* event)
 
 void CTAMRIView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !layoutDone())
+    if (event->button() != Qt::LeftButton || !layoutDone() || m_pendingEnding)
         return;
     const QPoint at = event->position().toPoint();
-    switch (onRelease(m_state, Point{at.x(), at.y()}, paintTarget(), m_clock, *this)) {
+    const ReleaseOutcome outcome = onRelease(m_state, Point{at.x(), at.y()});
+    switch (outcome.result) {
     case ReleaseResult::Moved:
-        update();
+        showMove(outcome.move);
         break;
     case ReleaseResult::Solved:
-        update();
-        OnDraw();
+        showMove(outcome.move);
+        scheduleEnding(endGame(m_state, Ending::Done, m_clock));
         break;
     case ReleaseResult::Ignored:
     case ReleaseResult::NoMove:
@@ -273,49 +317,64 @@ void CTAMRIView::mouseReleaseEvent(QMouseEvent* event)
 void CTAMRIView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Takes the place of the second press, as the platform has always delivered it.
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && !m_pendingEnding)
         onDoubleClick(m_state);
 }
 
-void CTAMRIView::keyPressEvent(QKeyEvent* event)
+namespace {
+
+GameKey gameKeyOf(int key)
 {
-    Flags& flags = m_state.flags;
-    if (!layoutDone() || keysIgnored(flags))
-        return;
-    int key = event->key();
-    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-        if (!flags.m_bHelpShown)
-            return;
-        flags.m_nHelpPage = 1 - flags.m_nHelpPage;
-        flags.m_bHelpShown = false;
-        key = Qt::Key_F1;
-    }
     switch (key) {
     case Qt::Key_F1:
-        if (!flags.m_bHelpShown)
-            drawInstructionsNow(!flags.m_bGameOn);
-        break;
+        return GameKey::F1;
+    case Qt::Key_PageUp:
+        return GameKey::PageUp;
+    case Qt::Key_PageDown:
+        return GameKey::PageDown;
     case Qt::Key_Space:
-        if (!flags.m_bHelpShown)
-            return;
-        if (flags.m_nLoadStatus == 0 && flags.m_bGameOn) {
-            OnTimer(3);
-        } else {
-            QPainter painter(&m_canvas);
-            fillClient(painter, m_state, kWhiteBrush);
-        }
-        flags.m_bHelpShown = false;
-        break;
+        return GameKey::Space;
     case Qt::Key_F2:
-        if (!flags.m_bGameOn && !flags.m_bHelpShown)
-            showSummaryBox();
-        return;
+        return GameKey::F2;
     case Qt::Key_End:
-        if (onEndKey(m_state, m_clock, *this))
-            OnDraw();
-        return;
+        return GameKey::End;
     default:
+        return GameKey::Other;
+    }
+}
+
+} // namespace
+
+void CTAMRIView::keyPressEvent(QKeyEvent* event)
+{
+    const GameKey key = gameKeyOf(event->key());
+    if (key == GameKey::Other) {
         QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!layoutDone() || m_pendingEnding)
+        return;
+    KeyOutcome outcome = onKey(m_state, key, m_clock);
+    switch (outcome.action) {
+    case KeyAction::None:
+        return;
+    case KeyAction::ShowInstructions:
+        drawInstructionsNow(outcome.withButton);
+        break;
+    case KeyAction::ShowBoard:
+        showBoard();
+        break;
+    case KeyAction::ClearToWhite: {
+        QPainter painter(&m_canvas);
+        fillClient(painter, m_state, kWhiteBrush);
+        break;
+    }
+    case KeyAction::ShowSummaryAgain:
+        // A modal box is no work for a key handler: it opens once the key has been handled.
+        QTimer::singleShot(0, this, &CTAMRIView::showSummaryBox);
+        return;
+    case KeyAction::QuitGame:
+        scheduleEnding(std::move(outcome.ending));
         return;
     }
     update();

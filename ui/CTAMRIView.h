@@ -1,6 +1,8 @@
 #pragma once
+#include "puzzle/Ending.h"
 #include "puzzle/GameHost.h"
 #include "puzzle/GameState.h"
+#include "puzzle/StripeMoves.h"
 #include "puzzle/Painting.h"
 #include "puzzle/RandomGenerator.h"
 #include "ui/ScreenDrawing.h"
@@ -11,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tamri {
@@ -34,7 +37,7 @@ public:
     // The game's paint: title, layout, and the screen the document and the flags call for.
     // Runs on the first show, after a file was opened, after File New and after a modal box.
     void OnDraw();
-    // 1: the preview timer's tick (scramble, board); 2 and 3: the board painted again as it is.
+    // 1: the preview timer's tick, which scrambles and shows the board. Other numbers do nothing.
     void OnTimer(int id);
 
     // Ctrl+P and File > Print: the two pages of instructions, through the print dialog.
@@ -46,6 +49,8 @@ public:
     const GameState& state() const { return m_state; }
     const QImage& canvas() const { return m_canvas; }
     bool previewTimerActive() const { return m_previewTimer.isActive(); }
+    // A game has closed and its sound and summary box wait for the board to reach the screen.
+    bool endingPending() const { return m_pendingEnding.has_value(); }
 
     // The load-status message for a picture whose size the reader cannot take.
     static const QString kSizeOutOfRangeMessage;
@@ -73,6 +78,12 @@ private:
     void showTitle();
     void showSummaryBox();
     void drawInstructionsNow(bool withButton);
+    void showMove(const StripeMove& move);
+    void showBoard();
+    // The ending runs once the view has put the last board on the screen: queued from the
+    // paint that shows it, never inside the input handler that closed the game.
+    void scheduleEnding(EndingOutcome ending);
+    void runPendingEnding();
 
     CTAMRIDoc& m_doc;
     CSummaryDlg& m_summary;
@@ -87,6 +98,8 @@ private:
     int m_pictureHeight = 0;
     bool m_quitting = false;
     QTimer m_previewTimer;
+    std::optional<EndingOutcome> m_pendingEnding;
+    QTimer m_endingFallback;
     QuitFunction m_quit;
 };
 

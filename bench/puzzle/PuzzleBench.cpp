@@ -28,17 +28,6 @@ constexpr Screen kScreens[] = {
     {"1899x1559", 1899, 1559, 84, 168, 0},
 };
 
-struct NoClock : Clock {
-    Seconds now() const override { return 0; }
-};
-
-struct NoHost : GameHost {
-    void playSound(int) override {}
-    void setDocumentPathName(std::string_view) override {}
-    void setWindowTitle(std::string_view) override {}
-    void showSummary(std::string_view) override {}
-};
-
 // A scrambled game on a screen, with its picture and canvas.
 struct Game {
     std::vector<std::uint32_t> picture;
@@ -87,12 +76,11 @@ void oneMove(benchmark::State& bench, const Screen& screen, int difficulty)
 {
     Game game(screen, difficulty);
     game.state.board.m_anColShift[6] = 1;
-    NoClock clock;
-    NoHost host;
     const StripeMove move{{StripeKind::Row, 9}, +1};
     for (auto _ : bench) {
-        if (applyMove(game.state, move, game.target, clock, host))
+        if (applyMove(game.state, move))
             bench.SkipWithError("the board came out solved");
+        paintStripe(game.target, game.state.board, move.stripe);
         benchmark::DoNotOptimize(game.canvas.data());
     }
 }

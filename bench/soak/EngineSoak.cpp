@@ -85,6 +85,7 @@ int run(const Options& options)
     SoakHost host;
     GameState state = newGameState(clock.now());
     state.board = table.board();
+    state.layout.m_rcClient = {0, 0, table.pictureSize().cx, table.pictureSize().cy};
     RunRules rules(clock.now());
     std::mt19937 draw(options.seed);
     // The player speeds up halfway, so that the points per minute climb and the record rules

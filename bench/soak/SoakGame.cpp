@@ -1,6 +1,7 @@
 #include "bench/soak/SoakGame.h"
 
 #include "puzzle/Difficulty.h"
+#include "puzzle/Ending.h"
 #include "puzzle/LayoutTable.h"
 #include "puzzle/Mouse.h"
 #include "puzzle/Play.h"
@@ -70,11 +71,13 @@ int playSolvedGame(GameState& state, const GamePlan& plan, SoakTable& table, Soa
                 "press " + std::to_string(i + 1) + " started no drag");
         clock.time += plan.secondsPerMove;
         const bool last = i + 1 == drags.size();
-        require(onRelease(state, drags[i].up, target, clock, host) ==
-                    (last ? ReleaseResult::Solved : ReleaseResult::Moved),
+        const ReleaseOutcome outcome = onRelease(state, drags[i].up);
+        require(outcome.result == (last ? ReleaseResult::Solved : ReleaseResult::Moved),
                 "move " + std::to_string(i + 1) + " of " + std::to_string(drags.size()) +
                     (last ? " did not solve the game" : " did not move alone"));
+        paintStripe(target, state.board, outcome.move.stripe);
     }
+    presentEnding(endGame(state, Ending::Done, clock), host);
 
     const int score = 100 * difficultyFactor(plan.difficulty);
     require(!state.flags.m_bGameOn, "the game is still on");

@@ -108,11 +108,12 @@ void MoveOnLargestLayout(benchmark::State& state)
 }
 BENCHMARK(MoveOnLargestLayout)->Unit(benchmark::kMicrosecond);
 
+// The game's paint during play: the title, the frozen layout's check and the whole board.
 void WholeBoardOnLargestLayout(benchmark::State& state)
 {
     LargeGame game;
     for (auto _ : state)
-        game.view.OnTimer(2);
+        game.view.OnDraw();
 }
 BENCHMARK(WholeBoardOnLargestLayout)->Unit(benchmark::kMicrosecond);
 

@@ -31,7 +31,7 @@ struct EndingRun {
     }
     std::string end(Ending ending)
     {
-        endGame(state, ending, clock, host);
+        presentEnding(endGame(state, ending, clock), host);
         return state.texts.m_strSummary;
     }
 };
@@ -40,6 +40,7 @@ TEST(EndGame, SolvedGameOfTheWorkedExample)
 {
     EndingRun run;
     run.state.flags.m_nDifficulty = kMedium;
+    run.state.scramble.m_nGameDifficulty = kMedium;
     run.state.texts.m_strDifficulty = " -- MED.";
     run.state.scramble.m_nLeastMoves = 7;
     run.state.counters.m_nMoves = 9;
@@ -158,6 +159,7 @@ TEST(EndGame, QuitResetsFirstScoresNothingAndKeepsTheRecordFlag)
     bool resetBeforeTheBox = false;
     run.host.onSummary = [&] { resetBeforeTheBox = isSolved(run.state.board) && run.state.board.m_anRowShift[8] == 0; };
 
+
     const std::string summary = run.end(Ending::Quit);
     EXPECT_EQ(summary, "QUIT!\r\n\r\nScore: 0\r\n\r\nYou Have Been On For: 2 Minutes"
                        "\r\n\r\nYou Have Played: 1 Game\r\n\r\nYour Cumulative Score Is: 400"
@@ -169,24 +171,27 @@ TEST(EndGame, QuitResetsFirstScoresNothingAndKeepsTheRecordFlag)
     EXPECT_TRUE(run.state.counters.m_bReached300);
 }
 
-TEST(EndGame, SolvedGameResetsOnlyAfterTheBoxCloses)
+TEST(EndGame, ClosesTheGameBeforeAnythingIsShown)
 {
     EndingRun run;
     run.state.scramble.m_nLeastMoves = 4;
     run.state.counters.m_nMoves = 4;
     run.state.board.m_anRowShift[8] = 11; // at XTRA shifts may stand anywhere once the picture is whole
-    bool shiftsDuringTheBox = false;
-    run.host.onSummary = [&] { shiftsDuringTheBox = run.state.board.m_anRowShift[8] == 11; };
-    run.end(Ending::Done);
-    EXPECT_TRUE(shiftsDuringTheBox);
+    const EndingOutcome outcome = endGame(run.state, Ending::Done, run.clock);
+    EXPECT_TRUE(run.host.events.empty()) << "the view shows the board before the ending";
+    EXPECT_FALSE(run.state.flags.m_bGameOn) << "no move may follow the closing one";
     EXPECT_EQ(run.state.board.m_anRowShift[8], 0);
+    EXPECT_EQ(run.state.board.m_mapShown, identityMap());
+    EXPECT_EQ(outcome.summary, run.state.texts.m_strSummary) << "F2 shows the same text again";
+    EXPECT_EQ(outcome.soundId, kSoundGong);
+    EXPECT_EQ(outcome.title.find("a.bmp"), std::string::npos);
 }
 
 TEST(Score, FactorByDifficulty)
 {
     for (const auto& [difficulty, score] : {std::pair{kEasy, 100}, {kMedium, 200}, {kHard, 400}, {kXtra, 500}}) {
         EndingRun run;
-        run.state.flags.m_nDifficulty = difficulty;
+        run.state.scramble.m_nGameDifficulty = difficulty;
         run.state.scramble.m_nLeastMoves = 6;
         run.state.counters.m_nMoves = 6;
         run.end(Ending::Done);

@@ -8,19 +8,14 @@
 namespace tamri {
 namespace {
 
-using testing::FakeClock;
-using testing::RecordingHost;
-
 // A game in play on the 1280 x 1024 layout, with a press recorded at the centre of cell (8, 6).
 struct GameInPlay : ::testing::Test {
     GameState state = newGameState(0);
-    FakeClock clock;
-    RecordingHost host;
-    PaintTarget nowhere; // moves paint into an empty surface here
     Point down;
 
     GameInPlay()
     {
+        state.layout.m_rcClient = {0, 0, 1280, 1000};
         buildGrid(state.board, 72, 104, 57);
         state.board.m_anRowShift[8] = 2;
         state.scramble.m_nLeastMoves = 2;
@@ -29,18 +24,17 @@ struct GameInPlay : ::testing::Test {
         down = {v.x + 72, v.y};
         EXPECT_EQ(onPress(state, down), PressResult::DragStarted);
     }
-    ReleaseResult release(Point up) { return onRelease(state, up, nowhere, clock, host); }
+    ReleaseResult release(Point up) { return onRelease(state, up).result; }
     Point rightDown() const { return {down.x + 9, down.y + 4}; }
 };
 
 TEST_F(GameInPlay, ADragTurnsOneStripeOneCell)
 {
-    EXPECT_EQ(release(rightDown()), ReleaseResult::Moved);
+    const ReleaseOutcome outcome = onRelease(state, rightDown());
+    EXPECT_EQ(outcome.result, ReleaseResult::Moved);
+    EXPECT_EQ(outcome.move, (StripeMove{{StripeKind::Row, 8}, -1})) << "the stripe the view repaints";
     EXPECT_EQ(state.board.m_anRowShift[8], 1);
     EXPECT_EQ(state.counters.m_nMoves, 1);
-    EXPECT_EQ((CellRef{state.drag.m_nHitRow, state.drag.m_nHitCol}), (CellRef{8, 6}));
-    EXPECT_EQ(state.drag.m_ptUp, rightDown());
-    EXPECT_TRUE(host.events.empty());
 }
 
 TEST_F(GameInPlay, GatesIgnoreTheReleaseAndChangeNothing)
@@ -60,7 +54,7 @@ TEST_F(GameInPlay, GatesIgnoreTheReleaseAndChangeNothing)
         gate.set(gated);
         gated.flags.m_bDoubleClick = true;
         const GameState before = gated;
-        EXPECT_EQ(onRelease(gated, rightDown(), nowhere, clock, host), ReleaseResult::Ignored) << gate.name;
+        EXPECT_EQ(onRelease(gated, rightDown()).result, ReleaseResult::Ignored) << gate.name;
         EXPECT_EQ(gated.board.m_anRowShift, before.board.m_anRowShift) << gate.name;
         EXPECT_EQ(gated.counters.m_nMoves, 0) << gate.name;
         EXPECT_TRUE(gated.flags.m_bDoubleClick) << gate.name << ": the double-click waits for a release that passes";
@@ -83,18 +77,29 @@ TEST_F(GameInPlay, DragsThatMeanNoMove)
     // A press in the margin left of the board, after a press that hit a cell.
     onPress(state, {10, 500});
     EXPECT_EQ(release({30, 520}), ReleaseResult::NoMove);
-    EXPECT_EQ(state.drag.m_nHitBest, kNoHit);
     EXPECT_EQ(state.counters.m_nMoves, 0);
     EXPECT_EQ(state.board.m_anRowShift[8], 2);
 }
 
-TEST_F(GameInPlay, TheMoveThatRestoresThePictureEndsTheGame)
+TEST_F(GameInPlay, OnlyAReleaseInsideTheGameAreaMoves)
+{
+    // The window system gives the release to the view wherever the pointer is let go.
+    const Point outside[] = {{down.x + 9, -1}, {-5, down.y}, {1280, down.y + 4}, {down.x + 9, 1000}, {2000, 2000}};
+    for (const Point up : outside) {
+        onPress(state, down);
+        EXPECT_EQ(release(up), ReleaseResult::NoMove) << up.x << "," << up.y;
+    }
+    EXPECT_EQ(state.counters.m_nMoves, 0);
+    onPress(state, down);
+    EXPECT_EQ(release({1279, down.y + 4}), ReleaseResult::Moved) << "the last column is inside";
+}
+
+TEST_F(GameInPlay, TheMoveThatRestoresThePictureSaysSoAndEndsNothing)
 {
     EXPECT_EQ(release(rightDown()), ReleaseResult::Moved);
     EXPECT_EQ(release(rightDown()), ReleaseResult::Solved);
-    EXPECT_FALSE(state.flags.m_bGameOn);
-    EXPECT_EQ(state.counters.m_nScore, 100);
-    EXPECT_EQ(release(rightDown()), ReleaseResult::Ignored) << "no game after the end";
+    EXPECT_TRUE(state.flags.m_bGameOn) << "the view ends the game once the board is on the screen";
+    EXPECT_TRUE(isSolved(state.board));
 }
 
 TEST(Press, TheButtonStepsTheDifficultyOnlyOnTheHomePage)

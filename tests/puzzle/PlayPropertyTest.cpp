@@ -39,6 +39,7 @@ TEST(PlayProperty, EveryScrambleUndoneByDragsEndsDoneWithFullMarks)
             SCOPED_TRACE(::testing::Message() << "difficulty " << difficulty << " seed " << seed);
             GameState state = newGameState(0);
             state.board = testing::smallBoard();
+            state.layout.m_rcClient = {0, 0, picture.width, picture.height};
             state.flags.m_nDifficulty = difficulty;
             RandomGenerator random(seed);
             GuardedSurface canvas(picture.width, picture.height);
@@ -63,7 +64,7 @@ TEST(PlayProperty, EveryScrambleUndoneByDragsEndsDoneWithFullMarks)
             for (const test::Drag& drag : drags) {
                 ASSERT_EQ(onPress(state, drag.down), PressResult::DragStarted) << "ended before the last move";
                 --movesLeft;
-                ASSERT_EQ(onRelease(state, drag.up, target, clock, host),
+                ASSERT_EQ(testing::releaseAndShow(state, drag.up, target, clock, host),
                           movesLeft == 0 ? ReleaseResult::Solved : ReleaseResult::Moved);
             }
             EXPECT_TRUE(state.texts.m_strSummary.starts_with(

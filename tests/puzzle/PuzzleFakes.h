@@ -2,8 +2,10 @@
 // Fakes of what the window gives the engine, and a small picture with a surface to paint into.
 #include "puzzle/BoardGrid.h"
 #include "puzzle/Clock.h"
+#include "puzzle/Ending.h"
 #include "puzzle/GameHost.h"
 #include "puzzle/Layout.h"
+#include "puzzle/Mouse.h"
 #include "puzzle/Painting.h"
 
 #include <cstdint>
@@ -33,6 +35,19 @@ struct RecordingHost : GameHost {
             onSummary();
     }
 };
+
+// A release as the view plays it: the stripe that turned painted, and the ending of a closing
+// move presented.
+inline ReleaseResult releaseAndShow(GameState& state, Point up, const PaintTarget& target, const Clock& clock,
+                                    GameHost& host)
+{
+    const ReleaseOutcome outcome = onRelease(state, up);
+    if (outcome.result == ReleaseResult::Moved || outcome.result == ReleaseResult::Solved)
+        paintStripe(target, state.board, outcome.move.stripe);
+    if (outcome.result == ReleaseResult::Solved)
+        presentEnding(endGame(state, Ending::Done, clock), host);
+    return outcome.result;
+}
 
 // Fixed metrics: a wrapped text is always `lines` lines of the font's height; "W" is one line
 // with a line gap of one pixel.

@@ -79,11 +79,21 @@ void ViewHarness::drag(QPoint from, QPoint to)
 {
     QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
     QTest::mouseRelease(view.get(), Qt::LeftButton, {}, to);
+    settle();
 }
 
 void ViewHarness::key(Qt::Key key)
 {
     QTest::keyClick(view.get(), key);
+    settle();
+}
+
+void ViewHarness::settle()
+{
+    // Boxes opened meanwhile run their own loops and are closed there by a ModalCloser.
+    QTest::qWait(1);
+    for (int waited = 0; view->endingPending() && waited < 5000; waited += 5)
+        QTest::qWait(5);
 }
 
 } // namespace tamri::test

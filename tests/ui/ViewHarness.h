@@ -19,8 +19,14 @@ namespace tamri::test {
 
 class RecordingSound final : public SoundPlayer {
 public:
-    void play(int id) override { played.push_back(id); }
+    void play(int id) override
+    {
+        played.push_back(id);
+        if (onPlay)
+            onPlay(id);
+    }
     std::vector<int> played;
+    std::function<void(int)> onPlay; // runs as the sound would start
 };
 
 class SettableClock final : public Clock {
@@ -62,8 +68,11 @@ public:
     // A picture written to the harness's folder under `name`.
     QString writePicture(const QString& name, int width, int height, bool indexed = false);
 
+    // Input as the player gives it; each returns once the event loop has run what the input
+    // queued (a game's ending, a summary box).
     void drag(QPoint from, QPoint to);
     void key(Qt::Key key);
+    void settle();
     // The canvas pixel at (x, y) as 0xffRRGGBB.
     QRgb pixel(int x, int y) const { return view->canvas().pixel(x, y); }
 

@@ -41,6 +41,20 @@ struct GameCase {
 
 class ViewGame : public ::testing::TestWithParam<GameCase> {};
 
+// Counts the paints that put the canvas on the screen.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 TEST_P(ViewGame, SolvedByDragsEndsDoneWithTheGongAndTheWholePicture)
 {
     const GameCase& c = GetParam();
@@ -56,10 +70,26 @@ TEST_P(ViewGame, SolvedByDragsEndsDoneWithTheGongAndTheWholePicture)
     ModalCloser closer;
     QImage solved;
     closer.onSummary = [&] { solved = h.view->canvas(); };
-    for (const Drag& drag : drags) {
+    for (std::size_t i = 0; i + 1 < drags.size(); ++i) {
         ASSERT_TRUE(h.view->state().flags.m_bGameOn) << "ended before the last drag";
-        h.drag(toQPoint(drag.down), toQPoint(drag.up));
+        h.drag(toQPoint(drags[i].down), toQPoint(drags[i].up));
     }
+
+    // The winning drag: its board is painted on the screen before the gong starts.
+    PaintCounter counter(h.view.get());
+    int paintsAtTheGong = -1;
+    QImage canvasAtTheGong;
+    h.sound.onPlay = [&](int) {
+        paintsAtTheGong = counter.paints;
+        canvasAtTheGong = h.view->canvas();
+    };
+    QTest::mousePress(h.view.get(), Qt::LeftButton, {}, toQPoint(drags.back().down));
+    QTest::mouseRelease(h.view.get(), Qt::LeftButton, {}, toQPoint(drags.back().up));
+    EXPECT_TRUE(h.sound.played.empty()) << "no sound inside the release";
+    EXPECT_TRUE(closer.summaries.empty()) << "no box inside the release";
+    h.settle();
+    EXPECT_GT(paintsAtTheGong, 0) << "the solved board was not painted before the gong";
+    EXPECT_EQ(canvasAtTheGong, preview);
 
     ASSERT_EQ(closer.summaries.size(), 1u);
     EXPECT_TRUE(h.summary.m_strText.startsWith(QStringLiteral("DONE!\r\n\r\nScore: ") + c.score + "\r\n"))
@@ -77,6 +107,47 @@ INSTANTIATE_TEST_SUITE_P(All, ViewGame,
                          ::testing::Values(GameCase{kEasy, 11, "100"}, GameCase{kXtra, 12, "500"},
                                            GameCase{kHard, 13, "400"}),
                          [](const auto& param) { return "Difficulty" + std::to_string(param.param.difficulty); });
+
+TEST(ViewGameRules, TheDifficultyThatScrambledRulesAndScoresTheGame)
+{
+    ViewHarness h(kClient, 21);
+    h.open(h.writePicture("picture.bmp", 1024, 768));
+    ASSERT_TRUE(h.view->previewTimerActive());
+    // During the preview the instructions show the button; a click there sets the next game's
+    // difficulty, not this one's.
+    h.key(Qt::Key_F1);
+    chooseDifficulty(h, kXtra);
+    h.view->OnTimer(1);
+
+    // Stripes undone in scramble order: that solves an EASY board, never an XTRA one.
+    const std::vector<Drag> drags = undoingDrags(h.view->state().board, scrambleOrder(h.view->state()));
+    ASSERT_GT(drags.size(), 1u);
+    ModalCloser closer;
+    for (const Drag& drag : drags)
+        h.drag(toQPoint(drag.down), toQPoint(drag.up));
+    ASSERT_EQ(closer.summaries.size(), 1u) << "the game was played by XTRA's rule";
+    EXPECT_TRUE(h.summary.m_strText.startsWith(QStringLiteral("DONE!\r\n\r\nScore: 100\r\n")))
+        << h.summary.m_strText.toStdString();
+}
+
+TEST(ViewMouse, ADragLetGoOutsideTheGameAreaMovesNothing)
+{
+    ViewHarness h(kClient, 5);
+    h.open(h.writePicture("picture.bmp", 1024, 768));
+    h.view->OnTimer(1);
+    const std::vector<Drag> drags = solvingDrags(h.view->state());
+    ASSERT_FALSE(drags.empty());
+    const QPoint down = toQPoint(drags.front().down);
+    // Where the first drag would turn its stripe, let go beyond each edge of the view.
+    const QPoint outside[] = {QPoint(down.x() + 40, -8), QPoint(-8, down.y() + 2), QPoint(1030, down.y() + 2),
+                              QPoint(down.x() - 40, 800)};
+    for (const QPoint up : outside) {
+        h.drag(down, up);
+        EXPECT_EQ(h.view->state().counters.m_nMoves, 0) << up.x() << "," << up.y();
+    }
+    h.drag(down, toQPoint(drags.front().up));
+    EXPECT_EQ(h.view->state().counters.m_nMoves, 1);
+}
 
 TEST(ViewMouse, TheButtonCyclesTheDifficultyAndTheTitle)
 {

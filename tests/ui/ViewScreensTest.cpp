@@ -112,7 +112,7 @@ TEST(ViewScreens, TheTickScramblesAndLaterPaintsRepaintTheSameBoard)
     h.view->OnDraw();
     EXPECT_EQ(h.view->canvas().copy(0, 0, 1024, aboveShortHelp), board.copy(0, 0, 1024, aboveShortHelp));
     const QImage painted = h.view->canvas();
-    h.view->OnTimer(2);
+    h.view->OnDraw();
     h.view->OnTimer(0); // not a number the view answers
     h.view->OnTimer(4);
     EXPECT_EQ(h.view->canvas(), painted);

@@ -1,0 +1,58 @@
+#include "puzzle/Keys.h"
+
+namespace tamri {
+namespace {
+
+KeyOutcome act(KeyAction action, bool withButton = false)
+{
+    return KeyOutcome{action, withButton, {}};
+}
+
+} // namespace
+
+bool keysIgnored(const Flags& flags)
+{
+    return flags.m_bPressInPreview || flags.m_nLoadStatus > 0;
+}
+
+KeyOutcome onKey(GameState& state, GameKey key, const Clock& clock)
+{
+    Flags& flags = state.flags;
+    if (keysIgnored(flags))
+        return {};
+    if (key == GameKey::PageUp || key == GameKey::PageDown) {
+        // With two pages both keys turn to the other one, then draw it as F1 would.
+        if (!flags.m_bHelpShown)
+            return {};
+        flags.m_nHelpPage = 1 - flags.m_nHelpPage;
+        flags.m_bHelpShown = false;
+        key = GameKey::F1;
+    }
+    switch (key) {
+    case GameKey::F1:
+        if (flags.m_bHelpShown)
+            return {};
+        flags.m_bHelpShown = true;
+        return act(KeyAction::ShowInstructions, !flags.m_bGameOn);
+    case GameKey::Space:
+        if (!flags.m_bHelpShown)
+            return {};
+        flags.m_bHelpShown = false;
+        return act(flags.m_nLoadStatus == 0 && flags.m_bGameOn ? KeyAction::ShowBoard : KeyAction::ClearToWhite);
+    case GameKey::F2:
+        if (flags.m_bGameOn || flags.m_bHelpShown)
+            return {};
+        return act(KeyAction::ShowSummaryAgain);
+    case GameKey::End:
+        if (!flags.m_bGameOn)
+            return {};
+        return {KeyAction::QuitGame, false, endGame(state, Ending::Quit, clock)};
+    case GameKey::PageUp:
+    case GameKey::PageDown:
+    case GameKey::Other:
+        break;
+    }
+    return {};
+}
+
+} // namespace tamri

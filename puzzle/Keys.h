@@ -1,0 +1,33 @@
+#pragma once
+#include "puzzle/Clock.h"
+#include "puzzle/Ending.h"
+#include "puzzle/GameState.h"
+
+namespace tamri {
+
+// The keys the view steers the game with; every other key is Other.
+enum class GameKey { F1, PageUp, PageDown, Space, F2, End, Other };
+
+enum class KeyAction {
+    None,
+    ShowInstructions, // draw the home page; with the difficulty button when no game is on
+    ShowBoard,        // the instructions cleared from a game: repaint the board as it is
+    ClearToWhite,     // the instructions cleared with no game: a white window
+    ShowSummaryAgain, // the summary box with the text it last showed
+    QuitGame,         // the game ended as "QUIT!": present `ending`
+};
+
+struct KeyOutcome {
+    KeyAction action = KeyAction::None;
+    bool withButton = false; // for ShowInstructions
+    EndingOutcome ending;    // for QuitGame
+};
+
+// Every key does nothing after a press during the preview or while a picture is rejected.
+bool keysIgnored(const Flags& flags);
+
+// What a key does in the state it finds, with the state changed accordingly (page, flags, and
+// for End the whole ending of the game). Draws nothing.
+KeyOutcome onKey(GameState& state, GameKey key, const Clock& clock);
+
+} // namespace tamri

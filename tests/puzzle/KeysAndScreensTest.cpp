@@ -1,0 +1,161 @@
+// What each key does in each state the view can be in, and which screen a paint shows, decided
+// without a window.
+#include "puzzle/Keys.h"
+#include "puzzle/Screens.h"
+
+#include "PuzzleFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace tamri {
+namespace {
+
+using testing::FakeClock;
+
+enum class State { HomePage, Blank, Playing, InstructionsInPlay, Rejected, PressInPreview };
+
+GameState stateOf(State s)
+{
+    GameState state = newGameState(0);
+    Flags& f = state.flags;
+    switch (s) {
+    case State::HomePage:
+        f.m_bHelpShown = true;
+        break;
+    case State::Blank:
+        break;
+    case State::Playing:
+        f.m_bGameOn = true;
+        break;
+    case State::InstructionsInPlay:
+        f.m_bGameOn = true;
+        f.m_bHelpShown = true;
+        break;
+    case State::Rejected:
+        f.m_bHelpShown = true;
+        f.m_nLoadStatus = 2;
+        break;
+    case State::PressInPreview:
+        f.m_bGameOn = true;
+        f.m_bPressInPreview = true;
+        break;
+    }
+    return state;
+}
+
+const char* nameOf(State s)
+{
+    constexpr std::array names{"home page", "blank", "playing", "instructions in play", "rejected", "press in preview"};
+    return names[static_cast<std::size_t>(s)];
+}
+
+struct KeyCase {
+    State state;
+    GameKey key;
+    KeyAction action;
+    bool helpShownAfter;
+    bool gameOnAfter;
+    int pageAfter = 0;
+    bool withButton = false;
+};
+
+constexpr KeyAction kNone = KeyAction::None;
+
+// Every key in every state: what the view is told to do, and the flags it leaves.
+const KeyCase kKeyCases[] = {
+    // Home page: the pages turn, Space clears, F2 and End do nothing.
+    {State::HomePage, GameKey::F1, kNone, true, false},
+    {State::HomePage, GameKey::PageDown, KeyAction::ShowInstructions, true, false, 1, true},
+    {State::HomePage, GameKey::PageUp, KeyAction::ShowInstructions, true, false, 1, true},
+    {State::HomePage, GameKey::Space, KeyAction::ClearToWhite, false, false},
+    {State::HomePage, GameKey::F2, kNone, true, false},
+    {State::HomePage, GameKey::End, kNone, true, false},
+    {State::HomePage, GameKey::Other, kNone, true, false},
+    // Blank: F1 brings the home page back, F2 the last summary.
+    {State::Blank, GameKey::F1, KeyAction::ShowInstructions, true, false, 0, true},
+    {State::Blank, GameKey::PageDown, kNone, false, false},
+    {State::Blank, GameKey::Space, kNone, false, false},
+    {State::Blank, GameKey::F2, KeyAction::ShowSummaryAgain, false, false},
+    {State::Blank, GameKey::End, kNone, false, false},
+    // Playing: F1 shows the instructions without the button, End quits.
+    {State::Playing, GameKey::F1, KeyAction::ShowInstructions, true, true, 0, false},
+    {State::Playing, GameKey::PageUp, kNone, false, true},
+    {State::Playing, GameKey::Space, kNone, false, true},
+    {State::Playing, GameKey::F2, kNone, false, true},
+    {State::Playing, GameKey::End, KeyAction::QuitGame, false, false},
+    // Instructions over a game: Space brings the board back.
+    {State::InstructionsInPlay, GameKey::F1, kNone, true, true},
+    {State::InstructionsInPlay, GameKey::PageDown, KeyAction::ShowInstructions, true, true, 1, false},
+    {State::InstructionsInPlay, GameKey::Space, KeyAction::ShowBoard, false, true},
+    {State::InstructionsInPlay, GameKey::F2, kNone, true, true},
+    {State::InstructionsInPlay, GameKey::End, KeyAction::QuitGame, true, false},
+    // The two gates silence every key.
+    {State::Rejected, GameKey::PageDown, kNone, true, false},
+    {State::Rejected, GameKey::Space, kNone, true, false},
+    {State::PressInPreview, GameKey::F1, kNone, false, true},
+    {State::PressInPreview, GameKey::End, kNone, false, true},
+};
+
+TEST(Keys, EveryKeyInEveryState)
+{
+    const char* keyNames[] = {"F1", "PageUp", "PageDown", "Space", "F2", "End", "Other"};
+    for (const KeyCase& c : kKeyCases) {
+        SCOPED_TRACE(::testing::Message() << nameOf(c.state) << ", " << keyNames[static_cast<int>(c.key)]);
+        GameState state = stateOf(c.state);
+        const FakeClock clock;
+        const KeyOutcome outcome = onKey(state, c.key, clock);
+        EXPECT_EQ(outcome.action, c.action);
+        EXPECT_EQ(state.flags.m_bHelpShown, c.helpShownAfter);
+        EXPECT_EQ(state.flags.m_bGameOn, c.gameOnAfter);
+        EXPECT_EQ(state.flags.m_nHelpPage, c.pageAfter);
+        if (c.action == KeyAction::ShowInstructions) {
+            EXPECT_EQ(outcome.withButton, c.withButton);
+        }
+        if (c.action == KeyAction::QuitGame) {
+            EXPECT_TRUE(outcome.ending.summary.starts_with("QUIT!\r\n\r\nScore: 0\r\n"));
+            EXPECT_EQ(outcome.ending.soundId, kSoundQuit);
+        }
+    }
+}
+
+TEST(Keys, HeldPageDownTurnsThePageAtEveryRepeat)
+{
+    GameState state = stateOf(State::HomePage);
+    const FakeClock clock;
+    for (int repeat = 1; repeat <= 5; ++repeat) {
+        EXPECT_EQ(onKey(state, GameKey::PageDown, clock).action, KeyAction::ShowInstructions);
+        EXPECT_EQ(state.flags.m_nHelpPage, repeat % 2);
+    }
+}
+
+struct ScreenCase {
+    const char* name;
+    PictureNews news;
+    bool gameOn;
+    Screen screen;
+};
+
+TEST(ScreenChoice, TheFirstMatchingCaseDecides)
+{
+    const ScreenCase cases[] = {
+        {"start, no picture", {false, 0, true}, false, Screen::HomePage},
+        {"accepted picture", {true, 0, true}, false, Screen::NewGame},
+        {"accepted picture during a game", {true, 0, true}, true, Screen::NewGame},
+        {"accepted picture, name not read", {true, 0, false}, false, Screen::WrongExtension},
+        {"too big, name not read", {false, 2, false}, false, Screen::TooBig},
+        {"too big, at every paint", {false, 2, true}, true, Screen::TooBig},
+        {"too small", {false, 1, true}, false, Screen::TooSmall},
+        {"size out of range", {true, 3, true}, false, Screen::SizeOutOfRange},
+        {"size out of range, name not read", {true, 3, false}, false, Screen::WrongExtension},
+        {"size out of range, taken up", {false, 3, true}, true, Screen::SizeOutOfRange},
+        {"game on", {false, 0, true}, true, Screen::Board},
+        {"game over", {false, 0, true}, false, Screen::HomePage},
+    };
+    for (const ScreenCase& c : cases)
+        EXPECT_EQ(chooseScreen(c.news, c.gameOn), c.screen) << c.name;
+}
+
+} // namespace
+} // namespace tamri
