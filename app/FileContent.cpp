@@ -1,0 +1,79 @@
+#include "app/FileContent.h"
+
+#include "picture/ByteSource.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <system_error>
+
+namespace tamri {
+namespace {
+
+constexpr std::size_t kHashBlockBytes = 256 * 1024;
+
+std::optional<FileByteSource> openForReading(const QString& path, FileContent* failure)
+{
+    std::error_code error;
+    std::optional<FileByteSource> source = FileByteSource::open(QFileInfo(path).filesystemFilePath(), error);
+    if (!source && failure) {
+        // A folder on the way that is a file means there is no such file either.
+        failure->missing = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+        failure->error = error == std::errc::invalid_argument ? QStringLiteral("it is not a regular file")
+                                                              : QString::fromStdString(error.message());
+    }
+    return source;
+}
+
+} // namespace
+
+FileContent readRegularFile(const QString& path, qint64 maxBytes)
+{
+    FileContent content;
+    std::optional<FileByteSource> source = openForReading(path, &content);
+    if (!source)
+        return content;
+    const std::uint64_t size = source->size().value_or(0);
+    if (size > static_cast<std::uint64_t>(std::max<qint64>(maxBytes, 0))) {
+        content.error = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+        return content;
+    }
+    if (size == 0) {
+        content.bytes = QByteArray();
+        return content;
+    }
+    const auto block = source->take(static_cast<std::size_t>(size));
+    if (!block) {
+        content.error = QStringLiteral("it could not be read to its end");
+        return content;
+    }
+    content.bytes = QByteArray(reinterpret_cast<const char*>(block->data()), static_cast<qsizetype>(block->size()));
+    return content;
+}
+
+std::optional<QString> hashFileContent(const QString& path)
+{
+    std::optional<FileByteSource> source = openForReading(path, nullptr);
+    if (!source)
+        return std::nullopt;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // The size when the file was opened: a file that grows meanwhile is hashed as it was.
+    std::uint64_t left = source->size().value_or(0);
+    while (left > 0) {
+        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(left, kHashBlockBytes));
+        const auto block = source->take(count);
+        if (!block)
+            return std::nullopt;
+        hash.addData(QByteArrayView(block->data(), static_cast<qsizetype>(count)));
+        left -= count;
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QString hashBytes(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace tamri

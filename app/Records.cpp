@@ -1,0 +1,261 @@
+#include "app/Records.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tamri {
+namespace {
+
+constexpr int kFormatVersion = 1;
+// JSON numbers are doubles: every count up to here is kept exactly.
+constexpr double kLargestCount = 9007199254740992.0; // 2^53
+
+void keepLeast(std::optional<qint64>& best, qint64 value)
+{
+    best = best ? std::min(*best, value) : value;
+}
+
+bool validDifficulty(int difficulty)
+{
+    return difficulty >= 1 && difficulty <= kRecordDifficulties;
+}
+
+// Reading is strict: a records file that does not have exactly the expected shape is damaged,
+// and writing over a part of it would lose the rest.
+class Reader {
+public:
+    std::optional<qint64> count(const QJsonObject& object, const char* key)
+    {
+        const QJsonValue value = object.value(QLatin1StringView(key));
+        const double number = value.toDouble(-1.0);
+        if (!value.isDouble() || !(number >= 0.0 && number <= kLargestCount) || std::floor(number) != number)
+            return fail(QStringLiteral("\"%1\" is not a count").arg(QLatin1StringView(key)));
+        return static_cast<qint64>(number);
+    }
+
+    // A best that is there only once the picture was solved.
+    std::optional<qint64> optionalCount(const QJsonObject& object, const char* key, bool& ok)
+    {
+        if (!object.contains(QLatin1StringView(key)))
+            return std::nullopt;
+        const std::optional<qint64> value = count(object, key);
+        ok = ok && value.has_value();
+        return value;
+    }
+
+    std::optional<QJsonObject> object(const QJsonValue& value, const QString& what)
+    {
+        if (!value.isObject())
+            return fail(QStringLiteral("%1 is not an object").arg(what));
+        return value.toObject();
+    }
+
+    std::nullopt_t fail(const QString& why)
+    {
+        if (m_reason.isEmpty())
+            m_reason = why;
+        return std::nullopt;
+    }
+
+    const QString& reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+std::optional<DifficultyRecord> readDifficulty(Reader& reader, const QJsonObject& json)
+{
+    DifficultyRecord record;
+    const std::optional<qint64> played = reader.count(json, "played");
+    const std::optional<qint64> solved = reader.count(json, "solved");
+    if (!played || !solved)
+        return std::nullopt;
+    if (*solved > *played)
+        return reader.fail(QStringLiteral("more games solved than played"));
+    record.played = *played;
+    record.solved = *solved;
+    bool ok = true;
+    record.bestScore = reader.optionalCount(json, "bestScore", ok);
+    record.fewestMoves = reader.optionalCount(json, "fewestMoves", ok);
+    record.fastestSeconds = reader.optionalCount(json, "fastestSeconds", ok);
+    const QJsonValue noPeek = json.value(QLatin1StringView("solvedWithoutPeek"));
+    if (!noPeek.isUndefined() && !noPeek.isBool())
+        return reader.fail(QStringLiteral("\"solvedWithoutPeek\" is not true or false"));
+    record.solvedWithoutPeek = noPeek.toBool(false);
+    if (!ok)
+        return std::nullopt;
+    return record;
+}
+
+std::optional<PictureRecord> readPicture(Reader& reader, const QJsonObject& json)
+{
+    PictureRecord picture;
+    const QJsonValue path = json.value(QLatin1StringView("path"));
+    if (!path.isString())
+        return reader.fail(QStringLiteral("a picture has no path"));
+    picture.lastPath = path.toString();
+    const std::optional<QJsonObject> difficulties =
+        reader.object(json.value(QLatin1StringView("difficulties")), QStringLiteral("\"difficulties\""));
+    if (!difficulties)
+        return std::nullopt;
+    for (auto it = difficulties->begin(); it != difficulties->end(); ++it) {
+        bool isNumber = false;
+        const int difficulty = it.key().toInt(&isNumber);
+        if (!isNumber || !validDifficulty(difficulty) || it.key() != QString::number(difficulty))
+            return reader.fail(QStringLiteral("\"%1\" is not a difficulty").arg(it.key()));
+        const std::optional<QJsonObject> entry = reader.object(it.value(), QStringLiteral("a difficulty"));
+        const std::optional<DifficultyRecord> record = entry ? readDifficulty(reader, *entry) : std::nullopt;
+        if (!record)
+            return std::nullopt;
+        picture.difficulties[static_cast<std::size_t>(difficulty - 1)] = *record;
+    }
+    return picture;
+}
+
+QJsonObject difficultyToJson(const DifficultyRecord& record)
+{
+    QJsonObject json{{"played", double(record.played)}, {"solved", double(record.solved)}};
+    if (record.bestScore)
+        json.insert("bestScore", double(*record.bestScore));
+    if (record.fewestMoves)
+        json.insert("fewestMoves", double(*record.fewestMoves));
+    if (record.fastestSeconds)
+        json.insert("fastestSeconds", double(*record.fastestSeconds));
+    json.insert("solvedWithoutPeek", record.solvedWithoutPeek);
+    return json;
+}
+
+} // namespace
+
+bool addGame(Records& records, const GameResult& game)
+{
+    if (!validDifficulty(game.difficulty))
+        return false;
+    // A clock that went backwards must not take time off the totals.
+    const qint64 seconds = std::max<qint64>(game.seconds, 0);
+    ++records.totals.games;
+    records.totals.solved += game.solved ? 1 : 0;
+    records.totals.secondsPlayed += seconds;
+    if (!isPictureHash(game.pictureHash))
+        return true;
+
+    PictureRecord& picture = records.pictures[game.pictureHash];
+    picture.lastPath = game.picturePath;
+    DifficultyRecord& record = picture.difficulties[static_cast<std::size_t>(game.difficulty - 1)];
+    ++record.played;
+    if (!game.solved)
+        return true;
+    ++record.solved;
+    record.bestScore = std::max<qint64>(record.bestScore.value_or(0), std::max(game.score, 0));
+    keepLeast(record.fewestMoves, std::max(game.moves, 0));
+    keepLeast(record.fastestSeconds, seconds);
+    record.solvedWithoutPeek = record.solvedWithoutPeek || game.peeks == 0;
+    return true;
+}
+
+Bests bestsFor(const Records& records, const QString& pictureHash, int difficulty)
+{
+    const auto picture = records.pictures.find(pictureHash);
+    if (picture == records.pictures.end() || !validDifficulty(difficulty))
+        return {};
+    const DifficultyRecord& record = picture->second.difficulties[static_cast<std::size_t>(difficulty - 1)];
+    return Bests{record.bestScore, record.fastestSeconds};
+}
+
+bool isPictureHash(const QString& text)
+{
+    return text.size() == 64 &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
+}
+
+QByteArray recordsToJson(const Records& records)
+{
+    QJsonObject pictures;
+    for (const auto& [hash, picture] : records.pictures) {
+        QJsonObject difficulties;
+        for (int d = 1; d <= kRecordDifficulties; ++d) {
+            const DifficultyRecord& record = picture.difficulties[static_cast<std::size_t>(d - 1)];
+            if (record.played > 0)
+                difficulties.insert(QString::number(d), difficultyToJson(record));
+        }
+        pictures.insert(hash, QJsonObject{{"path", picture.lastPath}, {"difficulties", difficulties}});
+    }
+    const QJsonObject totals{{"games", double(records.totals.games)},
+                             {"solved", double(records.totals.solved)},
+                             {"seconds", double(records.totals.secondsPlayed)}};
+    const QJsonObject root{{"version", kFormatVersion}, {"totals", totals}, {"pictures", pictures}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::optional<Records> recordsFromJson(const QByteArray& json, QString& reason)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) {
+        reason = QStringLiteral("not JSON: %1").arg(error.errorString());
+        return std::nullopt;
+    }
+    Reader reader;
+    const auto refused = [&] {
+        reason = reader.reason();
+        return std::nullopt;
+    };
+    if (!document.isObject()) {
+        reader.fail(QStringLiteral("the file is not a JSON object"));
+        return refused();
+    }
+    const QJsonObject root = document.object();
+    const QJsonValue version = root.value(QLatin1StringView("version"));
+    if (version.toDouble(-1.0) != kFormatVersion) {
+        reader.fail(version.isDouble() ? QStringLiteral("format version %1, not %2").arg(version.toDouble()).arg(kFormatVersion)
+                                       : QStringLiteral("no format version"));
+        return refused();
+    }
+
+    Records records;
+    const std::optional<QJsonObject> totals = reader.object(root.value(QLatin1StringView("totals")), QStringLiteral("\"totals\""));
+    if (!totals)
+        return refused();
+    const std::optional<qint64> games = reader.count(*totals, "games");
+    const std::optional<qint64> solved = reader.count(*totals, "solved");
+    const std::optional<qint64> seconds = reader.count(*totals, "seconds");
+    if (!games || !solved || !seconds)
+        return refused();
+    if (*solved > *games) {
+        reader.fail(QStringLiteral("more games solved than played"));
+        return refused();
+    }
+    records.totals = LifetimeTotals{*games, *solved, *seconds};
+
+    const std::optional<QJsonObject> pictures =
+        reader.object(root.value(QLatin1StringView("pictures")), QStringLiteral("\"pictures\""));
+    if (!pictures)
+        return refused();
+    for (auto it = pictures->begin(); it != pictures->end(); ++it) {
+        if (!isPictureHash(it.key())) {
+            reader.fail(QStringLiteral("\"%1\" is not a picture's hash").arg(it.key().left(80)));
+            return refused();
+        }
+        const std::optional<QJsonObject> entry = reader.object(it.value(), QStringLiteral("a picture"));
+        const std::optional<PictureRecord> picture = entry ? readPicture(reader, *entry) : std::nullopt;
+        if (!picture)
+            return refused();
+        records.pictures.emplace(it.key(), *picture);
+    }
+    return records;
+}
+
+QString formatDuration(qint64 seconds)
+{
+    seconds = std::max<qint64>(seconds, 0);
+    const qint64 hours = seconds / 3600;
+    const qint64 minutes = seconds / 60 % 60;
+    const QString tail = QStringLiteral("%1:%2").arg(minutes, hours > 0 ? 2 : 1, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return hours > 0 ? QStringLiteral("%1:%2").arg(hours).arg(tail) : tail;
+}
+
+} // namespace tamri

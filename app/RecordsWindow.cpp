@@ -1,0 +1,284 @@
+#include "app/RecordsWindow.h"
+
+#include "app/FileContent.h"
+#include "app/RecordsStore.h"
+#include "puzzle/Difficulty.h"
+
+#include <QBuffer>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace tamri {
+namespace {
+
+constexpr int kThumbnailSide = 48;
+// A picture file larger than this gets no thumbnail: reading it would stall the window.
+constexpr qint64 kLargestThumbnailFile = 32LL * 1024 * 1024;
+constexpr int kSortKeyRole = Qt::UserRole + 1;
+constexpr qint64 kNone = std::numeric_limits<qint64>::max();
+
+// Sorts by a key of its own, so that numbers sort as numbers and an empty cell sorts as the worst
+// value of its column.
+class RecordItem final : public QTableWidgetItem {
+public:
+    RecordItem(const QString& text, const QVariant& key)
+        : QTableWidgetItem(text)
+    {
+        setData(kSortKeyRole, key);
+        setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        const QVariant mine = data(kSortKeyRole);
+        const QVariant theirs = other.data(kSortKeyRole);
+        if (mine.typeId() == QMetaType::QString)
+            return QString::localeAwareCompare(mine.toString(), theirs.toString()) < 0;
+        return mine.toLongLong() < theirs.toLongLong();
+    }
+};
+
+QString labelOf(int difficulty)
+{
+    const std::string_view label = difficultyLabel(difficulty);
+    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+}
+
+RecordItem* countItem(qint64 count)
+{
+    auto* item = new RecordItem(QString::number(count), count);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+// A best: its text, or empty when the picture was never solved at that difficulty.
+RecordItem* bestItem(const std::optional<qint64>& value, qint64 keyWhenNone, const QString& text)
+{
+    auto* item = new RecordItem(value ? text : QString(), value.value_or(keyWhenNone));
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+QString difficultySummary(int difficulty, const DifficultyRecord& record)
+{
+    QString text = QStringLiteral("%1: %2 played, %3 solved")
+                       .arg(labelOf(difficulty))
+                       .arg(record.played)
+                       .arg(record.solved);
+    if (record.solved > 0)
+        text += record.solvedWithoutPeek ? QStringLiteral(", once without a peek") : QStringLiteral(", always with a peek");
+    return text;
+}
+
+QString totalsText(const Records& records)
+{
+    if (records.totals.games == 0)
+        return QStringLiteral("No games recorded yet.");
+    return QStringLiteral("Games played: %1     Solved: %2     Time played: %3")
+        .arg(records.totals.games)
+        .arg(records.totals.solved)
+        .arg(formatDuration(records.totals.secondsPlayed));
+}
+
+// The picture as it is now at `path`, small; a null image when the file is gone, unreadable or
+// holds another picture than the one recorded.
+QImage readThumbnail(const QString& path, const QString& hash)
+{
+    const FileContent content = readRegularFile(path, kLargestThumbnailFile);
+    if (!content.bytes || hashBytes(*content.bytes) != hash)
+        return {};
+    QByteArray bytes = *content.bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    // Formats that can decode at a reduced size (JPEG) then never hold the whole picture.
+    if (full.isValid())
+        reader.setScaledSize(full.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    const QImage image = reader.read();
+    if (image.width() <= kThumbnailSide && image.height() <= kThumbnailSide)
+        return image;
+    return image.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QStringList columnTitles()
+{
+    QStringList titles{QStringLiteral("Picture"), QStringLiteral("Games"), QStringLiteral("Solved")};
+    for (int d = 1; d <= kRecordDifficulties; ++d) {
+        const QString label = labelOf(d);
+        titles << label + QStringLiteral("\nscore") << label + QStringLiteral("\nmoves") << label + QStringLiteral("\ntime");
+    }
+    return titles;
+}
+
+} // namespace
+
+RecordsWindow::RecordsWindow(RecordsStore& store, QWidget* parent, Confirm confirm)
+    : QDialog(parent)
+    , m_store(store)
+    , m_confirm(std::move(confirm))
+{
+    setWindowTitle(QStringLiteral("TAMRI Records"));
+
+    m_table = new QTableWidget(0, static_cast<int>(columnTitles().size()), this);
+    m_table->setObjectName(QStringLiteral("records"));
+    m_table->setAccessibleName(QStringLiteral("Records per picture"));
+    m_table->setHorizontalHeaderLabels(columnTitles());
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(kThumbnailSide + 6);
+    m_table->setIconSize(QSize(kThumbnailSide, kThumbnailSide));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setTextElideMode(Qt::ElideMiddle);
+    m_table->setWordWrap(false);
+    m_table->horizontalHeader()->setHighlightSections(false);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(kPictureColumn, QHeaderView::Stretch);
+
+    m_totals = new QLabel(this);
+    m_totals->setObjectName(QStringLiteral("totals"));
+    auto* legend = new QLabel(QStringLiteral("Time is minutes:seconds. A score in bold: solved at least once "
+                                             "without a peek at that difficulty."),
+                              this);
+    legend->setEnabled(false);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    m_clear = buttons->addButton(QStringLiteral("Clear Records..."), QDialogButtonBox::ActionRole);
+    m_clear->setObjectName(QStringLiteral("clear"));
+    // Enter must never start clearing.
+    m_clear->setAutoDefault(false);
+    buttons->button(QDialogButtonBox::Close)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The question box opens after the click has been handled.
+    connect(m_clear, &QPushButton::clicked, this, &RecordsWindow::askToClear, Qt::QueuedConnection);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_table);
+    layout->addWidget(m_totals);
+    layout->addWidget(legend);
+    layout->addWidget(buttons);
+
+    m_thumbnailTimer.setInterval(0);
+    connect(&m_thumbnailTimer, &QTimer::timeout, this, &RecordsWindow::loadNextThumbnail);
+
+    m_store.refresh();
+    fill();
+    m_table->sortByColumn(kPictureColumn, Qt::AscendingOrder);
+
+    const int wanted = m_table->horizontalHeader()->length() + 260;
+    const QScreen* screen = this->screen();
+    const int room = screen ? screen->availableGeometry().width() * 9 / 10 : wanted;
+    resize(std::min(wanted, room), 460);
+}
+
+bool RecordsWindow::askBeforeClearing(QWidget* parent)
+{
+    return QMessageBox::question(parent, QStringLiteral("TAMRI"),
+                                 QStringLiteral("Clear all records?\n\nThe bests of every picture and the lifetime "
+                                                "totals are deleted for good."),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void RecordsWindow::fill()
+{
+    m_thumbnailTimer.stop();
+    m_thumbnailJobs.clear();
+    m_table->setSortingEnabled(false);
+    m_table->setRowCount(0);
+
+    const Records& records = m_store.records();
+    m_table->setRowCount(static_cast<int>(records.pictures.size()));
+    QPixmap blank(kThumbnailSide, kThumbnailSide);
+    blank.fill(Qt::transparent);
+    int row = 0;
+    for (const auto& [hash, picture] : records.pictures) {
+        const QFileInfo file(picture.lastPath);
+        auto* name = new RecordItem(file.fileName() + u'\n' + file.path(), file.fileName().toLower());
+        name->setIcon(QIcon(blank));
+        name->setToolTip(picture.lastPath);
+        m_table->setItem(row, kPictureColumn, name);
+        m_thumbnailJobs.push_back(ThumbnailJob{name, picture.lastPath, hash});
+
+        qint64 played = 0;
+        qint64 solved = 0;
+        for (int d = 1; d <= kRecordDifficulties; ++d) {
+            const DifficultyRecord& record = picture.difficulties[static_cast<std::size_t>(d - 1)];
+            played += record.played;
+            solved += record.solved;
+            auto* score = bestItem(record.bestScore, -1, QString::number(record.bestScore.value_or(0)));
+            if (record.solvedWithoutPeek) {
+                QFont bold = score->font();
+                bold.setBold(true);
+                score->setFont(bold);
+            }
+            auto* moves = bestItem(record.fewestMoves, kNone, QString::number(record.fewestMoves.value_or(0)));
+            auto* time = bestItem(record.fastestSeconds, kNone, formatDuration(record.fastestSeconds.value_or(0)));
+            const QString summary = record.played > 0 ? difficultySummary(d, record) : QString();
+            for (RecordItem* item : {score, moves, time})
+                item->setToolTip(summary);
+            m_table->setItem(row, scoreColumn(d), score);
+            m_table->setItem(row, movesColumn(d), moves);
+            m_table->setItem(row, timeColumn(d), time);
+        }
+        m_table->setItem(row, kGamesColumn, countItem(played));
+        m_table->setItem(row, kSolvedColumn, countItem(solved));
+        ++row;
+    }
+    m_table->setSortingEnabled(true);
+    m_totals->setText(totalsText(records));
+    m_clear->setEnabled(records != Records{});
+    if (!m_thumbnailJobs.empty())
+        m_thumbnailTimer.start();
+}
+
+void RecordsWindow::loadNextThumbnail()
+{
+    if (m_thumbnailJobs.empty()) {
+        m_thumbnailTimer.stop();
+        return;
+    }
+    // The topmost row first, whichever way the table is sorted now.
+    const auto next = std::min_element(m_thumbnailJobs.begin(), m_thumbnailJobs.end(),
+                                       [this](const ThumbnailJob& a, const ThumbnailJob& b) {
+                                           return m_table->row(a.item) < m_table->row(b.item);
+                                       });
+    const ThumbnailJob job = *next;
+    m_thumbnailJobs.erase(next);
+    const QImage image = readThumbnail(job.path, job.hash);
+    if (!image.isNull())
+        job.item->setIcon(QIcon(QPixmap::fromImage(image)));
+    if (m_thumbnailJobs.empty()) {
+        m_thumbnailTimer.stop();
+        Q_EMIT thumbnailsLoaded();
+    }
+}
+
+void RecordsWindow::askToClear()
+{
+    if (!m_confirm(this))
+        return;
+    m_store.clear();
+    fill();
+}
+
+void showRecordsWindow(RecordsStore& store, QWidget* parent)
+{
+    RecordsWindow window(store, parent);
+    window.exec();
+}
+
+} // namespace tamri

@@ -1,0 +1,70 @@
+#pragma once
+#include <QDialog>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace tamri {
+
+class RecordsStore;
+
+// The records window: a sortable table with one row per picture (thumbnail, file name as last
+// seen, games, and the best score, fewest moves and fastest time per difficulty), the lifetime
+// totals under it, and Clear Records. It re-reads the records file when it opens, so games of
+// other copies of the game show; problems with the file wait in store.takeProblem().
+class RecordsWindow final : public QDialog {
+    Q_OBJECT
+public:
+    // Asked before the records are cleared; true to clear.
+    using Confirm = std::function<bool(QWidget* parent)>;
+
+    explicit RecordsWindow(RecordsStore& store, QWidget* parent = nullptr, Confirm confirm = askBeforeClearing);
+
+    // The question box "Clear all records?", No by default.
+    static bool askBeforeClearing(QWidget* parent);
+
+    // Column numbers: the picture, its games over all difficulties, then three per difficulty.
+    static constexpr int kPictureColumn = 0;
+    static constexpr int kGamesColumn = 1;
+    static constexpr int kSolvedColumn = 2;
+    static int scoreColumn(int difficulty) { return 3 + (difficulty - 1) * 3; }
+    static int movesColumn(int difficulty) { return scoreColumn(difficulty) + 1; }
+    static int timeColumn(int difficulty) { return scoreColumn(difficulty) + 2; }
+
+    // Thumbnails are read after the window shows, one per turn of the event loop, so that many
+    // rows do not hold up opening it.
+    bool thumbnailsPending() const { return !m_thumbnailJobs.empty(); }
+
+Q_SIGNALS:
+    void thumbnailsLoaded();
+
+private:
+    struct ThumbnailJob {
+        QTableWidgetItem* item;
+        QString path;
+        QString hash;
+    };
+
+    void fill();
+    void askToClear();
+    void loadNextThumbnail();
+
+    RecordsStore& m_store;
+    Confirm m_confirm;
+    QTableWidget* m_table = nullptr;
+    QLabel* m_totals = nullptr;
+    QPushButton* m_clear = nullptr;
+    std::vector<ThumbnailJob> m_thumbnailJobs;
+    QTimer m_thumbnailTimer;
+};
+
+// Opens the records window over `parent` and returns when the player closes it.
+void showRecordsWindow(RecordsStore& store, QWidget* parent);
+
+} // namespace tamri
