@@ -89,6 +89,16 @@ std::optional<PixelFormat> pixelFormatOf(const BitmapHeader& header)
     return format;
 }
 
+bool isClassicBitmap(std::span<const std::uint8_t> head)
+{
+    constexpr std::uint16_t kSignature = 'B' | 'M' << 8;
+    if (head.size() < kBitmapHeaderBytes)
+        return false;
+    const BitmapHeader h = parseBitmapHeader(head.first<kBitmapHeaderBytes>());
+    // A top-down file (negative height) is one the reader would turn away as out of range.
+    return h.bfType == kSignature && h.biHeight >= 0 && pixelFormatOf(h).has_value();
+}
+
 RowGeometry rowGeometryOf(const BitmapHeader& header, int bitsPerPixel)
 {
     RowGeometry g;

@@ -63,6 +63,12 @@ struct PixelFormat {
 // count), or a bfOffBits that points back into the header or the palette.
 std::optional<PixelFormat> pixelFormatOf(const BitmapHeader& header);
 
+// Whether a file that starts with `head` (its first bytes, as many as it has up to 54) is a
+// classic bitmap for the document's own reader: the "BM" signature, an uncompressed 8- or 24-bit
+// format that pixelFormatOf accepts, and rows stored bottom-up. Every other file, other kinds of
+// bitmap included, goes to a decoder.
+bool isClassicBitmap(std::span<const std::uint8_t> head);
+
 // Bytes per row, the row stride and the padding between rows. The stride is image size /
 // biHeight, except that a stride smaller than the row bytes (a header that lies) is replaced by
 // the real one, (row bytes + 3) & ~3, so the padding is never negative.

@@ -114,6 +114,30 @@ bool FileByteSource::fill(std::size_t count)
     return true;
 }
 
+std::span<const std::uint8_t> FileByteSource::peek(std::size_t count)
+{
+    if (!m_spent && m_end - m_begin < count) {
+        const std::size_t have = m_end - m_begin;
+        std::memmove(m_buffer.data(), m_buffer.data() + m_begin, have);
+        m_begin = 0;
+        m_end = have;
+        if (m_buffer.size() < count)
+            m_buffer.resize(count);
+        while (m_end < count && readMore() > 0) {
+        }
+    }
+    return {m_buffer.data() + m_begin, std::min(count, m_end - m_begin)};
+}
+
+int FileByteSource::descriptor() const
+{
+#ifdef _WIN32
+    return -1;
+#else
+    return m_file ? ::fileno(m_file.get()) : -1;
+#endif
+}
+
 std::optional<std::span<const std::uint8_t>> FileByteSource::take(std::size_t count)
 {
     if (!fill(count)) {

@@ -65,6 +65,15 @@ public:
     bool skip(std::uint64_t count) override;
     std::uint64_t position() const override { return m_position; }
 
+    // Up to `count` of the next bytes without taking them (fewer only at the end of the file), so
+    // the file can be told by its first bytes and then read from its start. Never spends the
+    // source.
+    std::span<const std::uint8_t> peek(std::size_t count);
+
+    // The open file's descriptor, for a reader that reads the file itself (it must not be closed
+    // by that reader); -1 where there is none.
+    int descriptor() const;
+
     // The size of the file when it was opened (so the caller can tell an empty file before
     // reading).
     std::optional<std::uint64_t> size() const { return m_size; }

@@ -1,5 +1,7 @@
 #include "picture/CTAMRIDoc.h"
 
+#include "picture/PicturePlan.h"
+
 #include <new>
 #include <stdexcept>
 
@@ -11,10 +13,13 @@ bool CTAMRIDoc::OnNewDocument()
     return true;
 }
 
-ReadOutcome CTAMRIDoc::Serialize(ByteSource& source)
+namespace {
+
+template <typename Read>
+ReadOutcome guarded(Read&& read)
 {
     try {
-        return read(source);
+        return read();
     } catch (const std::bad_alloc&) {
         return ReadOutcome::OutOfMemory;
     } catch (const std::length_error&) {
@@ -25,12 +30,93 @@ ReadOutcome CTAMRIDoc::Serialize(ByteSource& source)
     }
 }
 
+} // namespace
+
+ReadOutcome CTAMRIDoc::Serialize(ByteSource& source)
+{
+    return guarded([&] { return read(source); });
+}
+
+ReadOutcome CTAMRIDoc::FitRows(std::int32_t width, std::int32_t height, RowSource& rows)
+{
+    return guarded([&] { return fitRows(width, height, rows); });
+}
+
+std::optional<ReadOutcome> CTAMRIDoc::startRead(const FitSize& size)
+{
+    // Too big and too small leave the flag at 0: the view repeats its message at every paint.
+    switch (acceptFit(size)) {
+    case FitVerdict::TooBig:
+        m_nLoadStatus = LoadStatus::kTooBig;
+        break;
+    case FitVerdict::TooSmall:
+        m_nLoadStatus = LoadStatus::kTooSmall;
+        break;
+    case FitVerdict::Accepted:
+        return std::nullopt;
+    }
+    // Only a cut counts: a plan that takes the whole picture was refused here for its size.
+    const PicturePlan cut =
+        planPicture(size.width, size.height, size.screenWidth, size.screenHeight, true);
+    m_bCropWouldFit = cut.verdict == FitVerdict::Accepted && cut.isCut();
+    return ReadOutcome::Completed;
+}
+
+bool CTAMRIDoc::prepareImage(const FitSize& size)
+{
+    // The image is sized from the screen (never a fixed capacity) and filled in the second
+    // buffer. It is reallocated only when the screen size differs from the last load's; the old
+    // one goes first, so no more than the two images are ever held.
+    const std::size_t pixelCount =
+        static_cast<std::size_t>(size.screenWidth) * static_cast<std::size_t>(size.screenHeight);
+    if (m_arrPending.size() != pixelCount) {
+        std::vector<Colour>().swap(m_arrPending);
+        m_arrPending.resize(pixelCount);
+    }
+    return m_placement.start(m_fit, size, m_arrPending);
+}
+
+void CTAMRIDoc::publish(const FitSize& size)
+{
+    // Publish by swapping, so that nothing before this point touched the picture.
+    m_arrPixels.swap(m_arrPending);
+    m_nWidth = size.screenWidth;
+    m_nHeight = size.screenHeight;
+    m_nPixelCount = static_cast<std::int32_t>(std::size_t(size.screenWidth) * std::size_t(size.screenHeight));
+    m_bNewPicture = true;
+}
+
+ReadOutcome CTAMRIDoc::fitRows(std::int32_t width, std::int32_t height, RowSource& rows)
+{
+    if (m_bNewPicture)
+        return ReadOutcome::Ignored;
+    m_nLoadStatus = LoadStatus::kAccepted;
+    m_bCropWouldFit = false;
+
+    const FitSize size{width, height, m_nScreenWidth, m_nScreenHeight};
+    if (const auto refused = startRead(size))
+        return *refused;
+    if (!buildFitMaps(size, m_fit) || !prepareImage(size))
+        return ReadOutcome::RefusedFormat;
+    for (std::int32_t r = 0; r < height; ++r) {
+        const std::span<Colour> target = m_placement.beginRow(r);
+        if (target.empty())
+            continue;
+        if (!rows.readRow(r, m_placement.columnSources(), target))
+            return ReadOutcome::RefusedFormat;
+        m_placement.finishRowInterpolated();
+    }
+    publish(size);
+    return ReadOutcome::Completed;
+}
+
 ReadOutcome CTAMRIDoc::read(ByteSource& source)
 {
     // A picture the view has not taken up yet stays; nothing is read.
     if (m_bNewPicture)
         return ReadOutcome::Ignored;
     m_nLoadStatus = LoadStatus::kAccepted;
+    m_bCropWouldFit = false;
 
     const auto headerBytes = source.take(kBitmapHeaderBytes);
     if (!headerBytes)
@@ -46,18 +132,9 @@ ReadOutcome CTAMRIDoc::read(ByteSource& source)
         return ReadOutcome::Completed;
     }
 
-    // Too big and too small leave the flag at 0: the view repeats its message at every paint.
     const FitSize size{h.biWidth, h.biHeight, m_nScreenWidth, m_nScreenHeight};
-    switch (acceptFit(size)) {
-    case FitVerdict::TooBig:
-        m_nLoadStatus = LoadStatus::kTooBig;
-        return ReadOutcome::Completed;
-    case FitVerdict::TooSmall:
-        m_nLoadStatus = LoadStatus::kTooSmall;
-        return ReadOutcome::Completed;
-    case FitVerdict::Accepted:
-        break;
-    }
+    if (const auto refused = startRead(size))
+        return *refused;
 
     // Every accepted size pair builds (checked over all of them); the test stays so that a
     // broken map can never reach the placement.
@@ -94,16 +171,7 @@ ReadOutcome CTAMRIDoc::read(ByteSource& source)
     const std::size_t rowBytes = static_cast<std::size_t>(geometry.rowBytes);
     const std::uint64_t padding = static_cast<std::uint64_t>(geometry.padding);
 
-    // The image is sized from the screen (never a fixed capacity) and filled in the second
-    // buffer. It is reallocated only when the screen size differs from the last load's; the old
-    // one goes first, so no more than the two images are ever held.
-    const std::size_t pixelCount =
-        static_cast<std::size_t>(size.screenWidth) * static_cast<std::size_t>(size.screenHeight);
-    if (m_arrPending.size() != pixelCount) {
-        std::vector<Colour>().swap(m_arrPending);
-        m_arrPending.resize(pixelCount);
-    }
-    if (!m_placement.start(m_fit, size, m_arrPending))
+    if (!prepareImage(size))
         return ReadOutcome::RefusedFormat;
 
     // A row at a time: the row's bytes are taken in one block, and the kept columns are moved
@@ -129,12 +197,7 @@ ReadOutcome CTAMRIDoc::read(ByteSource& source)
         m_placement.finishRowInterpolated();
     }
 
-    // Publish by swapping, so that nothing before this point touched the picture.
-    m_arrPixels.swap(m_arrPending);
-    m_nWidth = size.screenWidth;
-    m_nHeight = size.screenHeight;
-    m_nPixelCount = static_cast<std::int32_t>(pixelCount);
-    m_bNewPicture = true;
+    publish(size);
     return ReadOutcome::Completed;
 }
 

@@ -4,9 +4,11 @@
 #include "picture/Colour.h"
 #include "picture/Fit.h"
 #include "picture/RowDecode.h"
+#include "picture/RowSource.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,12 @@ public:
     // overwritten the header fields (and, for an 8-bit file, the palette) with what it read.
     ReadOutcome Serialize(ByteSource& source);
 
+    // Loads a picture that was decoded elsewhere: width x height pixels handed over a row at a
+    // time by `rows`, through the same guard, acceptance test, fit and publish as Serialize, so
+    // the same pixels give the same screen image. A refused size reads no row. RefusedFormat
+    // when the source fails a row; the published picture is then left as it was.
+    ReadOutcome FitRows(std::int32_t width, std::int32_t height, RowSource& rows);
+
     void SetPathName(std::string pathName) { m_strPathName = std::move(pathName); }
     const std::string& GetPathName() const { return m_strPathName; }
 
@@ -58,6 +66,9 @@ public:
     // not yet taken the result up; the view clears it.
     bool m_bNewPicture = false;
     std::int32_t m_nLoadStatus = LoadStatus::kAccepted;
+    // The last read was refused as too big or too small, and Crop to Fit would have made a
+    // picture of it (so the refusal may name the option).
+    bool m_bCropWouldFit = false;
     // Written by the view at every paint. 0 until then, which makes every read answer too big.
     std::int32_t m_nScreenWidth = 0;
     std::int32_t m_nScreenHeight = 0;
@@ -79,6 +90,13 @@ public:
 
 private:
     ReadOutcome read(ByteSource& source);
+    ReadOutcome fitRows(std::int32_t width, std::int32_t height, RowSource& rows);
+    // The guard and the acceptance test that every read starts with: std::nullopt when the
+    // picture is to be fitted, else how the read ends.
+    std::optional<ReadOutcome> startRead(const FitSize& size);
+    // The second image, sized for the screen, and the placement into it.
+    bool prepareImage(const FitSize& size);
+    void publish(const FitSize& size);
 
     // The read fills this second image and a completed read swaps it with m_arrPixels. Both
     // keep their capacity, so a load at an unchanged screen size allocates nothing.
