@@ -1,0 +1,161 @@
+#include "ui/PictureDecoder.h"
+
+#include "picture/PicturePlan.h"
+#include "picture/SampledRows.h"
+#include "ui/DecodedImageLines.h"
+#include "ui/EndWatchDevice.h"
+#include "ui/PictureFormats.h"
+
+#include <QImageReader>
+
+#include <algorithm>
+#include <climits>
+
+namespace tamri {
+namespace {
+
+const QString kUnexpectedFormat = QStringLiteral("Unexpected file format.");
+
+DecodeOutcome failed(DecodeResult result, const QString& message)
+{
+    return DecodeOutcome{result, ReadOutcome::RefusedFormat, message};
+}
+
+DecodeOutcome damaged(const QString& why)
+{
+    return failed(DecodeResult::Damaged, kUnexpectedFormat + QStringLiteral("\n") + why);
+}
+
+// A row source for a refusal: the fit refuses the size before it asks for any row.
+class NoRows final : public RowSource {
+public:
+    bool readRow(std::int32_t, std::span<const std::int32_t>, std::span<Colour>) override
+    {
+        return false;
+    }
+};
+
+bool quarterTurned(QImageIOHandler::Transformations transformation)
+{
+    return transformation.testFlag(QImageIOHandler::TransformationRotate90);
+}
+
+// The size to ask the JPEG decoder for: the smallest of its DCT scales, n/8, that the fit then
+// takes without a further reduction, when the picture's sides divide so that libjpeg gives
+// exactly that size (it rounds up, and Qt smooths any difference away at some cost); otherwise
+// the plan's reduced size, which Qt reaches by DCT scaling to at least that and smoothing down.
+QSize jpegRequest(QSize shown, const PicturePlan& plan, const CTAMRIDoc& doc, bool crop)
+{
+    for (int n = 1; n < 8; ++n) {
+        const qint64 w = qint64(shown.width()) * n, h = qint64(shown.height()) * n;
+        if (w % 8 != 0 || h % 8 != 0 || w / 8 < plan.reducedWidth || h / 8 < plan.reducedHeight)
+            continue;
+        const QSize scaled(int(w / 8), int(h / 8));
+        const PicturePlan then =
+            planPicture(scaled.width(), scaled.height(), doc.m_nScreenWidth, doc.m_nScreenHeight, crop);
+        if (then.verdict == FitVerdict::Accepted && !then.isReduced(scaled.width(), scaled.height()))
+            return scaled;
+    }
+    return QSize(plan.reducedWidth, plan.reducedHeight);
+}
+
+qint64 bytesPerPixel(QImage::Format format)
+{
+    const int bits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    return std::max<qint64>(4, bits / 8);
+}
+
+QString tooLarge(QSize declared, const QString& why)
+{
+    return QStringLiteral("This picture is too large to open: its file declares %1 x %2 pixels, %3")
+        .arg(declared.width())
+        .arg(declared.height())
+        .arg(why);
+}
+
+} // namespace
+
+DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptions& options)
+{
+    // A picture the view has not taken up yet stays; nothing is read, as for a bitmap.
+    if (doc.m_bNewPicture)
+        return DecodeOutcome{DecodeResult::Read, ReadOutcome::Ignored, {}};
+
+    EndWatchDevice watch(device);
+    QImageReader reader(&watch);
+    const QByteArray format = reader.format();
+    if (!isDecodedFormat(format))
+        return failed(DecodeResult::UnknownFormat, kUnexpectedFormat);
+
+    QSize declared = reader.size();
+    // Qt gives a top-down bitmap's height as stored: negative.
+    if (format == "bmp" && declared.height() < 0 && declared.height() > INT_MIN)
+        declared.setHeight(-declared.height());
+    if (!declared.isValid() || declared.isEmpty())
+        return damaged(QStringLiteral("The picture's header gives it no size."));
+    if (checkDecodeLimits(declared.width(), declared.height(), 0, 0, 0) != DecodeLimit::Within)
+        return failed(DecodeResult::TooLarge,
+                      tooLarge(declared, QStringLiteral("more than the %1 megapixels the game reads.")
+                                             .arg(kMaxDeclaredPixels / 1'000'000)));
+
+    // The plan is made for the picture as it is shown, upright.
+    const bool turned = quarterTurned(reader.transformation());
+    const QSize shown = turned ? declared.transposed() : declared;
+    const bool crop = options.cropToFit;
+    const PicturePlan plan =
+        planPicture(shown.width(), shown.height(), doc.m_nScreenWidth, doc.m_nScreenHeight, crop);
+    if (plan.verdict != FitVerdict::Accepted) {
+        NoRows none;
+        return DecodeOutcome{DecodeResult::Read, doc.FitRows(plan.cut.width, plan.cut.height, none), {}};
+    }
+
+    // Only JPEG decodes smaller. Other formats are decoded whole and reduced on the way to the
+    // fit by picking lines and columns: Qt's smoothing after a whole decode, or its row-by-row
+    // PNG reduction, cost more than the decode itself saves.
+    QSize decoded = shown;
+    if (plan.isReduced(shown.width(), shown.height()) && format == "jpeg") {
+        decoded = jpegRequest(shown, plan, doc, crop);
+        reader.setScaledSize(turned ? decoded.transposed() : decoded);
+    }
+    if (checkDecodeLimits(declared.width(), declared.height(), decoded.width(), decoded.height(),
+                          bytesPerPixel(reader.imageFormat())) != DecodeLimit::Within)
+        return failed(DecodeResult::TooLarge,
+                      tooLarge(declared, QStringLiteral("more than the %1 MB a picture may take to decode.")
+                                             .arg(kMaxDecodeBytes >> 20)));
+    // Qt's own limit (128 MB by default) is raised to ours, which the check above keeps to.
+    QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(), int(kMaxDecodeBytes >> 20)));
+
+    reader.setAutoTransform(true);
+    watch.resetWatch();
+    const QImage image = reader.read();
+    if (image.isNull())
+        return damaged(QStringLiteral("The picture in it is damaged or incomplete."));
+    // JPEG and GIF read in blocks, so their last block is short; the others read whole records.
+    const bool blockReader = format == "jpeg" || format == "gif";
+    if (watch.readAtEnd() || (watch.shortRead() && !blockReader))
+        return damaged(QStringLiteral("The file ends before the picture does."));
+
+    // What the decoder gave (its size may differ from the header's) is planned again; the plan
+    // then needs no reduction for a JPEG read at a DCT scale, and picks lines for the others.
+    const PicturePlan delivered =
+        planPicture(image.width(), image.height(), doc.m_nScreenWidth, doc.m_nScreenHeight, crop);
+    DecodedImageLines lines(image);
+    SampledRows rows(lines, delivered.reducedWidth, delivered.reducedHeight, delivered.cut);
+    if (delivered.verdict == FitVerdict::Accepted && !rows.valid())
+        return damaged(QStringLiteral("The picture could not be fitted."));
+    const ReadOutcome read = doc.FitRows(rows.width(), rows.height(), rows);
+    switch (read) {
+    case ReadOutcome::OutOfMemory:
+        return DecodeOutcome{DecodeResult::OutOfMemory, read,
+                             QStringLiteral("There is not enough memory for this screen size.")};
+    case ReadOutcome::RefusedFormat:
+    case ReadOutcome::EndOfFile:
+        return damaged(QStringLiteral("The picture could not be fitted."));
+    case ReadOutcome::Completed:
+    case ReadOutcome::Ignored:
+        break;
+    }
+    return DecodeOutcome{DecodeResult::Read, read, {}};
+}
+
+} // namespace tamri

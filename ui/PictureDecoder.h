@@ -1,0 +1,38 @@
+#pragma once
+#include "picture/CTAMRIDoc.h"
+
+#include <QString>
+
+class QIODevice;
+
+namespace tamri {
+
+struct DecodeOptions {
+    // A picture refused for its proportions is cut to its centred part with the picture area's
+    // proportions, then fitted.
+    bool cropToFit = false;
+};
+
+enum class DecodeResult {
+    Read,          // the document has the result: a new picture, a refusal, or nothing (read)
+    UnknownFormat, // no decoder of the game's formats knows the content
+    Damaged,       // a decoder failed, or the file ends before the picture does
+    TooLarge,      // the header declares a decompression bomb; nothing was decoded
+    OutOfMemory,   // the screen image could not be allocated
+};
+
+struct DecodeOutcome {
+    DecodeResult result = DecodeResult::Read;
+    ReadOutcome read = ReadOutcome::Completed; // for Read
+    QString message;                           // for the others: what to tell the player
+};
+
+// Reads the picture in `device` (open, random access) with Qt's decoders, whatever its format,
+// into `doc`, fitted to the document's screen size as the bitmap reader fits: at the picture's own
+// size when the fit takes it so, else reduced with its proportions kept (in the decoder for JPEG,
+// by its DCT scaling), upright by its EXIF orientation, alpha laid over one background colour,
+// and cut when `options` say so. The document's path name is left to the caller. Whatever fails,
+// the published picture stays as it was.
+DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptions& options = {});
+
+} // namespace tamri
