@@ -9,7 +9,8 @@ enum class OpenResult {
     Opened,           // read (or empty): the path is now the document's, and goes to the recent list
     SamePath,         // the document already holds this file: nothing was read
     CannotOpen,       // missing, unreadable, or not a regular file
-    UnexpectedFormat, // the read was abandoned; the document was reset to a new, untitled one
+    UnexpectedFormat, // the read was abandoned or refused (an unknown format, a damaged file, a
+                      // decompression bomb); the document was reset to a new, untitled one
 };
 
 struct OpenOutcome {
@@ -19,8 +20,16 @@ struct OpenOutcome {
     bool forgetRecent = false; // the file is gone: drop it from the recent list
 };
 
+struct OpenOptions {
+    // The remembered Crop to Fit setting: a picture refused for its proportions is cut to its
+    // centred part with the game area's proportions, then fitted.
+    bool cropToFit = false;
+};
+
 // File Open on `path`, as the game has always done it: resolve the full path, skip a file the
-// document already holds, read it into the document. Shows nothing; the caller reports.
-OpenOutcome openPicture(CTAMRIDoc& doc, const QString& path);
+// document already holds, read it into the document. A classic 8- or 24-bit bitmap, told by its
+// content, goes to the document's own reader; every other file to Qt's decoders. Shows nothing;
+// the caller reports.
+OpenOutcome openPicture(CTAMRIDoc& doc, const QString& path, const OpenOptions& options = {});
 
 } // namespace tamri
