@@ -43,8 +43,8 @@ void drawHeader(QPainter& painter, const QRect& header, const QString& line, int
                      QStringLiteral("Page %1").arg(page));
 }
 
-// Lines are broken at word boundaries to the body's width; a line that would not fit whole
-// above the body's bottom ends the page.
+// Lines are broken at word boundaries to the body's width; the first line that would not fit
+// whole above the body's bottom ends the page, after the lines of its paragraph that do fit.
 void drawBody(QPainter& painter, const QRect& body, const QString& text)
 {
     const QFont font = pageFont(false, kBodyFontHeight);
@@ -52,17 +52,23 @@ void drawBody(QPainter& painter, const QRect& body, const QString& text)
     for (const QString& paragraph : text.split(u'\n')) {
         QTextLayout layout(paragraph, font, painter.device());
         layout.beginLayout();
+        int fitting = 0;
+        bool full = false;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(body.width());
             if (y + line.height() > body.bottom() + 1) {
-                layout.endLayout();
-                return;
+                full = true;
+                break;
             }
             line.setPosition(QPointF(0, y - body.top()));
             y += line.height();
+            ++fitting;
         }
         layout.endLayout();
-        layout.draw(&painter, body.topLeft());
+        for (int i = 0; i < fitting; ++i)
+            layout.lineAt(i).draw(&painter, body.topLeft());
+        if (full)
+            return;
     }
 }
 

@@ -15,14 +15,14 @@ namespace tamri {
 namespace {
 
 // The text of each page of the PDF, in order.
-QStringList printedPages(const Texts& texts)
+QStringList printedPages(const Texts& texts, QPageSize::PageSizeId paper = QPageSize::A4)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("instructions.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageSize(QPageSize(paper));
     if (!printInstructions(printer, texts))
         return {};
 
@@ -75,6 +75,61 @@ TEST_F(Printing, TwoPagesWithHeadersAndBothHelpPages)
     EXPECT_TRUE(pages[1].contains(firstWords(helpPageTwo(), 8)));
     EXPECT_TRUE(pages[1].contains(firstWords(makerInfoText(), 6))) << "the maker's paragraph follows page 2";
 }
+
+QString simplified(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size())).simplified();
+}
+
+// What a page printed of its body: the page's text without its header line.
+QString bodyOf(const QString& page, const QString& header, int number)
+{
+    QString body = page;
+    body.remove(header + QStringLiteral(" Page %1").arg(number));
+    return body.trimmed();
+}
+
+struct PrintCase {
+    const char* name;
+    QPageSize::PageSizeId paper;
+    bool longParagraph; // page 1 is one paragraph longer than a page
+};
+
+class PrintedPages : public Printing, public ::testing::WithParamInterface<PrintCase> {};
+
+// Each page holds the start of its text, word for word and in whole lines, up to the last line
+// that fits: a paragraph that crosses the bottom keeps its first lines, and nothing of page 1
+// spills onto page 2.
+TEST_P(PrintedPages, CutAtTheLastWholeLineThatFits)
+{
+    const PrintCase& c = GetParam();
+    Texts texts = runTexts();
+    if (c.longParagraph) {
+        std::string paragraph;
+        for (int i = 1; i <= 1500; ++i)
+            paragraph += "word" + std::to_string(i) + " ";
+        texts.m_strHelp[0] = "A short first paragraph.\n\n" + paragraph;
+    }
+    const QStringList pages = printedPages(texts, c.paper);
+    ASSERT_EQ(pages.size(), 2);
+    const QString header = QStringLiteral("TAMRI Version D606 - Run on: 12/15/26 23:49:09");
+    const QString pageTexts[] = {simplified(texts.m_strHelp[0]), simplified(texts.m_strHelp[1] + texts.m_strMakerInfo)};
+    for (int i = 0; i < 2; ++i) {
+        const QString body = bodyOf(pages[i], header, i + 1);
+        EXPECT_TRUE(pageTexts[i].startsWith(body)) << "page " << i + 1 << " prints other words: " << body.right(200).toStdString();
+        // The paragraph that reaches the bottom keeps its first lines.
+        const qsizetype lastBreak = pageTexts[i].lastIndexOf(QStringLiteral(". "), body.size());
+        EXPECT_GT(body.size(), lastBreak + 60) << "page " << i + 1 << " lost the lines of its last paragraph";
+    }
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("word"))) << "page 1's text spilled onto page 2";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paper, PrintedPages,
+                         ::testing::Values(PrintCase{"A4", QPageSize::A4, false},
+                                           PrintCase{"Letter", QPageSize::Letter, false},
+                                           PrintCase{"A4LongParagraph", QPageSize::A4, true},
+                                           PrintCase{"LetterLongParagraph", QPageSize::Letter, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Printing, ABodyTooLongForThePageIsCutNotCarriedOver)
 {
