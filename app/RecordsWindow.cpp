@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -26,6 +27,9 @@ namespace {
 constexpr int kThumbnailSide = 48;
 // A picture file larger than this gets no thumbnail: reading it would stall the window.
 constexpr qint64 kLargestThumbnailFile = 32LL * 1024 * 1024;
+constexpr int kPictureColumnWidth = 260;
+constexpr int kWindowHeight = 460;
+constexpr int kColumnPadding = 12;
 constexpr int kSortKeyRole = Qt::UserRole + 1;
 constexpr qint64 kNone = std::numeric_limits<qint64>::max();
 
@@ -146,13 +150,12 @@ RecordsWindow::RecordsWindow(RecordsStore& store, QWidget* parent, Confirm confi
     m_table->setTextElideMode(Qt::ElideMiddle);
     m_table->setWordWrap(false);
     m_table->horizontalHeader()->setHighlightSections(false);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setSectionResizeMode(kPictureColumn, QHeaderView::Stretch);
+    m_table->horizontalHeader()->setStretchLastSection(false);
 
     m_totals = new QLabel(this);
     m_totals->setObjectName(QStringLiteral("totals"));
-    auto* legend = new QLabel(QStringLiteral("Time is minutes:seconds. A score in bold: solved at least once "
-                                             "without a peek at that difficulty."),
+    auto* legend = new QLabel(QStringLiteral("A score in bold: solved at least once without a peek at that "
+                                             "difficulty."),
                               this);
     legend->setEnabled(false);
 
@@ -179,10 +182,19 @@ RecordsWindow::RecordsWindow(RecordsStore& store, QWidget* parent, Confirm confi
     fill();
     m_table->sortByColumn(kPictureColumn, Qt::AscendingOrder);
 
-    const int wanted = m_table->horizontalHeader()->length() + 260;
+    // The close button has the focus, so that the table shows no cell cursor until it is tabbed to.
+    buttons->button(QDialogButtonBox::Close)->setFocus();
     const QScreen* screen = this->screen();
-    const int room = screen ? screen->availableGeometry().width() * 9 / 10 : wanted;
-    resize(std::min(wanted, room), 460);
+    const QSize room = screen ? screen->availableGeometry().size() * 9 / 10 : sizeHint();
+    resize(sizeHint().boundedTo(room));
+}
+
+QSize RecordsWindow::sizeHint() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int width = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
+                      m_table->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+    return QSize(width, kWindowHeight);
 }
 
 bool RecordsWindow::askBeforeClearing(QWidget* parent)
@@ -228,8 +240,12 @@ void RecordsWindow::fill()
             auto* moves = bestItem(record.fewestMoves, kNone, QString::number(record.fewestMoves.value_or(0)));
             auto* time = bestItem(record.fastestSeconds, kNone, formatDuration(record.fastestSeconds.value_or(0)));
             const QString summary = record.played > 0 ? difficultySummary(d, record) : QString();
-            for (RecordItem* item : {score, moves, time})
+            for (RecordItem* item : {score, moves, time}) {
                 item->setToolTip(summary);
+                // Every other difficulty on a shade, so that the three columns of each read as one.
+                if (d % 2 == 0)
+                    item->setBackground(palette().alternateBase());
+            }
             m_table->setItem(row, scoreColumn(d), score);
             m_table->setItem(row, movesColumn(d), moves);
             m_table->setItem(row, timeColumn(d), time);
@@ -238,6 +254,12 @@ void RecordsWindow::fill()
         m_table->setItem(row, kSolvedColumn, countItem(solved));
         ++row;
     }
+    // Sized once: sizing to contents at every change would measure every row again each time
+    // a thumbnail arrives.
+    m_table->resizeColumnsToContents();
+    for (int c = kGamesColumn; c < m_table->columnCount(); ++c)
+        m_table->setColumnWidth(c, m_table->columnWidth(c) + kColumnPadding);
+    m_table->setColumnWidth(kPictureColumn, kPictureColumnWidth);
     m_table->setSortingEnabled(true);
     m_totals->setText(totalsText(records));
     m_clear->setEnabled(records != Records{});

@@ -26,6 +26,9 @@ public:
 
     explicit RecordsWindow(RecordsStore& store, QWidget* parent = nullptr, Confirm confirm = askBeforeClearing);
 
+    // Wide enough for every column.
+    QSize sizeHint() const override;
+
     // The question box "Clear all records?", No by default.
     static bool askBeforeClearing(QWidget* parent);
 

@@ -335,23 +335,41 @@ TEST_F(RecordsStoreTest, AnUnwritableFolderIsToldOnceAndTheGamesAreKeptUntilItCa
     EXPECT_EQ(gamesInFile(recordsPath()), 3);
 }
 
-TEST_F(RecordsStoreTest, AReadOnlyFolderKeepsWhatWasThereAndAddsInMemory)
+TEST_F(RecordsStoreTest, AReadOnlyFolderKeepsItsFileAsItIsAndTheGamesInMemory)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not stop root; the folder-that-is-a-file case covers the write failure";
-    {
-        RecordsStore store(recordsPath());
-        store.addGame(solvedGame(m_hash, 1, 100, 7, 10));
+    struct Case {
+        const char* name;
+        QByteArray file;
+        qint64 gamesInMemory;
+        const char* told;
+    };
+    Records one;
+    addGame(one, solvedGame(m_hash, 1, 100, 7, 10));
+    const Case cases[] = {
+        {"good records", recordsToJson(one), 2, "could not be saved"},
+        // It cannot be moved aside, so it must not be written over either.
+        {"a damaged file", "damaged", 1, "nor moved aside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("records.json"));
+        writeBytes(path, c.file);
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+
+        RecordsStore store(path);
+        store.addGame(solvedGame(m_hash, 1, 100, 6, 8));
+        const QString problem = store.takeProblem();
+        EXPECT_TRUE(problem.contains(QString::fromLatin1(c.told))) << problem.toStdString();
+        store.addGame(solvedGame(m_hash, 1, 100, 6, 8));
+        EXPECT_EQ(store.takeProblem(), QString()) << "said once";
+        EXPECT_EQ(store.records().totals.games, c.gamesInMemory + 1);
+        EXPECT_EQ(recordOf(store.records(), m_hash, 1).fewestMoves, 6);
+        EXPECT_EQ(readBytes(path), c.file);
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
     }
-    const QString folder = m_dir.filePath(QStringLiteral("data"));
-    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
-    RecordsStore store(recordsPath());
-    store.addGame(solvedGame(m_hash, 1, 100, 6, 8));
-    EXPECT_FALSE(store.takeProblem().isEmpty());
-    EXPECT_EQ(store.records().totals.games, 2);
-    EXPECT_EQ(recordOf(store.records(), m_hash, 1).fewestMoves, 6);
-    ::chmod(QFile::encodeName(folder).constData(), 0755);
-    EXPECT_EQ(gamesInFile(recordsPath()), 1);
 }
 
 TEST_F(RecordsStoreTest, TwoCopiesOfTheGameKeepEachOthersGames)

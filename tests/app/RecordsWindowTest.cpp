@@ -142,9 +142,9 @@ TEST_F(RecordsWindowTest, ShowsOneRowPerPictureWithItsBestsAndTheTotals)
 
     const QString screenshot = qEnvironmentVariable("TAMRI_RECORDS_SCREENSHOT");
     if (!screenshot.isEmpty()) {
+        window.resize(window.sizeHint());
         window.show();
         waitForThumbnails(window);
-        records->selectRow(-1);
         EXPECT_TRUE(window.grab().save(screenshot));
     }
 }
