@@ -5,18 +5,40 @@
 namespace tamri {
 namespace {
 
+// The short help stands five of the help font's lines above the bottom margin, with half a line
+// between it and the page above.
+int shortHelpTop(const LayoutState& layout, int lineHeight)
+{
+    return layout.m_rcClient.bottom - layout.m_nMarginX - 5 * lineHeight;
+}
+
+// With the current font: page 2 and the short help measured together in the whole height, and
+// each page and the short help in the rectangle it will be drawn in.
+bool helpFits(LayoutState& layout, Texts& texts, TextMeasurer& measurer)
+{
+    texts.m_strWork = texts.m_strHelp[1] + "\n\n" + texts.m_strShortHelp;
+    layout.m_rcMeasure = measurer.measureWrapped(texts.m_strWork, layout.m_rcHelpText);
+    if (layout.m_rcMeasure.bottom > layout.m_rcHelpText.bottom)
+        return false;
+    const int h = measurer.measureLine("W").cy;
+    const int top = shortHelpTop(layout, h);
+    Rect page = layout.m_rcHelpText;
+    page.bottom = top - h / 2;
+    for (const std::string& text : texts.m_strHelp)
+        if (measurer.measureWrapped(text, page).bottom > page.bottom)
+            return false;
+    const Rect shortHelp{layout.m_rcHelpText.left, top, layout.m_rcHelpText.right, top + 5 * h};
+    return measurer.measureWrapped(texts.m_strShortHelp, shortHelp).bottom <= shortHelp.bottom;
+}
+
 void fitHelpFont(LayoutState& layout, Texts& texts, TextMeasurer& measurer)
 {
-    // Page 2 is the longer page; the first is drawn with the same font.
-    texts.m_strWork = texts.m_strHelp[1] + "\n\n" + texts.m_strShortHelp;
+    // Both pages are drawn with this font, so both must fit, and the short help under them.
     layout.m_nHelpFontHeight = 3 * layout.m_nMarginY;
     measurer.selectHelpFont(layout.m_nHelpFontHeight);
-    layout.m_rcMeasure = measurer.measureWrapped(texts.m_strWork, layout.m_rcHelpText);
-    while (layout.m_rcMeasure.bottom > layout.m_rcHelpText.bottom &&
-           layout.m_nHelpFontHeight - 2 >= kSmallestHelpFont) {
+    while (!helpFits(layout, texts, measurer) && layout.m_nHelpFontHeight - 2 >= kSmallestHelpFont) {
         layout.m_nHelpFontHeight -= 2;
         measurer.selectHelpFont(layout.m_nHelpFontHeight);
-        layout.m_rcMeasure = measurer.measureWrapped(texts.m_strWork, layout.m_rcHelpText);
     }
 }
 
@@ -34,7 +56,7 @@ void makeFirstLayout(GameState& state, const LayoutRow& row, TextMeasurer& measu
     layout.m_sizeW = measurer.measureLine("W");
 
     const int h = layout.m_sizeW.cy;
-    layout.m_rcShortHelp.top = layout.m_rcShortHelp.bottom - 5 * h;
+    layout.m_rcShortHelp.top = shortHelpTop(layout, h);
     layout.m_rcButton = {layout.m_rcShortHelp.right - 5 * h, layout.m_rcShortHelp.top,
                          layout.m_rcShortHelp.right, layout.m_rcShortHelp.bottom};
     layout.m_rcHelpText.bottom = layout.m_rcShortHelp.top - h / 2;

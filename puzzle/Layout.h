@@ -19,7 +19,7 @@ public:
     virtual Size measureLine(std::string_view text) = 0;
 };
 
-// The help font shrinks in steps of 2 until page 2 fits, but never below a readable height.
+// The help font shrinks in steps of 2 until both pages fit, but never below a readable height.
 inline constexpr int kSmallestHelpFont = 8;
 
 enum class LayoutOutcome {

@@ -71,7 +71,7 @@ TEST(LayoutStep, FirstLayoutOfTheSmallestRow)
     EXPECT_EQ(buttonFontHeight(layout), 16);
     EXPECT_EQ(measurer.fontsSelected, (std::vector<int>{27, 25, 23, 21}));
     EXPECT_EQ(layout.m_nHelpFontHeight, 21);
-    EXPECT_EQ(measurer.lastMeasured, state.texts.m_strHelp[1] + "\n\n" + state.texts.m_strShortHelp);
+    EXPECT_EQ(measurer.firstMeasured, state.texts.m_strHelp[1] + "\n\n" + state.texts.m_strShortHelp);
 
     // "W" is 22 high in the fitted font: the short help is five of those above the margin.
     EXPECT_EQ(layout.m_sizeW, (Size{21, 22}));
@@ -84,6 +84,19 @@ TEST(LayoutStep, FirstLayoutOfTheSmallestRow)
     EXPECT_EQ(state.board.m_nBorderX, 24);
     EXPECT_EQ(state.board.m_nBorderY, -3);
     EXPECT_EQ(state.board.m_ptCell[8][0], (Point{-23, -3}));
+}
+
+TEST(LayoutStep, TheFontShrinksUntilEachPageFitsAboveTheShortHelp)
+{
+    // Page 2 with the short help fits at 27 pixels (9 + 20 x 27 <= 553), but a page alone of 20
+    // lines does not fit above the short help until 19: 9 + 20 x 19 <= 553 - 10 - 5 x 20 - 10.
+    GameState state = newGameState(0);
+    FakeMeasurer measurer;
+    measurer.lines = 20;
+    measurer.pageLines = 20;
+    ASSERT_EQ(layoutStep(state, clientOf(792, 553), measurer).outcome, LayoutOutcome::Ready);
+    EXPECT_EQ(state.layout.m_nHelpFontHeight, 19);
+    EXPECT_LE(state.layout.m_rcHelpText.top + 20 * 19, state.layout.m_rcHelpText.bottom);
 }
 
 TEST(LayoutStep, HelpFontStopsShrinkingAtAReadableHeight)

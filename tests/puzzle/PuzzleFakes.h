@@ -4,6 +4,7 @@
 #include "puzzle/Clock.h"
 #include "puzzle/Ending.h"
 #include "puzzle/GameHost.h"
+#include "puzzle/HelpTexts.h"
 #include "puzzle/Layout.h"
 #include "puzzle/Mouse.h"
 #include "puzzle/Painting.h"
@@ -49,13 +50,15 @@ inline ReleaseResult releaseAndShow(GameState& state, Point up, const PaintTarge
     return outcome.result;
 }
 
-// Fixed metrics: a wrapped text is always `lines` lines of the font's height; "W" is one line
-// with a line gap of one pixel.
+// Fixed metrics: page 2 measured with the short help under it wraps to `lines` lines of the font's
+// height, a page alone to `pageLines`, the short help alone to five; "W" is one line with a line
+// gap of one pixel.
 struct FakeMeasurer : TextMeasurer {
     int lines = 20;
+    int pageLines = 10;
     int height = 0;
     std::vector<int> fontsSelected;
-    std::string lastMeasured;
+    std::string firstMeasured;
 
     void selectHelpFont(int cellHeight) override
     {
@@ -64,8 +67,10 @@ struct FakeMeasurer : TextMeasurer {
     }
     Rect measureWrapped(std::string_view text, Rect box) override
     {
-        lastMeasured = text;
-        box.bottom = box.top + lines * height;
+        if (firstMeasured.empty())
+            firstMeasured = text;
+        const bool withShortHelp = text.size() > shortHelpText().size() && text.ends_with(shortHelpText());
+        box.bottom = box.top + (withShortHelp ? lines : text == shortHelpText() ? 5 : pageLines) * height;
         return box;
     }
     Size measureLine(std::string_view) override { return {height, height + 1}; }

@@ -3,6 +3,7 @@
 #include "picture/BitmapHeader.h"
 #include "picture/Fit.h"
 #include "puzzle/LayoutTable.h"
+#include "tests/support/LayoutExtremes.h"
 
 #include <gtest/gtest.h>
 
@@ -57,24 +58,9 @@ TEST(SamplePictures, FourScenesInFourSizesEachAPlainBitmap)
     EXPECT_EQ(scenesByBits, (std::map<int, int>{{8, 2}, {24, 2}}));
 }
 
-// For each layout row, the smallest and the largest game area that takes it, on landscape
-// screens (a row without an upper height is bounded by the width).
-std::map<int, std::pair<Size, Size>> layoutExtremes()
-{
-    std::map<int, std::pair<Size, Size>> extremes;
-    for (int w = kMinClientWidth; w <= 1899; ++w)
-        for (int h = kMinClientHeight; h <= std::min(w, 1559); ++h)
-            if (const auto row = findLayoutRow(w, h)) {
-                const Size size{w, h};
-                auto [it, fresh] = extremes.try_emplace(row->number, size, size);
-                it->second.second = size;
-            }
-    return extremes;
-}
-
 TEST(SamplePictures, EverySceneFitsTheSmallestAndLargestAreaOfEveryLayout)
 {
-    const auto extremes = layoutExtremes();
+    const auto extremes = test::layoutExtremes();
     ASSERT_EQ(extremes.size(), 13u);
     for (const auto& [number, range] : extremes) {
         for (const Size& client : {range.first, range.second}) {

@@ -111,11 +111,12 @@ TEST(ViewScreens, TheTickScramblesAndLaterPaintsRepaintTheSameBoard)
     const int aboveShortHelp = h.view->state().layout.m_rcShortHelp.top;
     h.view->OnDraw();
     EXPECT_EQ(h.view->canvas().copy(0, 0, 1024, aboveShortHelp), board.copy(0, 0, 1024, aboveShortHelp));
-    const QImage painted = h.view->canvas();
+    // Each paint draws the short help again, so only the board is compared.
+    const QImage painted = h.view->canvas().copy(0, 0, 1024, aboveShortHelp);
     h.view->OnDraw();
     h.view->OnTimer(0); // not a number the view answers
     h.view->OnTimer(4);
-    EXPECT_EQ(h.view->canvas(), painted);
+    EXPECT_EQ(h.view->canvas().copy(0, 0, 1024, aboveShortHelp), painted);
 }
 
 TEST(ViewScreens, APaintDuringThePreviewChoosesAgainAndRestartsTheTimer)
