@@ -137,10 +137,11 @@ RecordsWindow::RecordsWindow(RecordsStore& store, QWidget* parent, Confirm confi
 {
     setWindowTitle(QStringLiteral("TAMRI Records"));
 
-    m_table = new QTableWidget(0, static_cast<int>(columnTitles().size()), this);
+    const QStringList titles = columnTitles();
+    m_table = new QTableWidget(0, static_cast<int>(titles.size()), this);
     m_table->setObjectName(QStringLiteral("records"));
     m_table->setAccessibleName(QStringLiteral("Records per picture"));
-    m_table->setHorizontalHeaderLabels(columnTitles());
+    m_table->setHorizontalHeaderLabels(titles);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(kThumbnailSide + 6);
     m_table->setIconSize(QSize(kThumbnailSide, kThumbnailSide));
