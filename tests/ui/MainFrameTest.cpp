@@ -6,6 +6,7 @@
 #include "app/RecentFiles.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QSettings>
@@ -40,6 +41,23 @@ TEST(MainFrame, ARecentFileThatIsGoneIsToldAndLeavesTheList)
     EXPECT_TRUE(view->previewTimerActive());
 }
 
+// Counts the key presses that reach a widget, leaving out the modifier keys pressed on their own.
+class KeyCounter final : public QObject {
+public:
+    explicit KeyCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            presses += key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt && key != Qt::Key_Meta;
+        }
+        return false;
+    }
+};
+
 TEST(MainFrame, TheDoNothingShortcutsDoNothingAndSaveNeverWrites)
 {
     ViewHarness h(QSize(1024, 768), 1);
@@ -54,6 +72,8 @@ TEST(MainFrame, TheDoNothingShortcutsDoNothingAndSaveNeverWrites)
     CTAMRIView* view = h.view.release();
     CMainFrame frame(h.doc, *view, recent);
     frame.show();
+    frame.activateWindow(); // shortcuts of the window work while it is the active one
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     frame.openFile(path);
     view->OnTimer(1);
     const QImage board = view->canvas();
@@ -64,8 +84,13 @@ TEST(MainFrame, TheDoNothingShortcutsDoNothingAndSaveNeverWrites)
         QKeySequence(Qt::CTRL | Qt::Key_Insert),   QKeySequence(Qt::CTRL | Qt::Key_V),
         QKeySequence(Qt::SHIFT | Qt::Key_Insert),  QKeySequence(Qt::Key_F6),
         QKeySequence(Qt::SHIFT | Qt::Key_F6)};
-    for (const QKeySequence& key : keys)
+    // The window takes each of them as a shortcut, so none reaches the view as a key.
+    KeyCounter reaching(view);
+    for (const QKeySequence& key : keys) {
         QTest::keySequence(view, key);
+        EXPECT_EQ(reaching.presses, 0) << key.toString().toStdString() << " reached the view";
+        reaching.presses = 0;
+    }
     EXPECT_EQ(view->canvas(), board);
     EXPECT_TRUE(view->state().flags.m_bGameOn);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

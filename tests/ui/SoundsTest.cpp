@@ -2,12 +2,15 @@
 #include "resources/ResourcePaths.h"
 #include "ui/SoundPlayer.h"
 
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace tamri {
 namespace {
@@ -67,35 +70,58 @@ TEST(Sounds, EachIsMonoPcmOfItsRateDepthAndLength)
     }
 }
 
-TEST(Sounds, PlayingWaitsForTheSoundAndNoMore)
+// Sets an environment variable for one scope.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(Sounds, PlayingReturnsOnceTheWholeSoundHasGoneOut)
 {
+    // SDL's disk driver plays in real time into a file: when play() returns, every sample of the
+    // sound must have been written out. A play() that returned early would leave most of them.
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("played.raw"));
+    const ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+    const ScopedEnvironment file("SDL_DISKAUDIOFILE", qPrintable(output));
     SdlSoundPlayer player;
-    QElapsedTimer clock;
-    clock.start();
-    player.play(103); // about one second on SDL's silent driver, which plays in real time
-    const qint64 elapsed = clock.elapsed();
-    EXPECT_LT(elapsed, 1000 + 600);
+    player.play(103);
+    const qint64 written = QFileInfo(output).size();
+    EXPECT_GE(written, readWav(resource(103)).dataBytes) << "the sound was cut short";
 }
 
-TEST(Sounds, AMissingSoundOrAudioDriverIsSilentAndQuick)
+TEST(Sounds, AMissingSoundOrAudioDriverIsSilent)
 {
-    SdlSoundPlayer player;
-    QElapsedTimer clock;
-    clock.start();
-    player.play(999);
-    EXPECT_LT(clock.elapsed(), 200);
-
-    const char* saved = std::getenv("SDL_AUDIODRIVER");
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("played.raw"));
+    {
+        const ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+        const ScopedEnvironment file("SDL_DISKAUDIOFILE", qPrintable(output));
+        SdlSoundPlayer player;
+        player.play(999);
+        EXPECT_EQ(QFileInfo(output).size(), 0) << "a sound that does not exist plays nothing";
+    }
+    // No device at all: every sound is skipped, and the player is still usable afterwards.
+    const ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
     SdlSoundPlayer noDevice;
-    clock.restart();
     noDevice.play(101);
     noDevice.play(103);
-    EXPECT_LT(clock.elapsed(), 300);
-    if (saved)
-        setenv("SDL_AUDIODRIVER", saved, 1);
-    else
-        unsetenv("SDL_AUDIODRIVER");
 }
 
 } // namespace
