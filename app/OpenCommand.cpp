@@ -10,14 +10,8 @@
 
 #include <system_error>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 namespace tamri {
 namespace {
-
-const QString kUnexpectedFormat = QStringLiteral("Unexpected file format.");
 
 OpenOutcome cannotOpen(const QString& path, const QString& reason, bool gone = false)
 {
@@ -36,34 +30,6 @@ OpenOutcome opened(CTAMRIDoc& doc, const QString& path)
 {
     doc.SetPathName(path.toStdString());
     return OpenOutcome{OpenResult::Opened, path, {}, false};
-}
-
-// Qt's decoders read the file through the descriptor already open and checked, from its start, so
-// that nothing swapped in after the checks (a FIFO, a device) reaches them.
-OpenOutcome decodeFile(CTAMRIDoc& doc, const QString& path, FileByteSource& source,
-                       const OpenOptions& options)
-{
-    QFile file;
-    const int descriptor = source.descriptor();
-#ifndef _WIN32
-    if (descriptor >= 0)
-        ::lseek(descriptor, 0, SEEK_SET);
-#endif
-    if (descriptor < 0 ? !(file.setFileName(path), file.open(QIODevice::ReadOnly))
-                       : !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return cannotOpen(path, file.errorString() + u'.');
-    const DecodeOutcome outcome = decodePicture(doc, file, DecodeOptions{options.cropToFit});
-    switch (outcome.result) {
-    case DecodeResult::Read:
-        return opened(doc, path);
-    case DecodeResult::OutOfMemory:
-        return cannotOpen(path, outcome.message);
-    case DecodeResult::UnknownFormat:
-    case DecodeResult::Damaged:
-    case DecodeResult::TooLarge:
-        break;
-    }
-    return unexpected(doc, path, outcome.message);
 }
 
 } // namespace
@@ -91,25 +57,29 @@ OpenOutcome openPicture(CTAMRIDoc& doc, const QString& path, const OpenOptions& 
     if (source->size().value_or(0) == 0)
         return opened(doc, fullPath);
 
-    // The content decides, never the name: a PNG called .bmp is a PNG.
-    const bool classic = isClassicBitmap(source->peek(kBitmapHeaderBytes));
+    // The first bytes tell a classic bitmap from the rest; then either reader reads the file from
+    // its start. Qt's decoders read it through the descriptor already open and checked, so that
+    // nothing swapped in after the checks (a FIFO, a device) reaches them.
+    const std::span<const std::uint8_t> head = source->peek(kBitmapHeaderBytes);
+    QFile file;
+    const int descriptor = source->descriptor();
+    if (descriptor >= 0 ? !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+                        : !(file.setFileName(fullPath), file.open(QIODevice::ReadOnly)))
+        return cannotOpen(fullPath, file.errorString() + u'.');
+    const DecodeOutcome outcome = readPicture(doc, head, *source, file, DecodeOptions{options.cropToFit});
     if (source->readFailed())
         return cannotOpen(fullPath, QStringLiteral("The file could not be read to its end."));
-    if (!classic)
-        return decodeFile(doc, fullPath, *source, options);
-
-    const ReadOutcome outcome = doc.Serialize(*source);
-    if (source->readFailed())
-        return cannotOpen(fullPath, QStringLiteral("The file could not be read to its end."));
-    if (outcome == ReadOutcome::OutOfMemory)
-        return cannotOpen(fullPath, QStringLiteral("There is not enough memory for this screen size."));
-    if (isUnexpectedFileFormat(outcome))
-        return unexpected(doc, fullPath, kUnexpectedFormat);
-    // A bitmap refused for its proportions is cut like any other picture when the player asks
-    // for it; without the option every bitmap reads exactly as it always has.
-    if (outcome == ReadOutcome::Completed && options.cropToFit && doc.m_bCropWouldFit)
-        return decodeFile(doc, fullPath, *source, options);
-    return opened(doc, fullPath);
+    switch (outcome.result) {
+    case DecodeResult::Read:
+        return opened(doc, fullPath);
+    case DecodeResult::OutOfMemory:
+        return cannotOpen(fullPath, outcome.message);
+    case DecodeResult::UnknownFormat:
+    case DecodeResult::Damaged:
+    case DecodeResult::TooLarge:
+        break;
+    }
+    return unexpected(doc, fullPath, outcome.message);
 }
 
 } // namespace tamri

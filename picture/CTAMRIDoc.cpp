@@ -42,6 +42,15 @@ ReadOutcome CTAMRIDoc::FitRows(std::int32_t width, std::int32_t height, RowSourc
     return guarded([&] { return fitRows(width, height, rows); });
 }
 
+bool CTAMRIDoc::BeginRead()
+{
+    if (m_bNewPicture)
+        return false;
+    m_nLoadStatus = LoadStatus::kAccepted;
+    m_bCropWouldFit = false;
+    return true;
+}
+
 std::optional<ReadOutcome> CTAMRIDoc::startRead(const FitSize& size)
 {
     // Too big and too small leave the flag at 0: the view repeats its message at every paint.
@@ -88,10 +97,8 @@ void CTAMRIDoc::publish(const FitSize& size)
 
 ReadOutcome CTAMRIDoc::fitRows(std::int32_t width, std::int32_t height, RowSource& rows)
 {
-    if (m_bNewPicture)
+    if (!BeginRead())
         return ReadOutcome::Ignored;
-    m_nLoadStatus = LoadStatus::kAccepted;
-    m_bCropWouldFit = false;
 
     const FitSize size{width, height, m_nScreenWidth, m_nScreenHeight};
     if (const auto refused = startRead(size))
@@ -113,10 +120,8 @@ ReadOutcome CTAMRIDoc::fitRows(std::int32_t width, std::int32_t height, RowSourc
 ReadOutcome CTAMRIDoc::read(ByteSource& source)
 {
     // A picture the view has not taken up yet stays; nothing is read.
-    if (m_bNewPicture)
+    if (!BeginRead())
         return ReadOutcome::Ignored;
-    m_nLoadStatus = LoadStatus::kAccepted;
-    m_bCropWouldFit = false;
 
     const auto headerBytes = source.take(kBitmapHeaderBytes);
     if (!headerBytes)

@@ -59,6 +59,11 @@ public:
     // when the source fails a row; the published picture is then left as it was.
     ReadOutcome FitRows(std::int32_t width, std::int32_t height, RowSource& rows);
 
+    // The start of every read, for a reader that decides before it calls FitRows: false while a
+    // picture waits for the view (nothing may be read); else the load status of the last read is
+    // cleared, so that a read that then fails leaves no refusal of an earlier one behind.
+    bool BeginRead();
+
     void SetPathName(std::string pathName) { m_strPathName = std::move(pathName); }
     const std::string& GetPathName() const { return m_strPathName; }
 

@@ -1,5 +1,6 @@
 #include "ui/PictureDecoder.h"
 
+#include "picture/BitmapHeader.h"
 #include "picture/PicturePlan.h"
 #include "picture/SampledRows.h"
 #include "ui/DecodedImageLines.h"
@@ -78,7 +79,7 @@ QString tooLarge(QSize declared, const QString& why)
 DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptions& options)
 {
     // A picture the view has not taken up yet stays; nothing is read, as for a bitmap.
-    if (doc.m_bNewPicture)
+    if (!doc.BeginRead())
         return DecodeOutcome{DecodeResult::Read, ReadOutcome::Ignored, {}};
 
     EndWatchDevice watch(device);
@@ -155,6 +156,23 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     case ReadOutcome::Ignored:
         break;
     }
+    return DecodeOutcome{DecodeResult::Read, read, {}};
+}
+
+DecodeOutcome readPicture(CTAMRIDoc& doc, std::span<const std::uint8_t> head, ByteSource& bitmap,
+                          QIODevice& device, const DecodeOptions& options)
+{
+    if (!isClassicBitmap(head))
+        return decodePicture(doc, device, options);
+    const ReadOutcome read = doc.Serialize(bitmap);
+    if (read == ReadOutcome::OutOfMemory)
+        return DecodeOutcome{DecodeResult::OutOfMemory, read,
+                             QStringLiteral("There is not enough memory for this screen size.")};
+    if (isUnexpectedFileFormat(read))
+        return failed(DecodeResult::Damaged, kUnexpectedFormat);
+    // Without the option every bitmap reads exactly as it always has.
+    if (read == ReadOutcome::Completed && options.cropToFit && doc.m_bCropWouldFit)
+        return decodePicture(doc, device, options);
     return DecodeOutcome{DecodeResult::Read, read, {}};
 }
 

@@ -1,7 +1,11 @@
 #pragma once
+#include "picture/ByteSource.h"
 #include "picture/CTAMRIDoc.h"
 
 #include <QString>
+
+#include <cstdint>
+#include <span>
 
 class QIODevice;
 
@@ -34,5 +38,14 @@ struct DecodeOutcome {
 // and cut when `options` say so. The document's path name is left to the caller. Whatever fails,
 // the published picture stays as it was.
 DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptions& options = {});
+
+// The game's reader for any file, chosen by its content, never its name: a classic 8- or 24-bit
+// bitmap (told by `head`, the file's first bytes) goes to the document's own reader through
+// `bitmap`, exactly as it always has; every other file to decodePicture through `device`. Both
+// give the file from its start. A bitmap that the fit refuses for its proportions is decoded
+// again, cut, when the options ask for it. A bitmap the reader abandons is Damaged, with the
+// framework's "Unexpected file format.".
+DecodeOutcome readPicture(CTAMRIDoc& doc, std::span<const std::uint8_t> head, ByteSource& bitmap,
+                          QIODevice& device, const DecodeOptions& options = {});
 
 } // namespace tamri
