@@ -208,5 +208,37 @@ INSTANTIATE_TEST_SUITE_P(
             "hugeSizeImage", 24, 50, 40, INT_MAX, 0, 54, {150, INT_MAX / 40, INT_MAX / 40 - 150}}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// Which reader a file goes to: the document's own only for what it has always read.
+TEST(BitmapHeader, OnlyClassicBitmapsAreForTheOwnReader)
+{
+    const BmpImage image = patternImage(60, 50);
+    const auto classic = [](const std::vector<std::uint8_t>& file) { return isClassicBitmap(file); };
+    BmpOptions o;
+    EXPECT_TRUE(classic(writeBmp(image)));
+    EXPECT_TRUE(classic(writeBmp(patternImage(60, 50, 1, true), eightBitOptions())));
+    o.infoHeaderBytes = 124;
+    EXPECT_TRUE(classic(writeBmp(image, o))) << "today's longer info header";
+    o = {};
+    o.biWidth = 4801;
+    EXPECT_TRUE(classic(writeBmp(image, o))) << "out of range, as it always was";
+
+    o = {};
+    o.bitsPerPixel = 32;
+    EXPECT_FALSE(classic(writeBmp(image, o)));
+    o = {};
+    o.biCompression = 1;
+    EXPECT_FALSE(classic(writeBmp(image, o))) << "RLE";
+    o = {};
+    o.biHeight = -50;
+    EXPECT_FALSE(classic(writeBmp(image, o))) << "top-down";
+    o = {};
+    o.bfType = 0x4E50;
+    EXPECT_FALSE(classic(writeBmp(image, o))) << "no BM signature";
+    const std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    EXPECT_FALSE(classic(png));
+    const auto whole = writeBmp(image);
+    EXPECT_FALSE(classic(std::vector<std::uint8_t>(whole.begin(), whole.begin() + 53))) << "cut in the header";
+}
+
 } // namespace
 } // namespace tamri::test

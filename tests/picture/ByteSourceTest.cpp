@@ -117,6 +117,15 @@ TEST(FileByteSource, MatchesTheMemorySourceForEveryBufferSize)
             MemoryByteSource memory(bytes);
             for (int step = 0; step < 80; ++step) {
                 const std::size_t count = random() % 300;
+                // A peek shows what comes next, as far as the file goes, and takes nothing.
+                if (random() % 4 == 0) {
+                    const std::size_t at = std::size_t(memory.position());
+                    const std::size_t shown = std::min(count, bytes.size() - std::min(at, bytes.size()));
+                    ASSERT_EQ(toVector(file->peek(count)),
+                              std::vector<std::uint8_t>(bytes.begin() + std::ptrdiff_t(at),
+                                                        bytes.begin() + std::ptrdiff_t(at + shown)));
+                    ASSERT_EQ(file->position(), memory.position());
+                }
                 bool ok = false;
                 if (random() % 3 == 0) {
                     ok = file->skip(count);
