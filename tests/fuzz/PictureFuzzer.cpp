@@ -13,11 +13,10 @@
 // buffers are reallocated, and a failing read must keep the first read's picture.
 #include "picture/ByteSource.h"
 #include "picture/CTAMRIDoc.h"
+#include "tests/fuzz/DocumentChecks.h"
 #include "tests/fuzz/LayoutScreens.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <span>
 
 namespace tamri::fuzz {
@@ -25,41 +24,13 @@ namespace {
 
 constexpr std::size_t kScreenSelectorOffset = 38; // biXPelsPerMeter
 
-// What a read that publishes nothing must leave exactly as it was.
-struct Published {
-    const Colour* pixels;
-    std::size_t values;
-    std::int32_t width;
-    std::int32_t height;
-    std::int32_t pixelCount;
-    friend bool operator==(const Published&, const Published&) = default;
-};
-
-Published publishedOf(const CTAMRIDoc& doc)
-{
-    return {doc.m_arrPixels.data(), doc.m_arrPixels.size(), doc.m_nWidth, doc.m_nHeight,
-            doc.m_nPixelCount};
-}
-
-[[noreturn]] void broken(const char* promise, const LayoutScreen& screen)
-{
-    std::fprintf(stderr, "picture document: %s (picture area %d x %d, layout row %d)\n", promise,
-                 screen.picture.cx, screen.picture.cy, screen.row);
-    std::abort();
-}
-
 void readAt(CTAMRIDoc& doc, std::span<const std::uint8_t> bytes, const LayoutScreen& screen)
 {
-    doc.m_bNewPicture = false; // the view has taken up the last picture
-    doc.m_nScreenWidth = screen.picture.cx;
-    doc.m_nScreenHeight = screen.picture.cy;
-    const Published before = publishedOf(doc);
-
+    const Published before = prepareRead(doc, screen);
     MemoryByteSource source(bytes);
     const ReadOutcome outcome = doc.Serialize(source);
     if (source.position() > bytes.size())
         broken("read past the end of the file", screen);
-
     switch (outcome) {
     case ReadOutcome::Ignored:
         broken("ignored a read with no picture waiting", screen);
@@ -68,25 +39,12 @@ void readAt(CTAMRIDoc& doc, std::span<const std::uint8_t> bytes, const LayoutScr
         broken("ran out of memory", screen);
     case ReadOutcome::EndOfFile:
     case ReadOutcome::RefusedFormat:
-        if (doc.m_bNewPicture || doc.m_nLoadStatus != LoadStatus::kAccepted)
-            broken("a failed read left a result for the view", screen);
+        checkRead(doc, before, true, screen);
         break;
     case ReadOutcome::Completed:
-        if (doc.m_bNewPicture != (doc.m_nLoadStatus == LoadStatus::kAccepted ||
-                                  doc.m_nLoadStatus == LoadStatus::kOutOfRange))
-            broken("the new-picture flag disagrees with the load status", screen);
-        if (doc.m_nLoadStatus == LoadStatus::kAccepted) {
-            const std::size_t values =
-                std::size_t(screen.picture.cx) * std::size_t(screen.picture.cy);
-            if (doc.m_nWidth != screen.picture.cx || doc.m_nHeight != screen.picture.cy ||
-                std::size_t(doc.m_nPixelCount) != values || doc.m_arrPixels.size() != values)
-                broken("a new picture does not fill the picture area", screen);
-            return;
-        }
+        checkRead(doc, before, false, screen);
         break;
     }
-    if (publishedOf(doc) != before)
-        broken("a read without a new picture changed the published one", screen);
 }
 
 } // namespace
