@@ -1,5 +1,7 @@
 #include "app/AboutBox.h"
 
+#include "BuildInfo.h"
+
 #include "puzzle/HelpTexts.h"
 #include "ui/DrawingTypes.h"
 
@@ -10,7 +12,7 @@
 
 namespace tamri {
 
-const QString CAboutDlg::kVersionLine = QStringLiteral("TAMRI Version D606");
+const QString CAboutDlg::kVersionLine = QStringLiteral("TAMRI Version ") + toQString(kGameLabel);
 // Two spaces after "difficulty," and one at the end, as the box has always read.
 const QString CAboutDlg::kKeysLine = QStringLiteral(
     "To view the instructions or to change the difficulty,  press F1. To print the instructions, "

@@ -1,5 +1,7 @@
 #include "puzzle/HelpTexts.h"
 
+#include "BuildInfo.h"
+
 namespace tamri {
 
 std::string_view shortHelpText()
@@ -73,10 +75,11 @@ std::string_view helpPageTwo()
            "Free to play, share and change; see the README for details.";
 }
 
-std::string_view makerInfoText()
+std::string makerInfoText()
 {
     return "\n\n"
-           "TAMRI, the diamond-stripe picture puzzle, Version D606, is made and maintained by the "
+           "TAMRI, the diamond-stripe picture puzzle, Version " + std::string{kGameLabel} +
+           ", is made and maintained by the "
            "TAMRI developers, Copyright (C) 2026. You may play, share and change it freely; the "
            "README that comes with the game tells the details and where to report a problem.";
 }

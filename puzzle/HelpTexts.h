@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace tamri {
@@ -9,7 +10,7 @@ std::string_view shortHelpText();
 std::string_view helpPageOne();
 std::string_view helpPageTwo();
 // The maker's paragraph printed after page 2.
-std::string_view makerInfoText();
+std::string makerInfoText();
 // The maker's notice at the start of the window title.
 std::string_view makerNotice();
 

@@ -1,5 +1,6 @@
 #include "puzzle/TitleText.h"
 
+#include "BuildInfo.h"
 #include "puzzle/HelpTexts.h"
 
 #include <array>
@@ -25,7 +26,7 @@ std::string localDateText(Seconds time)
 void refreshTitle(Texts& texts, std::string now)
 {
     texts.m_strNow = std::move(now);
-    texts.m_strNoticeLine = std::string{makerNotice()} + " -- " + texts.m_strNow + " -- Version D606";
+    texts.m_strNoticeLine = std::string{makerNotice()} + " -- " + texts.m_strNow + " -- Version " + std::string{kGameLabel};
     rebuildTitle(texts);
 }
 

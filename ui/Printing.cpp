@@ -1,5 +1,7 @@
 #include "ui/Printing.h"
 
+#include "BuildInfo.h"
+
 #include "ui/DrawingTypes.h"
 #include "ui/Fonts.h"
 
@@ -84,7 +86,8 @@ bool printInstructions(QPrinter& printer, const Texts& texts)
     const PageRects rects = pageRects(printer.pageLayout().paintRectPixels(kDotsPerInch).size());
     painter.setPen(Qt::black);
 
-    const QString header = QStringLiteral("TAMRI Version D606 - Run on: ") + toQString(texts.m_strNow);
+    const QString header = QStringLiteral("TAMRI Version ") + toQString(kGameLabel) + QStringLiteral(" - Run on: ") +
+                           toQString(texts.m_strNow);
     drawHeader(painter, rects.header, header, 1);
     drawBody(painter, rects.body, toQString(texts.m_strHelp[0]));
     printer.newPage();

@@ -40,7 +40,8 @@ TEST(HelpTexts, PagesAreParagraphsWrappedWhenDrawn)
                      "Free to play, share and change; see the README for details.");
     for (const std::string_view sample : {"Balloons", "Lighthouse", "Mosaic", "Garden", "share/tamri/samples"})
         EXPECT_NE(two.find(sample), std::string_view::npos) << sample;
-    for (const std::string_view text : {one, two, makerInfoText()})
+    const std::string makerInfo = makerInfoText();
+    for (const std::string_view text : {one, two, std::string_view{makerInfo}})
         for (const std::string_view foreign : {"Windows", "Paint ", "Paint,"})
             EXPECT_EQ(text.find(foreign), std::string_view::npos) << foreign;
     EXPECT_TRUE(makerInfoText().starts_with("\n\n")) << "it is printed straight after page 2";
