@@ -5,10 +5,9 @@ TAMRI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # Packages the game needs to build and run.
 TAMRI_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev
-    libgtest-dev libgmock-dev fonts-liberation fonts-dejavu-core librsvg2-bin
-    qt6-image-formats-plugins qt6-wayland)
+    fonts-liberation fonts-dejavu-core librsvg2-bin qt6-image-formats-plugins qt6-wayland)
 # What the tests, benchmarks and headless checks need on top.
-TAMRI_TEST_PACKAGES=(libbenchmark-dev libstb-dev xvfb xauth openbox xdotool imagemagick
+TAMRI_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libstb-dev xvfb xauth openbox xdotool imagemagick
     poppler-utils desktop-file-utils appstream groff-base dpkg-dev weston)
 # What building the Debian package needs on top of the build.
 TAMRI_PACKAGE_PACKAGES=(dpkg-dev)
@@ -31,11 +30,14 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build DIR [cmake options...]: configures once, then builds incrementally.
+# configure_and_build DIR [cmake options...]: configures (the options apply again to a tree made
+# before), then builds incrementally.
 configure_and_build() {
     local dir=$1; shift
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$TAMRI_ROOT" -B "$dir" -G Ninja "$@"
+    elif [ $# -gt 0 ]; then
+        cmake -S "$TAMRI_ROOT" -B "$dir" "$@" >/dev/null
     fi
     cmake --build "$dir"
 }
