@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays one whole game through the real program under Xvfb and openbox: a picture named on the
 # command line, solved with real mouse drags, the summary box seen and closed, then Alt+F4.
-# Screenshots of the home page, the preview, the board and the summary go to OUT_DIR.
+# Screenshots of the home page, the preview, the board, the solved board and the summary go to
+# OUT_DIR.
 # Usage: play_game.sh TAMRI PLAN_DRAGS PICTURE OUT_DIR
 # E2E_SLOW=N stretches every wait N times, for a game run under valgrind.
 set -euo pipefail
@@ -37,6 +38,14 @@ while read -r x1 y1 x2 y2; do
     last="$x1 $y1"
     sleep 0.05
 done <"$work/drags"
+
+# The winning drag is on the screen before the gong (about a second) ends: the board then shows
+# the picture exactly as the preview did.
+pause 0.4
+shot solved
+differing=$(compare -metric AE "$out/preview.png" "$out/solved.png" null: 2>&1 || true)
+[ "${differing%% *}" -le 100 ] 2>/dev/null \
+    || fail "right after the winning drag the screen is not the whole picture: $differing pixels differ from the preview"
 
 # The gong plays, then the summary box opens as a second window of the game.
 summary=""
