@@ -66,6 +66,24 @@ qint64 bytesPerPixel(QImage::Format format)
     return std::max<qint64>(4, bits / 8);
 }
 
+// The size the header declares, as the decoder will allocate it.
+QSize declaredSize(QImageReader& reader, QIODevice& device, const QByteArray& format)
+{
+    QSize size = reader.size();
+    // Qt gives a top-down bitmap's height as stored: negative.
+    if (format == "bmp" && size.height() < 0 && size.height() > INT_MIN)
+        size.setHeight(-size.height());
+    // Qt gives a GIF's first frame, but decodes onto the logical screen its header declares.
+    if (format == "gif") {
+        const QByteArray head = device.peek(10);
+        if (head.size() == 10) {
+            const auto u16 = [&head](int at) { return int(quint8(head[at])) | int(quint8(head[at + 1])) << 8; };
+            size = size.expandedTo(QSize(u16(6), u16(8)));
+        }
+    }
+    return size;
+}
+
 QString tooLarge(QSize declared, const QString& why)
 {
     return QStringLiteral("This picture is too large to open: its file declares %1 x %2 pixels, %3")
@@ -88,10 +106,7 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     if (!isDecodedFormat(format))
         return failed(DecodeResult::UnknownFormat, kUnexpectedFormat);
 
-    QSize declared = reader.size();
-    // Qt gives a top-down bitmap's height as stored: negative.
-    if (format == "bmp" && declared.height() < 0 && declared.height() > INT_MIN)
-        declared.setHeight(-declared.height());
+    const QSize declared = declaredSize(reader, watch, format);
     if (!declared.isValid() || declared.isEmpty())
         return damaged(QStringLiteral("The picture's header gives it no size."));
     if (checkDecodeLimits(declared.width(), declared.height(), 0, 0, 0) != DecodeLimit::Within)

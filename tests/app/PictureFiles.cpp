@@ -116,6 +116,9 @@ QByteArray pngHeader(quint32 width, quint32 height, int bitDepth, int colourType
     putBig32(out, 13);
     out.append(chunk);
     putBig32(out, crc32(chunk));
+    // The start of the first data chunk: decoders read the header up to it.
+    putBig32(out, 64);
+    out.append("IDAT").append(QByteArray(64, '\0'));
     return out;
 }
 

@@ -25,8 +25,8 @@ QByteArray encoded(const QImage& image, const char* format, int quality = -1, bo
 QByteArray withExifOrientation(const QByteArray& jpeg, int orientation);
 // A JPEG whose frame header declares another size.
 QByteArray withJpegSize(QByteArray jpeg, quint16 width, quint16 height);
-// The start of a PNG file that declares width x height at the given bit depth and colour type;
-// no pixel data follow.
+// The start of a PNG file that declares width x height at the given bit depth and colour type,
+// up to the first bytes of its data.
 QByteArray pngHeader(quint32 width, quint32 height, int bitDepth, int colourType);
 
 QByteArray bytesOf(const std::vector<std::uint8_t>& bytes);
