@@ -1,11 +1,12 @@
 #include "app/CMainFrame.h"
 
 #include "app/AboutBox.h"
+#include "app/GameAreaChoice.h"
 #include "app/OpenCommand.h"
 #include "app/RecentFiles.h"
 #include "app/SamplePictures.h"
+#include "app/WorkAreaProbe.h"
 #include "picture/CTAMRIDoc.h"
-#include "puzzle/LayoutTable.h"
 #include "ui/CTAMRIView.h"
 #include "ui/Messages.h"
 
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
@@ -21,12 +23,21 @@
 namespace tamri {
 namespace {
 
-// How often the size is looked at while the window manager works, and how long a size must hold
-// to count as final when the window never reaches the size it asked for.
+// How often the window is looked at while the window manager works, and how long its size and
+// frame must hold to count as final.
 constexpr int kPollMs = 10;
-constexpr int kQuietMs = 250;
-// A window manager that never settles must not keep the game from starting.
+constexpr int kQuietMs = 50;
+// A desktop that never settles must not keep the game from starting.
 constexpr int kSettleLimitMs = 3000;
+constexpr int kProbeLimitMs = 1000;
+constexpr int kMaxFramings = 3;
+// Until the window manager has framed the window: a title bar and thin borders.
+constexpr QMargins kFrameGuess(4, 30, 4, 4);
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(u"wayland");
+}
 
 } // namespace
 
@@ -176,40 +187,49 @@ void CMainFrame::fixClientSize(QSize size)
     setFixedSize(sizeHint());
 }
 
-void CMainFrame::centreOnScreen()
-{
-    const QScreen* screen = QApplication::primaryScreen();
-    if (!screen)
-        return;
-    // Centre the whole window, title bar included, once the window manager has framed it.
-    const QSize decorations = frameGeometry().size() - geometry().size();
-    const QRect available = screen->availableGeometry();
-    const QSize outer = size() + decorations;
-    move(available.left() + (available.width() - outer.width()) / 2,
-         available.top() + (available.height() - outer.height()) / 2);
-}
-
+// The game area is chosen before the window is first shown, and the window is never maximised:
+// a compositor holds a maximised window to the size it configured, so fixing a smaller one
+// afterwards is a protocol error under Wayland and a race with the window manager under X11.
+// The frame is guessed for the first show; once the window manager has framed the window, its
+// real frame gives the size, the same at every start.
 void CMainFrame::start(std::optional<QSize> clientSize, const QString& file)
 {
     m_requestedClientSize = clientSize;
     m_startFile = file;
-    if (clientSize) {
-        fixClientSize(*clientSize);
-        centreOnScreen();
-        show();
-    } else {
-        showMaximized();
-    }
-    m_view.setFocus();
     m_settleClock.start();
+    const QScreen* screen = QApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    if (!clientSize && onWayland()) {
+        // Wayland's screens report their whole area as available: ask the compositor instead.
+        auto* probe = new WorkAreaProbe(windowFlags(), this);
+        connect(probe, &WorkAreaProbe::measured, this, [this, probe](QSize workArea, QMargins frame) {
+            probe->deleteLater();
+            showSized(QRect(QPoint(), workArea), frame);
+        });
+        probe->start(available.size(), kProbeLimitMs);
+        return;
+    }
+    showSized(available, kFrameGuess);
+}
+
+void CMainFrame::showSized(QRect workArea, QMargins frameGuess)
+{
+    m_workArea = workArea;
+    const QSize chrome(0, menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height());
+    fixClientSize(m_requestedClientSize.value_or(chooseGameArea(workArea.size(), frameGuess, chrome)));
+    // Under Wayland the compositor places windows; a client cannot.
+    if (!onWayland())
+        move(centredFramePosition(workArea, size().grownBy(frameGuess)));
+    show();
+    m_view.setFocus();
     waitForFinalSize();
 }
 
 void CMainFrame::waitForFinalSize()
 {
-    // Window managers maximise late and in steps: lay the game out only once the size is final,
-    // or the frozen layout would end the game at its second paint.
-    m_lastSize = m_view.size();
+    // Lay the game out only once the window is framed: the layout is frozen at the first paint.
+    m_lastSize = size();
+    m_lastFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     m_sizeHeld.start();
     m_settleTimer.start(0);
 }
@@ -217,44 +237,53 @@ void CMainFrame::waitForFinalSize()
 bool CMainFrame::reachedAskedSize() const
 {
     const QWindow* window = windowHandle();
-    if (!window || !window->isExposed())
-        return false;
-    if (m_requestedClientSize)
-        return m_view.size() == *m_requestedClientSize;
-    // Maximised: the whole window, frame included, covers the screen's free area.
-    const QScreen* screen = window->screen();
-    const QSize outer = frameGeometry().size();
-    return screen && outer.width() >= screen->availableSize().width() &&
-           outer.height() >= screen->availableSize().height();
+    return window && window->isExposed() && size() == minimumSize();
+}
+
+bool CMainFrame::fitToFrame(QMargins frame)
+{
+    bool changed = false;
+    if (!m_requestedClientSize) {
+        const QSize chrome = minimumSize() - m_view.minimumSize();
+        const QSize area = chooseGameArea(m_workArea.size(), frame, chrome);
+        if (area != m_view.minimumSize()) {
+            fixClientSize(area);
+            changed = true;
+        }
+    }
+    if (!onWayland()) {
+        const QPoint where = centredFramePosition(m_workArea, size().grownBy(frame));
+        if (where != frameGeometry().topLeft()) {
+            move(where);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void CMainFrame::onSizeSettled()
 {
-    const QSize now = m_view.size();
-    if (now != m_lastSize) {
-        m_lastSize = now;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (size() != m_lastSize || frame != m_lastFrame) {
+        m_lastSize = size();
+        m_lastFrame = frame;
         m_sizeHeld.start();
     }
-    const bool settled = reachedAskedSize() || m_sizeHeld.elapsed() >= kQuietMs ||
-                         m_settleClock.elapsed() >= kSettleLimitMs;
-    if (!settled) {
-        m_settleTimer.start(kPollMs);
-        return;
-    }
-    if (!m_requestedClientSize && !findLayoutRow(now.width(), now.height())) {
-        // Most of today's screens have no layout for their maximised area: take the largest
-        // area that has one, centred.
-        if (const std::optional<Size> fit = largestPlayableClientSize(Size{now.width(), now.height()})) {
-            m_requestedClientSize = QSize(fit->cx, fit->cy);
-            showNormal();
-            fixClientSize(*m_requestedClientSize);
-            centreOnScreen();
-            m_settleClock.start();
-            waitForFinalSize();
+    if (m_settleClock.elapsed() < kSettleLimitMs) {
+        if (!reachedAskedSize() || m_sizeHeld.elapsed() < kQuietMs) {
+            m_settleTimer.start(kPollMs);
+            return;
+        }
+        // A window manager that keeps placing the window its own way gets a few tries only.
+        if (m_framings < kMaxFramings && fitToFrame(frame)) {
+            ++m_framings;
+            m_sizeHeld.start();
+            m_settleTimer.start(kPollMs);
             return;
         }
     }
-    setFixedSize(size());
+    // Whatever the window manager did, the game area is fixed: the game starts on it, or says
+    // the screen is too small.
     m_view.OnDraw();
     if (!m_startFile.isEmpty() && m_view.layoutDone())
         openFile(m_startFile);

@@ -1,6 +1,8 @@
 #pragma once
 #include <QElapsedTimer>
+#include <QMargins>
 #include <QMainWindow>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTimer>
@@ -22,9 +24,9 @@ class CMainFrame final : public QMainWindow {
 public:
     CMainFrame(CTAMRIDoc& doc, CTAMRIView& view, RecentFiles& recent);
 
-    // Shows the window maximised (or with a game area of exactly `clientSize`), waits until the
-    // window manager has settled its size, fixes it, then paints the first screen and opens
-    // `file` if one is given.
+    // Shows the window with the game area it keeps for the whole run (exactly `clientSize` if one
+    // is given), waits until the window manager has framed it, then paints the first screen and
+    // opens `file` if one is given.
     void start(std::optional<QSize> clientSize, const QString& file);
 
     // File Open on `path`: the same steps as choosing it in the dialog.
@@ -41,11 +43,12 @@ private:
     void onFileOpen();
     void onFileNew();
     void onAbout();
+    void showSized(QRect workArea, QMargins frameGuess);
     void waitForFinalSize();
     bool reachedAskedSize() const;
     void onSizeSettled();
+    bool fitToFrame(QMargins frame);
     void fixClientSize(QSize size);
-    void centreOnScreen();
     QString openDialogFolder() const;
 
     CTAMRIDoc& m_doc;
@@ -56,11 +59,14 @@ private:
     QAction* m_recentPlaceholder = nullptr;
     QAction* m_afterRecent = nullptr;
 
-    // Start-up: the window manager's size is taken once it has stopped changing.
+    // Start-up: the window manager's frame is taken once it has stopped changing.
     QTimer m_settleTimer;
     QElapsedTimer m_settleClock;
     QElapsedTimer m_sizeHeld;
     QSize m_lastSize;
+    QMargins m_lastFrame;
+    QRect m_workArea;
+    int m_framings = 0;
     std::optional<QSize> m_requestedClientSize;
     QString m_startFile;
 };
