@@ -3,6 +3,7 @@
 #include "app/RecentFiles.h"
 #include "app/Settings.h"
 #include "app/ShellCommands.h"
+#include "app/TerminationSignal.h"
 #include "picture/CTAMRIDoc.h"
 #include "resources/ResourcePaths.h"
 #include "ui/CSummaryDlg.h"
@@ -56,6 +57,7 @@ int runGame(const CommandLine& commandLine)
     summary.setParent(&frame, summary.windowFlags());
     if (qEnvironmentVariableIsSet("TAMRI_QUIT_AFTER_START"))
         quitOnceStarted(frame);
+    tamri::closeWindowsOnTermination();
     frame.start(commandLine.clientSize, commandLine.file);
     const int status = QApplication::exec();
     summary.setParent(nullptr);
