@@ -1,25 +1,63 @@
 #!/usr/bin/env bash
-# Starts the real program maximised on screens of several sizes and checks the game area it
-# takes: the maximised area when it has a layout, else the largest one with a layout that fits,
-# and the refusal (then exit status 0) only on a screen too small for any.
-# Usage: start_sizes.sh TAMRI
+# Starts the real program with no arguments under Xvfb and openbox, several times on screens of
+# several sizes, and checks the window it comes up with: the whole frame inside the screen's free
+# area, the same geometry at every start, and a game to play (no message box). Then the refusal
+# (and exit status 0) on a screen too small for any layout.
+# A screenshot of each screen's first start goes to OUT_DIR.
+# Usage: start_sizes.sh TAMRI OUT_DIR [--scale N]   (N: Qt's scale factor for every start)
 set -euo pipefail
-tamri=$1
+tamri=$1 out=$2
+scale=1
+if [ "${3:-}" = --scale ]; then
+    scale=$4
+    export QT_SCALE_FACTOR=$scale
+fi
+mkdir -p "$out"
+starts=3
 source "$(dirname "${BASH_SOURCE[0]}")/headless.sh"
 
-for screen in 1920x1080 1366x768 1280x1024 2560x1440; do
+# frame_geometry WINDOW: "X Y WIDTH HEIGHT" of the window with the frame openbox draws around it.
+frame_geometry() {
+    local x y w h left right top bottom
+    eval "$(xwininfo -id "$1" | awk -F: '
+        /Absolute upper-left X/ { print "x=" $2 + 0 } /Absolute upper-left Y/ { print "y=" $2 + 0 }
+        /^ *Width/ { print "w=" $2 + 0 } /^ *Height/ { print "h=" $2 + 0 }')"
+    read -r left right top bottom _ < <(xprop -id "$1" _NET_FRAME_EXTENTS | awk -F= '{ gsub(",", " ", $2); print $2 }')
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+for screen in 1024x768 1280x1024 1366x768 1920x1080 2560x1440; do
     start_display "$screen"
-    "$tamri" >"$work/tamri.log" 2>&1 &
-    game=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | head -n 1) \
-        || fail "$screen: no game window"
-    sleep 1.5 # the window manager maximises, the game waits until the size holds
-    kill -0 "$game" 2>/dev/null || fail "$screen: the game ended: $(cat "$work/tamri.log")"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    echo "e2e: screen $screen: window ${WIDTH}x${HEIGHT} at $X,$Y"
-    [ "$WIDTH" -le "${screen%x*}" ] && [ "$HEIGHT" -le "${screen#*x}" ] || fail "$screen: the window does not fit"
-    kill "$game"
-    wait "$game" 2>/dev/null || true
+    read -r area_x area_y area_w area_h _ < <(xprop -root _NET_WORKAREA | awk -F= '{ gsub(",", " ", $2); print $2 }')
+    first=""
+    for start in $(seq "$starts"); do
+        label="$screen, start $start"
+        "$tamri" >"$work/tamri.log" 2>&1 &
+        game=$!
+        window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | head -n 1) \
+            || fail "$label: no game window"
+        # Openbox frames the window, the game fits its size to the frame and starts: wait until
+        # the frame has held still for a while.
+        geometry="" held=0
+        for _ in $(seq 50); do
+            sleep 0.2
+            kill -0 "$game" 2>/dev/null || fail "$label: the game ended: $(cat "$work/tamri.log")"
+            now=$(frame_geometry "$window")
+            if [ "$now" = "$geometry" ]; then held=$((held + 1)); else geometry=$now held=0; fi
+            [ "$held" -ge 3 ] && break
+        done
+        [ "$held" -ge 3 ] || fail "$label: the window never held still"
+        [ "$(xdotool search --onlyvisible --pid "$game" | wc -l)" -eq 1 ] || fail "$label: a message instead of a game"
+        read -r x y w h <<<"$geometry"
+        echo "e2e: screen $label: frame ${w}x${h} at $x,$y"
+        [ "$x" -ge "$area_x" ] && [ "$y" -ge "$area_y" ] && [ $((x + w)) -le $((area_x + area_w)) ] &&
+            [ $((y + h)) -le $((area_y + area_h)) ] || fail "$label: the frame is not inside ${area_w}x${area_h} at $area_x,$area_y"
+        [ -z "$first" ] || [ "$first" = "$x $y $w $h" ] || fail "$label: not the geometry of the first start ($first)"
+        first="$x $y $w $h"
+        [ "$start" -eq 1 ] && import -window root "$out/$screen-scale$scale.png"
+        end_game "$game" "$label"
+    done
+    stop_display
 done
 
 # Below 780 x 540 no layout fits: the refusal, then status 0.
@@ -28,9 +66,10 @@ start_display 700x500
 game=$!
 box=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | tail -n 1) || fail "700x500: no message"
 sleep 2
+import -window root "$out/700x500-scale$scale.png"
 xdotool key Return
 status=0
-timeout 10 tail --pid="$game" -f /dev/null || fail "700x500: the game did not end after the message"
+timeout 10 tail -s 0.1 --pid="$game" -f /dev/null || fail "700x500: the game did not end after the message"
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "700x500: exit status $status"
 echo "e2e: screen 700x500: refused, exit status 0"
