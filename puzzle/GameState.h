@@ -22,8 +22,6 @@ struct LayoutState {
     int m_nMarginY = 0;               // top margin and the unit of the font heights
     int m_nHelpFontHeight = 0;        // cell height of the fitted help font
     Size m_sizeW;                     // the letter "W" in the help font
-    int m_nPicWidth = 0;              // the document's screen image, copied at every paint
-    int m_nPicHeight = 0;
 };
 
 // The scramble of the current game.

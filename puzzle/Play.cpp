@@ -19,8 +19,6 @@ bool showBoard(GameState& state, const PaintTarget& target)
 void startPreview(GameState& state, RandomGenerator& random, const PaintTarget& target,
                   std::string_view pathName)
 {
-    state.layout.m_nPicWidth = target.picture.width;
-    state.layout.m_nPicHeight = target.picture.height;
     chooseScramble(state, random);
     paintPreview(target);
     state.texts.m_strFileName = " -- " + std::string{pathName};

@@ -135,11 +135,6 @@ void CTAMRIView::chooseScreen()
         QPainter painter(&m_canvas);
         drawLoadMessage(painter, m_state, m_fonts.button, text);
     };
-    if (screen != Screen::WrongExtension && screen != Screen::TooBig && screen != Screen::TooSmall &&
-        screen != Screen::SizeOutOfRange) {
-        m_state.layout.m_nPicWidth = m_doc.m_nWidth;
-        m_state.layout.m_nPicHeight = m_doc.m_nHeight;
-    }
     switch (screen) {
     case Screen::WrongExtension:
         message(kWrongExtension);
