@@ -17,7 +17,7 @@ struct Format {
 
 constexpr std::array<Format, 6> kFormats{{
     {"bmp", {"bmp", "dib"}, "image/bmp"},
-    {"jpeg", {"jpg", "jpeg", "jpe", "jfif"}, "image/jpeg"},
+    {"jpeg", {"jpg", "jpeg", "jpe"}, "image/jpeg"},
     {"png", {"png"}, "image/png"},
     {"webp", {"webp"}, "image/webp"},
     {"gif", {"gif"}, "image/gif"},

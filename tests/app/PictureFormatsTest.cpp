@@ -7,6 +7,7 @@
 #include "tests/app/PictureFiles.h"
 #include "tests/support/BmpWriter.h"
 #include "tests/support/GifWriter.h"
+#include "ui/PictureFormats.h"
 
 #include <QTemporaryDir>
 #include <QTransform>
@@ -245,6 +246,24 @@ TEST_F(PictureFormats, EveryKindOfBitmapOpens)
         EXPECT_EQ(outcome.result, OpenResult::Opened) << name.toStdString() << ": " << outcome.message.toStdString();
         EXPECT_TRUE(doc.m_bNewPicture) << name.toStdString();
     }
+}
+
+TEST(PictureFormatNames, TheOpenDialogAndTheViewNameEveryFormatRead)
+{
+    const QStringList filters = openDialogFilters();
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_TRUE(filters[0].startsWith("Pictures (*.bmp *.dib *.jpg *.jpeg *.jpe *.png *.webp *.gif *.tif *.tiff)"))
+        << filters[0].toStdString();
+    EXPECT_EQ(filters[1], "All Files (*)");
+    EXPECT_EQ(openDialogFilter(), filters.join(";;"));
+
+    for (const char* path : {"/a/photo.jpg", "/a/PHOTO.JPEG", "shot.Png", "x.webp", "scan.tif", "old.BMP", "anim.gif"})
+        EXPECT_TRUE(isReadExtension(path)) << path;
+    for (const char* path : {"/a/notes.txt", "drawing.svg", "NONE", "", "/a/archive.png.zip", "/a.jpg/readme"})
+        EXPECT_FALSE(isReadExtension(path)) << path;
+    // Formats Qt reads that the game does not.
+    for (const char* format : {"svg", "ico", "ppm", "tga", "xpm", ""})
+        EXPECT_FALSE(isDecodedFormat(format)) << format;
 }
 
 } // namespace
