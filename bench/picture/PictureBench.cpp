@@ -10,6 +10,7 @@
 //                     writing SW x SH colour values, which every load of ours has to pay
 // Files are written to a temporary directory at start and read with the page cache warm. After
 // the runs the program prints the ratios of the medians and the peak memory of one load each.
+#include "bench/picture/PeakMemory.h"
 #include "picture/CTAMRIDoc.h"
 #include "tests/support/BmpWriter.h"
 
@@ -24,16 +25,13 @@
 #endif
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -141,39 +139,6 @@ bool stbNearest(const Case& c, std::vector<Colour>& out)
     return true;
 }
 #endif
-
-// ---- peak memory of one load, from the kernel's high-water mark ----
-
-long statusKiB(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::size_t n = std::strlen(field);
-    while (std::getline(status, line))
-        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
-            return std::atol(line.c_str() + n + 1);
-    return -1;
-}
-
-bool resetPeak()
-{
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.close();
-    return !clear.fail();
-}
-
-// Resident memory that `load` added at its peak, in KiB, or nullopt when it cannot be measured.
-std::optional<long> peakKiB(const std::function<bool()>& load)
-{
-    malloc_trim(0);
-    const long before = statusKiB("VmRSS");
-    if (before < 0 || !resetPeak())
-        return std::nullopt;
-    if (!load())
-        return std::nullopt;
-    return statusKiB("VmHWM") - before;
-}
 
 struct Memory {
     std::optional<long> tamriFirst;  // fresh document: the first screen image and transients
@@ -376,10 +341,7 @@ void printSummary(const RatioReporter& reporter, const std::map<std::string, Mem
 int main(int argc, char** argv)
 {
     using namespace tamri::bench;
-    // Large blocks always from mmap and back to the kernel when freed, so that each load's peak
-    // shows in the resident set instead of hiding in memory freed earlier.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    measureEachLoadOnItsOwn();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
