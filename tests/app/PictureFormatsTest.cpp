@@ -153,6 +153,9 @@ TEST_F(PictureFormats, LargePicturesAreReducedWithTheirProportionsKept)
     const std::vector<Colour> jpegReference = screenOf("jpeg-reference.bmp", bmp24Of(large.scaled(1536, 1152, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     const std::vector<Colour> pngReference = screenOf("png-reference.bmp", bmp24Of(large.scaled(1334, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     EXPECT_LT(meanError(screenOf("large.jpg", encoded(large, "jpeg", 90)), jpegReference), 2.5);
+    // Stored turned, the reduced size is asked for as stored and the picture turned afterwards.
+    const QByteArray turned = withExifOrientation(encoded(large.transformed(QTransform().rotate(-90)), "jpeg", 90), 6);
+    EXPECT_LT(meanError(screenOf("large-turned.jpg", turned), jpegReference), 2.5);
     EXPECT_LT(meanError(screenOf("large.png", encoded(large, "png")), pngReference), 2.5);
 
     // Too small is not enlarged: it stays refused, as a bitmap of that size is.
