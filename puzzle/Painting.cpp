@@ -20,8 +20,18 @@ void copyRow(const PaintTarget& target, int sx, int sy, int tx, int ty, int coun
         return;
     const std::uint32_t* from =
         picture.pixels + static_cast<std::ptrdiff_t>(picture.height - 1 - sy) * picture.width + sx + begin;
-    std::uint32_t* to = surface.pixels + static_cast<std::ptrdiff_t>(ty) * surface.stride + tx + begin;
-    std::copy_n(from, end - begin, to);
+    const int s = surface.scale;
+    std::uint32_t* to = surface.pixels + static_cast<std::ptrdiff_t>(ty) * s * surface.stride +
+                        static_cast<std::ptrdiff_t>(tx + begin) * s;
+    if (s == 1) {
+        std::copy_n(from, end - begin, to);
+        return;
+    }
+    // Each pixel doubled (or more) across, then the device row repeated down: never smoothed.
+    for (int i = 0; i < end - begin; ++i)
+        std::fill_n(to + static_cast<std::ptrdiff_t>(i) * s, s, from[i]);
+    for (int k = 1; k < s; ++k)
+        std::copy_n(to, (end - begin) * s, to + static_cast<std::ptrdiff_t>(k) * surface.stride);
 }
 
 // Copies columns [left, right) of screen row y in place, leaving out the board rectangle.

@@ -8,11 +8,14 @@ namespace tamri {
 
 // Where pixels go: the caller's client canvas, cut to the document's screen size. Values are
 // copied unchanged, so the surface may hold any 32-bit pixel format the picture was converted to.
+// Positions are in the game's pixels; on a screen of `scale` device pixels to one of them, each
+// becomes a scale x scale block, so the picture stays crisp.
 struct PixelSurface {
     std::uint32_t* pixels = nullptr;
-    int width = 0;
+    int width = 0;  // in the game's pixels
     int height = 0;
-    int stride = 0; // in pixels
+    int stride = 0; // device pixels from one row of device pixels to the next
+    int scale = 1;
 };
 
 // The fitted picture: rows stored bottom row first, pixel (x, r) at r * width + x.

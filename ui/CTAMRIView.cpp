@@ -24,6 +24,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tamri {
 namespace {
@@ -100,7 +101,13 @@ bool CTAMRIView::runLayout()
         m_doc.m_nScreenWidth = result.pictureScreen.cx;
         m_doc.m_nScreenHeight = result.pictureScreen.cy;
         if (first) {
-            m_canvas = QImage(width(), height(), QImage::Format_RGB32);
+            // The layout and the picture are in logical pixels, the unit the table was made in,
+            // so the game keeps its proportions on every screen. The canvas has the screen's own
+            // resolution: text and the button are drawn sharp, and each picture pixel becomes a
+            // block of device pixels, never smoothed.
+            m_scale = std::max(1, static_cast<int>(std::ceil(devicePixelRatioF())));
+            m_canvas = QImage(width() * m_scale, height() * m_scale, QImage::Format_RGB32);
+            m_canvas.setDevicePixelRatio(m_scale);
             m_canvas.fill(Qt::white);
             makeFonts();
         }
@@ -184,9 +191,10 @@ PaintTarget CTAMRIView::paintTarget()
         return target;
     // Pixels go no further than the document's screen size, nor beyond the canvas.
     target.surface.pixels = reinterpret_cast<std::uint32_t*>(m_canvas.bits());
-    target.surface.width = std::min(m_canvas.width(), m_doc.m_nScreenWidth);
-    target.surface.height = std::min(m_canvas.height(), m_doc.m_nScreenHeight);
+    target.surface.width = std::min(m_canvas.width() / m_scale, m_doc.m_nScreenWidth);
+    target.surface.height = std::min(m_canvas.height() / m_scale, m_doc.m_nScreenHeight);
     target.surface.stride = static_cast<int>(m_canvas.bytesPerLine() / 4);
+    target.surface.scale = m_scale;
     if (static_cast<std::size_t>(m_pictureWidth) * static_cast<std::size_t>(m_pictureHeight) <= m_picture.size())
         target.picture = PictureView{m_picture.data(), m_pictureWidth, m_pictureHeight};
     return target;

@@ -47,6 +47,7 @@ public:
     bool layoutDone() const { return m_state.layout.m_bLayoutDone; }
 
     const GameState& state() const { return m_state; }
+    // At a device pixel ratio above 1 the canvas has the screen's resolution.
     const QImage& canvas() const { return m_canvas; }
     bool previewTimerActive() const { return m_previewTimer.isActive(); }
     // A game has closed and its sound and summary box wait for the board to reach the screen.
@@ -93,6 +94,7 @@ private:
     GameState m_state;
     ViewFonts m_fonts;
     QImage m_canvas;
+    int m_scale = 1; // device pixels to one pixel of the game, across and down
     std::vector<std::uint32_t> m_picture; // the document's picture in the canvas's pixel format
     int m_pictureWidth = 0;
     int m_pictureHeight = 0;

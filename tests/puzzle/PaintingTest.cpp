@@ -146,5 +146,28 @@ TEST(PaintBoard, UnscrambledBoardShowsThePictureInPlace)
             ASSERT_NE(board.at(x, y), kUntouched) << "every row of the board is covered: " << x << ", " << y;
 }
 
+// On a screen of two device pixels to each game pixel, the board is the one-to-one board with
+// every pixel a 2 x 2 block, and nothing is written outside the doubled surface.
+TEST(ScaledSurface, EveryPixelBecomesABlockAndNothingSpills)
+{
+    const TestPicture picture(kWidth, kHeight);
+    BoardState board = smallBoard();
+    board.m_mapShown[9][5] = {11, 4};
+    board.m_mapShown[6][8] = {6, 9};
+    GuardedSurface single(kWidth, kHeight);
+    GuardedSurface doubled(2 * kWidth, 2 * kHeight);
+    paintBoard({single.surface(), picture.view()}, board);
+    PixelSurface scaled = doubled.surface();
+    scaled.width = kWidth;
+    scaled.height = kHeight;
+    scaled.scale = 2;
+    paintBoard({scaled, picture.view()}, board);
+    for (int y = -2; y < 2 * kHeight + 2; ++y)
+        for (int x = -2; x < 2 * kWidth + 2; ++x) {
+            const bool inside = x >= 0 && x < 2 * kWidth && y >= 0 && y < 2 * kHeight;
+            ASSERT_EQ(doubled.at(x, y), inside ? single.at(x / 2, y / 2) : kUntouched) << x << ", " << y;
+        }
+}
+
 } // namespace
 } // namespace tamri
