@@ -56,6 +56,8 @@ QByteArray encoded(const QImage& image, const char* format, int quality, bool pr
     QImageWriter writer(&buffer, format);
     writer.setQuality(quality);
     writer.setProgressiveScanWrite(progressive);
+    if (QByteArrayView(format) == "tiff")
+        writer.setCompression(1); // LZW: lossless, and small
     if (!writer.write(image))
         return {};
     return bytes;

@@ -4,15 +4,14 @@
 // cut short. Each ends in the selector byte the fuzzer reads (the first screen, and Crop to Fit in
 // its top bit), chosen so that the picture gets as far as the row handoff.
 #include "picture/PicturePlan.h"
+#include "tests/app/PictureFiles.h"
 #include "tests/fuzz/LayoutScreens.h"
 #include "tests/support/GifWriter.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QTransform>
 
 #include <cmath>
@@ -31,28 +30,6 @@ QImage picture(int width, int height, QImage::Format format = QImage::Format_RGB
                             x < width / 4 ? (y * 255 / height) : 255);
     }
     return image.convertToFormat(format);
-}
-
-QByteArray encoded(const QImage& image, const char* format, int quality = -1, bool progressive = false)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(quality);
-    if (QByteArrayView(format) == "tiff")
-        writer.setCompression(1); // LZW, so the seed stays small
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
-}
-
-QByteArray withExif(const QByteArray& jpeg, int orientation)
-{
-    const unsigned char app1[] = {0xFF, 0xE1, 0, 34, 'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 42, 0, 0, 0, 8,
-                                  0, 1, 0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, (unsigned char)orientation, 0, 0,
-                                  0, 0, 0, 0};
-    return jpeg.left(2) + QByteArray(reinterpret_cast<const char*>(app1), sizeof app1) + jpeg.mid(2);
 }
 
 // The first screen whose plan for a shown size of width x height is accepted, cut or not.
@@ -80,33 +57,33 @@ void writeSeeds(const QString& dir)
 {
     const QImage landscape = picture(600, 420);
     const QSize size = landscape.size();
-    seed(dir, "jpeg-600x420", encoded(landscape, "jpeg", 40), size);
-    seed(dir, "jpeg-progressive", encoded(landscape, "jpeg", 40, true), size);
-    seed(dir, "jpeg-grey", encoded(landscape.convertToFormat(QImage::Format_Grayscale8), "jpeg", 40), size);
+    seed(dir, "jpeg-600x420", test::encoded(landscape, "jpeg", 40), size);
+    seed(dir, "jpeg-progressive", test::encoded(landscape, "jpeg", 40, true), size);
+    seed(dir, "jpeg-grey", test::encoded(landscape.convertToFormat(QImage::Format_Grayscale8), "jpeg", 40), size);
     const QImage turned = landscape.transformed(QTransform().rotate(-90));
     for (int orientation = 1; orientation <= 8; ++orientation)
-        seed(dir, QStringLiteral("jpeg-exif-%1").arg(orientation), withExif(encoded(turned, "jpeg", 30), orientation),
+        seed(dir, QStringLiteral("jpeg-exif-%1").arg(orientation), test::withExifOrientation(test::encoded(turned, "jpeg", 30), orientation),
              orientation >= 5 ? size : turned.size());
     // Larger than every screen: reduced, by the DCT scaling, to cover the screen.
     const QImage large = picture(1800, 1300);
-    seed(dir, "jpeg-1800x1300-reduced", encoded(large, "jpeg", 20), large.size());
-    seed(dir, "jpeg-1801x1299-not-divisible", encoded(picture(1801, 1299), "jpeg", 20), QSize(1801, 1299));
-    seed(dir, "png-1800x1300-picked", encoded(large, "png"), large.size());
+    seed(dir, "jpeg-1800x1300-reduced", test::encoded(large, "jpeg", 20), large.size());
+    seed(dir, "jpeg-1801x1299-not-divisible", test::encoded(picture(1801, 1299), "jpeg", 20), QSize(1801, 1299));
+    seed(dir, "png-1800x1300-picked", test::encoded(large, "png"), large.size());
     // Proportions the fit refuses: cut with the option on.
     const QImage wide = picture(1500, 450);
-    seed(dir, "jpeg-wide-cut", encoded(wide, "jpeg", 30), wide.size(), true);
-    seed(dir, "png-portrait-cut", encoded(picture(500, 1000), "png"), QSize(500, 1000), true);
+    seed(dir, "jpeg-wide-cut", test::encoded(wide, "jpeg", 30), wide.size(), true);
+    seed(dir, "png-portrait-cut", test::encoded(picture(500, 1000), "png"), QSize(500, 1000), true);
     // The other formats and their kinds.
-    seed(dir, "png-rgb", encoded(landscape, "png"), size);
-    seed(dir, "png-alpha", encoded(picture(600, 420, QImage::Format_ARGB32), "png"), size);
-    seed(dir, "png-16bit", encoded(picture(600, 420, QImage::Format_RGBA64), "png"), size);
-    seed(dir, "png-grey", encoded(landscape.convertToFormat(QImage::Format_Grayscale8), "png"), size);
-    seed(dir, "png-palette", encoded(landscape.convertToFormat(QImage::Format_Indexed8), "png"), size);
-    seed(dir, "webp-lossy", encoded(landscape, "webp", 30), size);
-    seed(dir, "webp-lossless", encoded(picture(600, 420, QImage::Format_ARGB32), "webp", 100), size);
-    seed(dir, "tiff", encoded(landscape.convertToFormat(QImage::Format_Indexed8), "tiff"), size);
-    seed(dir, "bmp-1bit", encoded(landscape.convertToFormat(QImage::Format_Mono), "bmp"), size);
-    seed(dir, "bmp-8bit-qt", encoded(landscape.convertToFormat(QImage::Format_Indexed8), "bmp"), size);
+    seed(dir, "png-rgb", test::encoded(landscape, "png"), size);
+    seed(dir, "png-alpha", test::encoded(picture(600, 420, QImage::Format_ARGB32), "png"), size);
+    seed(dir, "png-16bit", test::encoded(picture(600, 420, QImage::Format_RGBA64), "png"), size);
+    seed(dir, "png-grey", test::encoded(landscape.convertToFormat(QImage::Format_Grayscale8), "png"), size);
+    seed(dir, "png-palette", test::encoded(landscape.convertToFormat(QImage::Format_Indexed8), "png"), size);
+    seed(dir, "webp-lossy", test::encoded(landscape, "webp", 30), size);
+    seed(dir, "webp-lossless", test::encoded(picture(600, 420, QImage::Format_ARGB32), "webp", 100), size);
+    seed(dir, "tiff", test::encoded(landscape.convertToFormat(QImage::Format_Indexed8), "tiff"), size);
+    seed(dir, "bmp-1bit", test::encoded(landscape.convertToFormat(QImage::Format_Mono), "bmp"), size);
+    seed(dir, "bmp-8bit-qt", test::encoded(landscape.convertToFormat(QImage::Format_Indexed8), "bmp"), size);
     std::vector<Colour> palette;
     for (int i = 0; i < 256; ++i)
         palette.push_back(rgb(i, 255 - i, i / 2));
@@ -120,13 +97,13 @@ void writeSeeds(const QString& dir)
     };
     const auto gif = test::writeGif(600, 420, palette, {frameOf(600, 420, 1)});
     const auto animated = test::writeGif(200, 140, palette, {frameOf(200, 140, 1), frameOf(200, 140, 0)});
-    seed(dir, "gif", QByteArray(reinterpret_cast<const char*>(gif.data()), qsizetype(gif.size())), size);
-    seed(dir, "gif-animated", QByteArray(reinterpret_cast<const char*>(animated.data()), qsizetype(animated.size())),
+    seed(dir, "gif", test::bytesOf(gif), size);
+    seed(dir, "gif-animated", test::bytesOf(animated),
          QSize(200, 140));
     // Cut short, so the end of the file is met inside the picture.
-    seed(dir, "jpeg-cut", encoded(landscape, "jpeg", 40).chopped(2000), size);
-    seed(dir, "gif-cut", QByteArray(reinterpret_cast<const char*>(gif.data()), qsizetype(gif.size() / 2)), size);
-    seed(dir, "bmp-1bit-cut", encoded(landscape.convertToFormat(QImage::Format_Mono), "bmp").chopped(3000), size);
+    seed(dir, "jpeg-cut", test::encoded(landscape, "jpeg", 40).chopped(2000), size);
+    seed(dir, "gif-cut", test::bytesOf(gif).left(qsizetype(gif.size() / 2)), size);
+    seed(dir, "bmp-1bit-cut", test::encoded(landscape.convertToFormat(QImage::Format_Mono), "bmp").chopped(3000), size);
 }
 
 } // namespace
