@@ -5,6 +5,7 @@
 //   scaled_read    QImageReader with setScaledSize(1280, 1000) (DCT scaling for the JPEG) to RGB32
 //   full_decode    QImageReader::read alone: the plain full decode
 // After the runs it prints the ratios of the medians and the peak memory of one load each.
+#include "bench/picture/MedianReporter.h"
 #include "bench/picture/PeakMemory.h"
 #include "picture/CTAMRIDoc.h"
 #include "ui/PictureDecoder.h"
@@ -163,24 +164,6 @@ void registerBenchmarks()
     }
 }
 
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
-                m_ms[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations) * 1e3;
-    }
-    std::optional<double> ms(const std::string& name) const
-    {
-        const auto it = m_ms.find(name);
-        return it == m_ms.end() ? std::nullopt : std::optional<double>(it->second);
-    }
-
-private:
-    std::map<std::string, double> m_ms;
-};
 
 std::string text(std::optional<double> v, const char* unit = "")
 {

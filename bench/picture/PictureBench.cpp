@@ -10,6 +10,7 @@
 //                     writing SW x SH colour values, which every load of ours has to pay
 // Files are written to a temporary directory at start and read with the page cache warm. After
 // the runs the program prints the ratios of the medians and the peak memory of one load each.
+#include "bench/picture/MedianReporter.h"
 #include "bench/picture/PeakMemory.h"
 #include "picture/CTAMRIDoc.h"
 #include "tests/support/BmpWriter.h"
@@ -242,28 +243,6 @@ void registerBenchmarks()
     }
 }
 
-// Collects the median of every benchmark while the console shows the runs as usual.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
-                !run.error_occurred)
-                m_medianMs[run.run_name.function_name] =
-                    run.real_accumulated_time / double(run.iterations) * 1e3;
-    }
-
-    std::optional<double> ms(const std::string& name) const
-    {
-        const auto it = m_medianMs.find(name);
-        return it == m_medianMs.end() ? std::nullopt : std::optional<double>(it->second);
-    }
-
-private:
-    std::map<std::string, double> m_medianMs;
-};
 
 std::string fixed(std::optional<double> v, int decimals = 2)
 {
@@ -283,7 +262,7 @@ std::string kib(std::optional<long> v)
     return text;
 }
 
-void printSummary(const RatioReporter& reporter, const std::map<std::string, Memory>& memory)
+void printSummary(const MedianReporter& reporter, const std::map<std::string, Memory>& memory)
 {
     std::printf("\n== Ratios of the medians (tamri = tamri_file)\n");
     std::printf("%-34s %9s %9s %9s %9s %9s %9s | %8s %9s %9s %9s\n", "case", "tamri ms", "mem ms",
@@ -364,7 +343,7 @@ int main(int argc, char** argv)
 
     const auto memory = measureMemory();
     registerBenchmarks();
-    RatioReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printSummary(reporter, memory);
     benchmark::Shutdown();
