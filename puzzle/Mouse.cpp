@@ -54,6 +54,13 @@ void onDoubleClick(GameState& state)
         state.flags.m_bDoubleClick = true;
 }
 
+std::optional<StripeMove> pendingMove(const GameState& state, Point at)
+{
+    if (releaseGated(state) || state.flags.m_bDoubleClick || !inside(state.layout.m_rcClient, at))
+        return std::nullopt;
+    return decideMove(state.board, state.drag.m_ptDown, at);
+}
+
 ReleaseOutcome onRelease(GameState& state, Point up)
 {
     if (releaseGated(state))

@@ -33,6 +33,9 @@ struct ReleaseOutcome {
 // and release points and played on the board. Paints nothing and ends nothing.
 ReleaseOutcome onRelease(GameState& state, Point up);
 
+// The move a release at `at` would make, to show it while the button is held. Changes nothing.
+std::optional<StripeMove> pendingMove(const GameState& state, Point at);
+
 // Plays one decided move: shift step, shown map, the move counted. True when the picture is whole.
 bool applyMove(GameState& state, const StripeMove& move);
 

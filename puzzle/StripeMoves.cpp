@@ -3,6 +3,9 @@
 #include "puzzle/Difficulty.h"
 #include "puzzle/GameState.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace tamri {
 namespace {
 
@@ -61,14 +64,27 @@ std::optional<Hit> hitTest(const BoardState& board, Point press)
     return hitTest(board, press, scores);
 }
 
-std::optional<StripeMove> classifyDrag(CellRef pressed, Point down, Point up)
+int dragDeadZone(int cellHalf)
 {
-    const int dx = up.x - down.x;
-    const int dy = up.y - down.y;
-    if (dx == 0)
+    return std::max(2, cellHalf / 8);
+}
+
+std::optional<StripeMove> classifyDrag(CellRef pressed, Point down, Point up, int cellHalf)
+{
+    const std::int64_t dx = up.x - down.x;
+    const std::int64_t dy = up.y - down.y;
+    const std::int64_t dead = dragDeadZone(cellHalf);
+    if (dx * dx + dy * dy <= dead * dead)
         return std::nullopt;
-    const bool alongColumn = (dx < 0) == (dy >= 0); // left-down or right-up
-    const int direction = (dx < 0) ? +1 : -1;
+    // Sectors of 45 degrees around the eight compass directions: tan 22.5 = 0.414 and
+    // tan 67.5 = 2.414 split the horizontal, diagonal and vertical ones.
+    const std::int64_t across = dx < 0 ? -dx : dx;
+    const std::int64_t upDown = dy < 0 ? -dy : dy;
+    if (upDown * 1000 > across * 2414)
+        return std::nullopt; // up or down: neither family runs that way
+    const bool horizontal = upDown * 1000 < across * 414;
+    const bool alongColumn = horizontal ? dx < 0 : (dx < 0) == (dy > 0); // left, down-left or up-right
+    const int direction = dx < 0 ? +1 : -1;
     if (alongColumn) {
         if (pressed.b < 2 || pressed.b > 12)
             return std::nullopt;
@@ -81,12 +97,10 @@ std::optional<StripeMove> classifyDrag(CellRef pressed, Point down, Point up)
 
 std::optional<StripeMove> decideMove(const BoardState& board, Point down, Point up)
 {
-    if (up == down)
-        return std::nullopt;
     const std::optional<Hit> hit = hitTest(board, down);
     if (!hit)
         return std::nullopt;
-    return classifyDrag(hit->cell, down, up);
+    return classifyDrag(hit->cell, down, up, board.m_nCellHalf);
 }
 
 void stepShift(BoardState& board, const StripeMove& move)

@@ -26,11 +26,15 @@ struct Hit {
 std::optional<Hit> hitTest(const BoardState& board, Point press, Grid<int>& scores);
 std::optional<Hit> hitTest(const BoardState& board, Point press);
 
-// Which stripe a drag from down to up rotates: only the signs of the drag count. Left or
-// left-down turns the pressed cell's column stripe, right-up turns it back; right or right-down
-// turns its row stripe, left-up turns it back. Vertical drags and stripes that cannot move
-// (row stripes outside 4..14, column stripes outside 2..12) give none.
-std::optional<StripeMove> classifyDrag(CellRef pressed, Point down, Point up);
+// Within this distance of the press (it grows with the cells) a drag is a wobble, not a move.
+int dragDeadZone(int cellHalf);
+
+// Which stripe a drag from down to up rotates, read by the sector of its angle around eight
+// directions. Left or down-left turns the pressed cell's column stripe, up-right turns it back;
+// right or down-right turns its row stripe, up-left turns it back. Drags within the dead zone,
+// drags up or down, and stripes that cannot move (row stripes outside 4..14, column stripes
+// outside 2..12) give none.
+std::optional<StripeMove> classifyDrag(CellRef pressed, Point down, Point up, int cellHalf);
 
 // What a drag means, before anything changes: a press and a release point give at most one move.
 std::optional<StripeMove> decideMove(const BoardState& board, Point down, Point up);

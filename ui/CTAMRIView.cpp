@@ -12,6 +12,7 @@
 #include "ui/DrawingTypes.h"
 #include "ui/Fonts.h"
 #include "ui/Messages.h"
+#include "ui/MoveHighlight.h"
 #include "ui/Printing.h"
 #include "ui/QtTextMeasurer.h"
 #include "ui/SoundPlayer.h"
@@ -268,6 +269,8 @@ void CTAMRIView::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), Qt::white);
     else
         painter.drawImage(0, 0, m_canvas);
+    if (m_highlight)
+        drawMoveHighlight(painter, m_state.board, *m_highlight);
     // The board that closed the game is now on its way to the screen: the gong and the box may
     // follow, once this paint has been handed to the window system.
     if (m_pendingEnding)
@@ -297,9 +300,27 @@ void CTAMRIView::mousePressEvent(QMouseEvent* event)
     update();
 }
 
+void CTAMRIView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || !layoutDone() || m_pendingEnding)
+        return;
+    const QPoint at = event->position().toPoint();
+    const std::optional<StripeMove> move = pendingMove(m_state, Point{at.x(), at.y()});
+    if (move != m_highlight) {
+        m_highlight = move;
+        update();
+    }
+}
+
 void CTAMRIView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !layoutDone() || m_pendingEnding)
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_highlight) {
+        m_highlight.reset();
+        update();
+    }
+    if (!layoutDone() || m_pendingEnding)
         return;
     const QPoint at = event->position().toPoint();
     const ReleaseOutcome outcome = onRelease(m_state, Point{at.x(), at.y()});

@@ -52,6 +52,8 @@ public:
     bool previewTimerActive() const { return m_previewTimer.isActive(); }
     // A game has closed and its sound and summary box wait for the board to reach the screen.
     bool endingPending() const { return m_pendingEnding.has_value(); }
+    // The stripe lit while the button is held, if the drag so far would move one.
+    const std::optional<StripeMove>& highlightedMove() const { return m_highlight; }
 
     // The load-status message for a picture whose size the reader cannot take.
     static const QString kSizeOutOfRangeMessage;
@@ -60,6 +62,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -101,6 +104,7 @@ private:
     bool m_quitting = false;
     QTimer m_previewTimer;
     std::optional<EndingOutcome> m_pendingEnding;
+    std::optional<StripeMove> m_highlight; // the move a release would make, shown while held
     QTimer m_endingFallback;
     QuitFunction m_quit;
 };

@@ -28,24 +28,33 @@ Point centreOf(const BoardState& board, int a, int b)
     return {v.x + board.m_nCellHalf, v.y};
 }
 
-TEST(DragClassification, OnlyTheSignsOfTheDragCount)
+// Each drag is read by the sector of its angle, after a dead zone that grows with the cells:
+// the same table at the smallest and the largest cells of the layouts.
+TEST(DragClassification, SectorsAroundTheSixDirectionsAndADeadZone)
 {
     const CellRef pressed{8, 6};
     const Point down{400, 300};
-    const StripeId row{StripeKind::Row, 8};
-    const StripeId column{StripeKind::Column, 6};
+    const StripeMove rowOn{{StripeKind::Row, 8}, -1};       // toward the lower right
+    const StripeMove rowBack{{StripeKind::Row, 8}, +1};     // toward the upper left
+    const StripeMove columnOn{{StripeKind::Column, 6}, +1}; // toward the lower left
+    const StripeMove columnBack{{StripeKind::Column, 6}, -1};
     const struct {
         int dx, dy;
         std::optional<StripeMove> move;
     } cases[] = {
-        {-5, 7, StripeMove{column, +1}},   {-300, 0, StripeMove{column, +1}}, // left-down, left
-        {5, -7, StripeMove{column, -1}},                                      // right-up
-        {5, 7, StripeMove{row, -1}},       {1, 0, StripeMove{row, -1}},      // right-down, right
-        {-5, -7, StripeMove{row, +1}},                                        // left-up
-        {0, 9, std::nullopt},              {0, -9, std::nullopt},             // vertical
+        {1, 0, std::nullopt},    {3, 2, std::nullopt},   // a wobble during a click
+        {80, 0, rowOn},          {80, -1, rowOn},        // right, with a pixel of drift
+        {80, -20, rowOn},        {60, 60, rowOn},        // still right; down-right
+        {0, -80, std::nullopt},  {2, -80, std::nullopt}, // straight up
+        {3, 80, std::nullopt},                           // straight down
+        {-80, -1, columnOn},     {-80, 4, columnOn},     // left
+        {-60, 60, columnOn},                             // down-left
+        {-60, -60, rowBack},     {60, -60, columnBack},  // up-left, up-right
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(classifyDrag(pressed, down, {down.x + c.dx, down.y + c.dy}), c.move) << c.dx << ", " << c.dy;
+    for (const int u : {47, 96})
+        for (const auto& c : cases)
+            EXPECT_EQ(classifyDrag(pressed, down, {down.x + c.dx, down.y + c.dy}, u), c.move)
+                << "(" << c.dx << ", " << c.dy << ") with cells of half width " << u;
 }
 
 TEST(DragClassification, StripesWithoutRoomToMoveGiveNoMove)
@@ -54,11 +63,11 @@ TEST(DragClassification, StripesWithoutRoomToMoveGiveNoMove)
     const Point alongRow{410, 310};
     const Point alongColumn{390, 310};
     for (const int a : {2, 3, 15, 16})
-        EXPECT_FALSE(classifyDrag({a, 7}, down, alongRow)) << "row " << a;
+        EXPECT_FALSE(classifyDrag({a, 7}, down, alongRow, 47)) << "row " << a;
     for (const int b : {0, 1, 13, 14})
-        EXPECT_FALSE(classifyDrag({9, b}, down, alongColumn)) << "column " << b;
-    EXPECT_EQ(classifyDrag({4, 7}, down, alongRow), (StripeMove{{StripeKind::Row, 4}, -1}));
-    EXPECT_EQ(classifyDrag({9, 12}, down, alongColumn), (StripeMove{{StripeKind::Column, 12}, +1}));
+        EXPECT_FALSE(classifyDrag({9, b}, down, alongColumn, 47)) << "column " << b;
+    EXPECT_EQ(classifyDrag({4, 7}, down, alongRow, 47), (StripeMove{{StripeKind::Row, 4}, -1}));
+    EXPECT_EQ(classifyDrag({9, 12}, down, alongColumn, 47), (StripeMove{{StripeKind::Column, 12}, +1}));
 }
 
 TEST(HitTest, NearestCentreWithTiesToTheSmallerRowThenColumn)
@@ -101,7 +110,7 @@ TEST(DecideMove, PressAndReleaseGiveAtMostOneMove)
     const Point corner = centreOf(board, 8, 0); // a border cell still picks its row stripe
     const Point down{corner.x + 5, corner.y + 5};
     EXPECT_EQ(decideMove(board, down, {down.x + 30, down.y + 30}), (StripeMove{{StripeKind::Row, 8}, -1}));
-    EXPECT_EQ(decideMove(board, down, {down.x + 3000, down.y + 1}), decideMove(board, down, {down.x + 1, down.y + 1}))
+    EXPECT_EQ(decideMove(board, down, {down.x + 3000, down.y + 1}), decideMove(board, down, {down.x + 10, down.y + 1}))
         << "a long drag is one cell like a short one";
     EXPECT_FALSE(decideMove(board, down, down));
     EXPECT_FALSE(decideMove(rowFourBoard(), {10, 500}, {20, 510}));

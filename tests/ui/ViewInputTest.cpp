@@ -5,9 +5,11 @@
 #include "puzzle/Difficulty.h"
 #include "puzzle/GameHost.h"
 #include "puzzle/Palette.h"
+#include "puzzle/StripeMoves.h"
 #include "tests/support/Solver.h"
 #include "ui/DrawingTypes.h"
 
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -147,6 +149,46 @@ TEST(ViewMouse, ADragLetGoOutsideTheGameAreaMovesNothing)
     }
     h.drag(down, toQPoint(drags.front().up));
     EXPECT_EQ(h.view->state().counters.m_nMoves, 1);
+}
+
+// What the screen shows of the view: the canvas and anything drawn over it.
+QImage onScreen(const ViewHarness& h)
+{
+    return h.view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void moveHeld(ViewHarness& h, QPoint to)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(h.view->mapToGlobal(to)), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(h.view.get(), &move);
+}
+
+TEST(ViewMouse, TheStripeThatWillTurnIsLitWhileTheButtonIsHeld)
+{
+    ViewHarness h(kClient, 6);
+    h.open(h.writePicture("picture.bmp", 1024, 768));
+    h.view->OnTimer(1);
+    const Drag drag = solvingDrags(h.view->state()).front();
+    const QImage board = h.view->canvas();
+    ASSERT_EQ(onScreen(h), board);
+
+    QTest::mousePress(h.view.get(), Qt::LeftButton, {}, toQPoint(drag.down));
+    moveHeld(h, toQPoint(drag.down) + QPoint(1, 1)); // within the dead zone: nothing is lit
+    EXPECT_FALSE(h.view->highlightedMove());
+    EXPECT_EQ(onScreen(h), board);
+
+    moveHeld(h, toQPoint(drag.up));
+    const std::optional<StripeMove> lit = h.view->highlightedMove();
+    ASSERT_TRUE(lit);
+    EXPECT_EQ(*lit, decideMove(h.view->state().board, drag.down, drag.up));
+    EXPECT_NE(onScreen(h), board) << "the lit stripe is on the screen";
+    EXPECT_EQ(h.view->canvas(), board) << "and never in the board itself";
+
+    QTest::mouseRelease(h.view.get(), Qt::LeftButton, {}, toQPoint(drag.up));
+    h.settle();
+    EXPECT_FALSE(h.view->highlightedMove());
+    EXPECT_EQ(h.view->state().counters.m_nMoves, 1);
+    EXPECT_EQ(onScreen(h), h.view->canvas()) << "letting go removes the light";
 }
 
 TEST(ViewMouse, TheButtonCyclesTheDifficultyAndTheTitle)

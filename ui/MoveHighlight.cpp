@@ -1,0 +1,66 @@
+#include "ui/MoveHighlight.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <cmath>
+
+namespace tamri {
+namespace {
+
+QPointF centreOf(const BoardState& board, StripeId stripe, int position)
+{
+    const CellRef cell = stripe.kind == StripeKind::Row ? CellRef{stripe.index, position}
+                                                        : CellRef{position, stripe.index};
+    const Point vertex = board.m_ptCell[cell.a][cell.b];
+    return QPointF(vertex.x + board.m_nCellHalf, vertex.y);
+}
+
+QPolygonF diamondAround(QPointF centre, qreal u)
+{
+    return QPolygonF({centre + QPointF(-u, 0), centre + QPointF(0, -u), centre + QPointF(u, 0), centre + QPointF(0, u)});
+}
+
+void drawArrow(QPainter& painter, QPointF from, QPointF to, qreal width)
+{
+    const QPointF along = to - from;
+    const qreal length = std::hypot(along.x(), along.y());
+    if (length <= 0)
+        return;
+    const QPointF unit = along / length;
+    const QPointF across(-unit.y(), unit.x());
+    const qreal head = 3 * width;
+    QPainterPath path;
+    path.moveTo(from);
+    path.lineTo(to - unit * head);
+    painter.strokePath(path, QPen(QColor(255, 255, 255, 230), width, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 230));
+    painter.drawPolygon(QPolygonF({to, to - unit * head + across * head * 0.6, to - unit * head - across * head * 0.6}));
+}
+
+} // namespace
+
+void drawMoveHighlight(QPainter& painter, const BoardState& board, const StripeMove& move)
+{
+    const StripeExtent part = movablePart(board, move.stripe);
+    if (part.length <= 0)
+        return;
+    const qreal u = board.m_nCellHalf;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 215, 0), std::max<qreal>(2, u / 20)));
+    painter.setBrush(QColor(255, 255, 255, 60));
+    for (int p = part.first; p < part.first + part.length; ++p)
+        painter.drawPolygon(diamondAround(centreOf(board, move.stripe, p), u));
+
+    // The picture moves toward the stripe's first cell for +1, toward its last for -1.
+    const QPointF first = centreOf(board, move.stripe, part.first);
+    const QPointF last = centreOf(board, move.stripe, part.first + part.length - 1);
+    const bool towardFirst = move.direction > 0;
+    drawArrow(painter, towardFirst ? last : first, towardFirst ? first : last, std::max<qreal>(3, u / 10));
+    painter.restore();
+}
+
+} // namespace tamri
