@@ -30,24 +30,24 @@ stop_display() {
 }
 
 # start_weston WIDTHxHEIGHT [SCALE]: a new weston on its headless backend, with its desktop shell
-# and panel, in a runtime folder of its own (so parallel runs never meet). The game then runs as
-# a native Wayland client. Pixman draws the screen so that weston_shot can take pictures of it,
-# which --debug allows.
+# and panel, in a runtime folder of its own (so parallel runs never meet), on a screen of that many
+# device pixels shown at that scale. The game then runs as a native Wayland client. Pixman draws
+# the screen so that weston_shot can take pictures of it, which --debug allows.
 start_weston() {
     command -v weston >/dev/null || fail "weston is not installed (scripts/test installs it)"
-    local runtime
+    local runtime scale=${2:-1}
     runtime=$(mktemp -d "$work/weston.XXXX")
     chmod 700 "$runtime"
+    # The headless backend takes the size in logical pixels.
     XDG_RUNTIME_DIR="$runtime" timeout 600 weston --backend=headless-backend.so --use-pixman --debug \
-        --no-config --idle-time=0 --width="${1%x*}" --height="${1#*x}" --scale="${2:-1}" \
-        --socket=tamri-e2e >>"$work/weston.log" 2>&1 &
+        --no-config --idle-time=0 --width=$((${1%x*} / scale)) --height=$((${1#*x} / scale)) \
+        --scale="$scale" --socket=tamri-e2e >>"$work/weston.log" 2>&1 &
     weston_pid=$!
     pids+=("$weston_pid")
     for _ in $(seq 100); do [ -S "$runtime/tamri-e2e" ] && break; sleep 0.1; done
     [ -S "$runtime/tamri-e2e" ] || fail "weston did not start on a $1 screen: $(tail -n 5 "$work/weston.log")"
     export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=tamri-e2e QT_QPA_PLATFORM=wayland
     unset DISPLAY
-    sleep 1 # the shell's panel takes its part of the screen
 }
 stop_weston() {
     kill "$weston_pid" 2>/dev/null || true
@@ -62,6 +62,19 @@ weston_shot() {
     mv "$dir"/*.png "$1"
 }
 
+# settled_shot FILE LABEL: screenshots until two in a row are the same, the last one as FILE.
+settled_shot() {
+    local previous="$work/previous.png"
+    weston_shot "$previous"
+    for _ in $(seq 30); do
+        sleep 0.2
+        weston_shot "$1"
+        [ "$(pixels_differing "$previous" "$1")" -eq 0 ] && return 0
+        mv "$1" "$previous"
+    done
+    fail "$2: the screen never held still"
+}
+
 # pixels_differing A B: how many pixels of two pictures of the same size differ.
 pixels_differing() {
     local count
@@ -69,13 +82,17 @@ pixels_differing() {
     awk '{ printf "%d\n", $1 }' <<<"$count"
 }
 
-# end_game PID LABEL: asks the game to close (SIGTERM, taken as File > Exit) and expects status 0.
+# end_game PID LABEL: asks the game to close (SIGTERM, taken as File > Exit) and expects status 0
+# and a log free of sanitizer reports.
 end_game() {
     local status=0
     kill -TERM "$1"
     timeout 10 tail -s 0.1 --pid="$1" -f /dev/null || fail "$2: the game did not end when told to close"
     wait "$1" || status=$?
     [ "$status" -eq 0 ] || fail "$2: the game ended with status $status: $(cat "$work/tamri.log")"
+    if grep -qE 'runtime error|Sanitizer' "$work/tamri.log"; then
+        fail "$2: $(cat "$work/tamri.log")"
+    fi
 }
 
 # The game keeps its settings away from the user's and plays its sounds to SDL's silent driver.

@@ -6,7 +6,8 @@
 # headless backend has no keyboard to press Alt+F4 with, so the close request is SIGTERM, which
 # the game takes as File > Exit. Screenshots go to OUT_DIR.
 # Usage: wayland_start.sh TAMRI SAMPLES_DIR OUT_DIR [--scale N] SCREEN:PICTURE...
-#   e.g. 1920x1080:balloons-1600x1200.bmp, a picture that opens at the game area that screen gives.
+#   SCREEN in device pixels, shown by weston at scale N (default 1); PICTURE a sample that opens at
+#   the game area that screen gives, e.g. 1920x1080:balloons-1600x1200.bmp.
 set -euo pipefail
 tamri=$1 samples=$2 out=$3
 shift 3
@@ -19,12 +20,16 @@ fi
 mkdir -p "$out"
 source "$(dirname "${BASH_SOURCE[0]}")/headless.sh"
 
-# wait_for_window BEFORE SHOT LABEL: takes screenshots until the game's window shows on one.
-wait_for_window() {
+# shot_of_window DESKTOP SHOT LABEL: waits until the game's window shows, then until it holds
+# still, and keeps that screen as SHOT.
+shot_of_window() {
     for _ in $(seq 40); do
         kill -0 "$game" 2>/dev/null || fail "$3: the game ended: $(cat "$work/tamri.log")"
         weston_shot "$2"
-        [ "$(pixels_differing "$1" "$2")" -gt "$changed" ] && return 0
+        if [ "$(pixels_differing "$1" "$2")" -gt "$changed" ]; then
+            settled_shot "$2" "$3"
+            return 0
+        fi
         sleep 0.25
     done
     fail "$3: no window on the screen"
@@ -42,21 +47,21 @@ for case in "$@"; do
     [ -f "$picture" ] || fail "$label: no picture $picture"
     start_weston "$screen" "$scale"
     shots="$out/$screen-scale$scale"
-    weston_shot "$shots-desktop.png"
+    settled_shot "$shots-desktop.png" "$label, the desktop" # the shell draws its panel and background
     # A tenth of the screen: far more than the panel's clock, far less than the game's window.
     changed=$(identify -format '%w %h' "$shots-desktop.png" | awk '{ print int($1 * $2 / 10) }')
 
     "$tamri" >"$work/tamri.log" 2>&1 &
     game=$!
-    wait_for_window "$shots-desktop.png" "$shots-home.png" "$label, no arguments"
-    sleep 1
+    shot_of_window "$shots-desktop.png" "$shots-home.png" "$label, no arguments"
     kill -0 "$game" 2>/dev/null || fail "$label: the game ended: $(cat "$work/tamri.log")"
     end_game "$game" "$label, no arguments"
     check_log "$label, no arguments"
 
     "$tamri" "$picture" >"$work/tamri.log" 2>&1 &
     game=$!
-    wait_for_window "$shots-desktop.png" "$shots-preview.png" "$label, $picture"
+    # A picture refused shows its message, which stays: a still screen that never turns into a board.
+    shot_of_window "$shots-desktop.png" "$shots-preview.png" "$label, $picture"
     sleep 4 # the preview lasts three seconds, then the board is scrambled
     weston_shot "$shots-board.png"
     kill -0 "$game" 2>/dev/null || fail "$label, $picture: the game ended: $(cat "$work/tamri.log")"
