@@ -1,6 +1,7 @@
 // File Open on every kind of path a player (or a stale recent-file entry) can hand it.
 #include "app/OpenCommand.h"
 #include "picture/CTAMRIDoc.h"
+#include "tests/app/PictureFiles.h"
 #include "tests/support/BmpWriter.h"
 
 #include <QDir>
@@ -115,6 +116,41 @@ TEST_F(OpenCommand, AnEmptyFileOpensWithoutBeingRead)
     EXPECT_EQ(openPicture(m_doc, empty.fileName()).result, OpenResult::Opened);
     EXPECT_EQ(m_doc.GetPathName(), empty.fileName().toStdString());
     EXPECT_FALSE(m_doc.m_bNewPicture);
+}
+
+TEST_F(OpenCommand, TheContentChoosesTheReaderNeverTheName)
+{
+    const QImage source = test::sourcePicture(1024, 768);
+    const QString bitmap = m_dir.filePath("picture.bmp");
+    test::writeBytes(bitmap, test::bmp24Of(source));
+    ASSERT_EQ(openPicture(m_doc, bitmap).result, OpenResult::Opened);
+    const std::vector<Colour> expected = m_doc.m_arrPixels;
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        OpenResult result;
+    } cases[] = {
+        {"png-named.bmp", test::encoded(source, "png"), OpenResult::Opened},
+        {"bitmap-named.png", test::bmp24Of(source), OpenResult::Opened},
+        {"bitmap-named.txt", test::bmp24Of(source), OpenResult::Opened},
+        // Not a bitmap by its content: never the bitmap reader's "size out of range".
+        {"text-named.bmp", "Dear player, this is a letter and not a picture.", OpenResult::UnexpectedFormat},
+    };
+    for (const auto& c : cases) {
+        m_doc.m_bNewPicture = false;
+        const QString path = m_dir.filePath(c.name);
+        test::writeBytes(path, c.bytes);
+        const OpenOutcome outcome = openPicture(m_doc, path);
+        EXPECT_EQ(outcome.result, c.result) << c.name;
+        EXPECT_EQ(m_doc.m_nLoadStatus, LoadStatus::kAccepted) << c.name;
+        if (c.result == OpenResult::Opened) {
+            EXPECT_TRUE(m_doc.m_bNewPicture) << c.name;
+            EXPECT_EQ(m_doc.m_arrPixels, expected) << c.name;
+        } else {
+            EXPECT_EQ(outcome.message, "Unexpected file format.") << c.name;
+        }
+    }
 }
 
 } // namespace
