@@ -4,14 +4,19 @@
 # area, the same geometry at every start, and a game to play (no message box). Then the refusal
 # (and exit status 0) on a screen too small for any layout.
 # A screenshot of each screen's first start goes to OUT_DIR.
-# Usage: start_sizes.sh TAMRI OUT_DIR [--scale N]   (N: Qt's scale factor for every start)
+# Usage: start_sizes.sh TAMRI OUT_DIR [--scale N] [SCREEN...]
+#   N: Qt's scale factor for every start; SCREEN: WIDTHxHEIGHT, by default 1024x768 to 2560x1440.
 set -euo pipefail
 tamri=$1 out=$2
+shift 2
 scale=1
-if [ "${3:-}" = --scale ]; then
-    scale=$4
+if [ "${1:-}" = --scale ]; then
+    scale=$2
     export QT_SCALE_FACTOR=$scale
+    shift 2
 fi
+screens=("$@")
+[ ${#screens[@]} -gt 0 ] || screens=(1024x768 1280x1024 1366x768 1920x1080 2560x1440)
 mkdir -p "$out"
 starts=3
 source "$(dirname "${BASH_SOURCE[0]}")/headless.sh"
@@ -26,7 +31,7 @@ frame_geometry() {
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
 
-for screen in 1024x768 1280x1024 1366x768 1920x1080 2560x1440; do
+for screen in "${screens[@]}"; do
     start_display "$screen"
     read -r area_x area_y area_w area_h _ < <(xprop -root _NET_WORKAREA | awk -F= '{ gsub(",", " ", $2); print $2 }')
     first=""
