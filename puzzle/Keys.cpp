@@ -1,5 +1,7 @@
 #include "puzzle/Keys.h"
 
+#include "puzzle/TitleText.h"
+
 namespace tamri {
 namespace {
 
@@ -18,6 +20,16 @@ bool keysIgnored(const Flags& flags)
 KeyOutcome onKey(GameState& state, GameKey key, const Clock& clock)
 {
     Flags& flags = state.flags;
+    if (flags.m_nLoadStatus > 0 && !flags.m_bPressInPreview &&
+        (key == GameKey::F1 || key == GameKey::Space || key == GameKey::Escape)) {
+        flags.m_nLoadStatus = 0;
+        flags.m_bGameOn = false;
+        flags.m_bHelpShown = false;
+        resetPosition(state.board);
+        state.texts.m_strFileName = std::string(" ");
+        rebuildTitle(state.texts);
+        return act(KeyAction::DismissRefusal);
+    }
     if (keysIgnored(flags))
         return {};
     if (key == GameKey::PageUp || key == GameKey::PageDown) {
@@ -40,7 +52,9 @@ KeyOutcome onKey(GameState& state, GameKey key, const Clock& clock)
         flags.m_bHelpShown = false;
         return act(flags.m_nLoadStatus == 0 && flags.m_bGameOn ? KeyAction::ShowBoard : KeyAction::ClearToWhite);
     case GameKey::F2:
-        if (flags.m_bGameOn || flags.m_bHelpShown)
+        // The summary says F2 shows it again, and after it the home page is up: so F2 works
+        // whenever no game is on.
+        if (flags.m_bGameOn)
             return {};
         return act(KeyAction::ShowSummaryAgain);
     case GameKey::End:
@@ -49,6 +63,7 @@ KeyOutcome onKey(GameState& state, GameKey key, const Clock& clock)
         return {KeyAction::QuitGame, false, endGame(state, Ending::Quit, clock)};
     case GameKey::PageUp:
     case GameKey::PageDown:
+    case GameKey::Escape:
     case GameKey::Other:
         break;
     }

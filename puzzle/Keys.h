@@ -6,7 +6,7 @@
 namespace tamri {
 
 // The keys the view steers the game with; every other key is Other.
-enum class GameKey { F1, PageUp, PageDown, Space, F2, End, Other };
+enum class GameKey { F1, PageUp, PageDown, Space, F2, End, Escape, Other };
 
 enum class KeyAction {
     None,
@@ -15,6 +15,8 @@ enum class KeyAction {
     ClearToWhite,     // the instructions cleared with no game: a white window
     ShowSummaryAgain, // the summary box with the text it last showed
     QuitGame,         // the game ended as "QUIT!": present `ending`
+    DismissRefusal,   // a refused picture's message put away: the document forgets the refusal
+                      // and the home page comes back
 };
 
 struct KeyOutcome {
@@ -27,7 +29,8 @@ struct KeyOutcome {
 bool keysIgnored(const Flags& flags);
 
 // What a key does in the state it finds, with the state changed accordingly (page, flags, and
-// for End the whole ending of the game). Draws nothing.
+// for End the whole ending of the game). Draws nothing. While a refused picture's message is up,
+// F1, Space and Escape put it away; a game that was on stays ended, as the refusal left it.
 KeyOutcome onKey(GameState& state, GameKey key, const Clock& clock);
 
 } // namespace tamri

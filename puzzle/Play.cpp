@@ -36,10 +36,13 @@ bool onPreviewTick(GameState& state, RandomGenerator& random, const PaintTarget&
     return showBoard(state, target);
 }
 
-bool repaintBoard(GameState& state, const PaintTarget& target)
+bool repaintBoard(GameState& state, const PaintTarget& target, bool overInstructions)
 {
     if (state.flags.m_nLoadStatus > 0)
         return false;
+    // What the tick left there: the preview, under the cells.
+    if (overInstructions)
+        paintPreview(target);
     return showBoard(state, target);
 }
 

@@ -19,7 +19,9 @@ void startPreview(GameState& state, RandomGenerator& random, const PaintTarget& 
 bool onPreviewTick(GameState& state, RandomGenerator& random, const PaintTarget& target);
 
 // The board of a game in play painted again as it is, for a paint or the Space key; nothing is
-// drawn from the generator. False while a rejected picture is shown.
-bool repaintBoard(GameState& state, const PaintTarget& target);
+// drawn from the generator. Over the instructions, the whole picture goes down first, so that no
+// pixel the cells and bands leave keeps the instructions' text. False while a rejected picture is
+// shown.
+bool repaintBoard(GameState& state, const PaintTarget& target, bool overInstructions);
 
 } // namespace tamri

@@ -160,7 +160,7 @@ void CTAMRIView::chooseScreen()
         startNewGame();
         break;
     case Screen::Board:
-        showBoard();
+        showBoard(m_state.flags.m_bHelpShown);
         break;
     case Screen::HomePage:
         drawInstructionsNow(true);
@@ -212,9 +212,16 @@ void CTAMRIView::OnTimer(int id)
     }
 }
 
-void CTAMRIView::showBoard()
+void CTAMRIView::showBoard(bool overInstructions)
 {
-    if (repaintBoard(m_state, paintTarget())) {
+    if (overInstructions && m_state.flags.m_nLoadStatus == 0) {
+        // Beyond the picture, what a game started from the home page shows there: the page's
+        // background without its text, and the short help's strip whitened by the preview.
+        QPainter painter(&m_canvas);
+        fillClient(painter, m_state, kCreamBrush);
+        painter.fillRect(toQRect(m_state.layout.m_rcShortHelp), toQColor(kWhiteBrush));
+    }
+    if (repaintBoard(m_state, paintTarget(), overInstructions)) {
         m_doc.m_bNewPicture = false;
         update();
     }
@@ -362,6 +369,8 @@ GameKey gameKeyOf(int key)
         return GameKey::F2;
     case Qt::Key_End:
         return GameKey::End;
+    case Qt::Key_Escape:
+        return GameKey::Escape;
     default:
         return GameKey::Other;
     }
@@ -386,7 +395,7 @@ void CTAMRIView::keyPressEvent(QKeyEvent* event)
         drawInstructionsNow(outcome.withButton);
         break;
     case KeyAction::ShowBoard:
-        showBoard();
+        showBoard(true);
         break;
     case KeyAction::ClearToWhite: {
         QPainter painter(&m_canvas);
@@ -399,6 +408,11 @@ void CTAMRIView::keyPressEvent(QKeyEvent* event)
         return;
     case KeyAction::QuitGame:
         scheduleEnding(std::move(outcome.ending));
+        return;
+    case KeyAction::DismissRefusal:
+        m_doc.m_nLoadStatus = LoadStatus::kAccepted;
+        m_doc.m_bNewPicture = false;
+        OnDraw();
         return;
     }
     update();

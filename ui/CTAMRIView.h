@@ -83,7 +83,7 @@ private:
     void showSummaryBox();
     void drawInstructionsNow(bool withButton);
     void showMove(const StripeMove& move);
-    void showBoard();
+    void showBoard(bool overInstructions);
     // The ending runs once the view has put the last board on the screen: queued from the
     // paint that shows it, never inside the input handler that closed the game.
     void scheduleEnding(EndingOutcome ending);

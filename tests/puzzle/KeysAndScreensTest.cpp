@@ -35,6 +35,7 @@ GameState stateOf(State s)
         break;
     case State::Rejected:
         f.m_bHelpShown = true;
+        f.m_bGameOn = true;
         f.m_nLoadStatus = 2;
         break;
     case State::PressInPreview:
@@ -70,7 +71,7 @@ const KeyCase kKeyCases[] = {
     {State::HomePage, GameKey::PageDown, KeyAction::ShowInstructions, true, false, 1, true},
     {State::HomePage, GameKey::PageUp, KeyAction::ShowInstructions, true, false, 1, true},
     {State::HomePage, GameKey::Space, KeyAction::ClearToWhite, false, false},
-    {State::HomePage, GameKey::F2, kNone, true, false},
+    {State::HomePage, GameKey::F2, KeyAction::ShowSummaryAgain, true, false},
     {State::HomePage, GameKey::End, kNone, true, false},
     {State::HomePage, GameKey::Other, kNone, true, false},
     // Blank: F1 brings the home page back, F2 the last summary.
@@ -91,16 +92,23 @@ const KeyCase kKeyCases[] = {
     {State::InstructionsInPlay, GameKey::Space, KeyAction::ShowBoard, false, true},
     {State::InstructionsInPlay, GameKey::F2, kNone, true, true},
     {State::InstructionsInPlay, GameKey::End, KeyAction::QuitGame, true, false},
-    // The two gates silence every key.
-    {State::Rejected, GameKey::PageDown, kNone, true, false},
-    {State::Rejected, GameKey::Space, kNone, true, false},
+    {State::InstructionsInPlay, GameKey::Escape, kNone, true, true},
+    // A refused picture's message silences the keys but for those that put it away; a game that
+    // was on stays ended.
+    {State::Rejected, GameKey::PageDown, kNone, true, true},
+    {State::Rejected, GameKey::End, kNone, true, true},
+    {State::Rejected, GameKey::F2, kNone, true, true},
+    {State::Rejected, GameKey::Space, KeyAction::DismissRefusal, false, false},
+    {State::Rejected, GameKey::F1, KeyAction::DismissRefusal, false, false},
+    {State::Rejected, GameKey::Escape, KeyAction::DismissRefusal, false, false},
+    // A press during the preview silences every key.
     {State::PressInPreview, GameKey::F1, kNone, false, true},
     {State::PressInPreview, GameKey::End, kNone, false, true},
 };
 
 TEST(Keys, EveryKeyInEveryState)
 {
-    const char* keyNames[] = {"F1", "PageUp", "PageDown", "Space", "F2", "End", "Other"};
+    const char* keyNames[] = {"F1", "PageUp", "PageDown", "Space", "F2", "End", "Escape", "Other"};
     for (const KeyCase& c : kKeyCases) {
         SCOPED_TRACE(::testing::Message() << nameOf(c.state) << ", " << keyNames[static_cast<int>(c.key)]);
         GameState state = stateOf(c.state);
@@ -112,6 +120,10 @@ TEST(Keys, EveryKeyInEveryState)
         EXPECT_EQ(state.flags.m_nHelpPage, c.pageAfter);
         if (c.action == KeyAction::ShowInstructions) {
             EXPECT_EQ(outcome.withButton, c.withButton);
+        }
+        if (c.action == KeyAction::DismissRefusal) {
+            EXPECT_EQ(state.flags.m_nLoadStatus, 0);
+            EXPECT_EQ(state.texts.m_strFileName, " ");
         }
         if (c.action == KeyAction::QuitGame) {
             EXPECT_TRUE(outcome.ending.summary.starts_with("QUIT!\r\n\r\nScore: 0\r\n"));

@@ -234,12 +234,40 @@ TEST(ViewMouse, APressDuringThePreviewSilencesTheKeysAndTheRelease)
     EXPECT_TRUE(h.view->state().flags.m_bHelpShown);
 }
 
+// The instructions may reach pixels that no cell or band covers: beside a board narrower than
+// its picture, and in the strip below it. Clearing them must leave nothing of them behind.
+TEST(ViewKeys, ClearingTheInstructionsLeavesExactlyTheBoard)
+{
+    for (const QSize client : {QSize(1899, 1030), QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(::testing::Message() << client.width() << "x" << client.height());
+        ViewHarness h(client, 7);
+        const QSize picture = client.height() == 1024 ? QSize(1280, 1020) : client;
+        h.open(h.writePicture("picture.bmp", picture.width(), picture.height()));
+        h.view->OnTimer(1);
+        const QImage board = h.view->canvas();
+        for (const bool secondPage : {false, true}) {
+            h.key(Qt::Key_F1);
+            if (secondPage)
+                h.key(Qt::Key_PageDown);
+            ASSERT_TRUE(h.view->state().flags.m_bHelpShown);
+            h.key(Qt::Key_Space);
+            EXPECT_EQ(h.view->canvas(), board);
+        }
+        h.key(Qt::Key_F1);
+        h.view->OnDraw(); // a paint over the instructions, as after a box closes
+        EXPECT_EQ(h.view->canvas().copy(0, 0, picture.width(), h.view->state().layout.m_rcShortHelp.top),
+                  board.copy(0, 0, picture.width(), h.view->state().layout.m_rcShortHelp.top));
+    }
+}
+
 TEST(ViewKeys, OnTheHomePage)
 {
     ViewHarness h(kClient, 1);
     ModalCloser closer;
-    h.key(Qt::Key_F2); // the instructions are shown: nothing
-    EXPECT_TRUE(closer.summaries.empty());
+    h.key(Qt::Key_F2); // before any game: the empty box, over the home page
+    ASSERT_EQ(closer.summaries.size(), 1u);
+    EXPECT_EQ(closer.summaries[0], QString());
+    EXPECT_TRUE(h.view->state().flags.m_bHelpShown);
     const QImage pageOne = h.view->canvas();
 
     h.key(Qt::Key_PageDown);
@@ -256,9 +284,8 @@ TEST(ViewKeys, OnTheHomePage)
     h.key(Qt::Key_PageDown); // no instructions shown: nothing
     EXPECT_EQ(h.view->state().flags.m_nHelpPage, 0);
 
-    h.key(Qt::Key_F2); // before any game: the empty box
-    ASSERT_EQ(closer.summaries.size(), 1u);
-    EXPECT_EQ(closer.summaries[0], QString());
+    h.key(Qt::Key_F2); // on a blank window too
+    ASSERT_EQ(closer.summaries.size(), 2u);
 
     h.key(Qt::Key_F1);
     EXPECT_TRUE(h.view->state().flags.m_bHelpShown);
@@ -279,18 +306,12 @@ TEST(ViewKeys, DuringAGame)
     QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, button);
     EXPECT_EQ(h.view->state().flags.m_nDifficulty, kEasy) << "no button during a game";
 
-    // The board again, as it was. Pixels no cell or band paints keep the instructions: the strip
-    // below the board, and the tips of cells whose picture lies off the screen.
+    // The board again, exactly as it was.
     const CellMap shown = h.view->state().board.m_mapShown;
     h.key(Qt::Key_Space);
     EXPECT_FALSE(h.view->state().flags.m_bHelpShown);
     EXPECT_EQ(h.view->state().board.m_mapShown, shown);
-    const int aboveShortHelp = h.view->state().layout.m_rcShortHelp.top;
-    int differing = 0;
-    for (int y = 0; y < aboveShortHelp; ++y)
-        for (int x = 0; x < 1024; ++x)
-            differing += h.pixel(x, y) != board.pixel(x, y);
-    EXPECT_LT(differing, 1024 * aboveShortHelp / 100);
+    EXPECT_EQ(h.view->canvas(), board);
 
     ModalCloser closer;
     h.key(Qt::Key_End);
@@ -303,8 +324,7 @@ TEST(ViewKeys, DuringAGame)
 
     h.key(Qt::Key_End); // no game: nothing
     EXPECT_EQ(closer.summaries.size(), 1u);
-    h.key(Qt::Key_Space);
-    h.key(Qt::Key_F2); // the last summary again
+    h.key(Qt::Key_F2); // the last summary again, from the home page the box returned to
     ASSERT_EQ(closer.summaries.size(), 2u);
     EXPECT_EQ(closer.summaries[1], closer.summaries[0]);
 
