@@ -10,6 +10,9 @@
 
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <cstdio>
@@ -27,13 +30,20 @@ int fail(const QString& message)
 
 int unregisterSettings()
 {
-    QSettings settings;
-    settings.clear();
-    settings.sync();
-    const QString message = settings.status() == QSettings::NoError
-                                ? QStringLiteral("System registry entries have been removed and the INI file "
-                                                 "(if any) was deleted.")
-                                : QStringLiteral("Not all of the system registry entries (or INI file) were removed.");
+    QString fileName;
+    {
+        QSettings settings;
+        fileName = settings.fileName();
+    }
+    // Clearing the settings would still write an empty file: the file itself goes, and its
+    // folder with it when nothing else is left there.
+    const QFileInfo file(fileName);
+    const bool removed = !file.exists() || QFile::remove(fileName);
+    if (removed)
+        QDir().rmdir(file.absolutePath());
+    const QString message = removed ? QStringLiteral("System registry entries have been removed and the INI file "
+                                                     "(if any) was deleted.")
+                                    : QStringLiteral("Not all of the system registry entries (or INI file) were removed.");
     showInformation(nullptr, message);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "app/CMainFrame.h"
 #include "app/RecentFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPrinterInfo>
@@ -95,6 +96,28 @@ TEST(MainFrame, TheDoNothingShortcutsDoNothingAndSaveNeverWrites)
     EXPECT_TRUE(view->state().flags.m_bGameOn);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before) << "the picture file is untouched";
+}
+
+TEST(MainFrame, UnregisterLeavesNoSettingsBehind)
+{
+    QTemporaryDir folder;
+    const QString config = folder.filePath("config");
+    const QString settingsFolder = config + "/Local AppWizard-Generated Applications";
+    const QString settingsFile = settingsFolder + "/TAMRI.conf";
+    for (const bool hadSettings : {true, false}) {
+        if (hadSettings) {
+            QDir().mkpath(settingsFolder);
+            QSettings settings(settingsFile, QSettings::IniFormat);
+            settings.setValue("Recent File List/File1", "/home/me/a.bmp");
+        }
+        QProcess game;
+        runProgram(game, {"-Unregister"}, config);
+        ASSERT_EQ(game.state(), QProcess::NotRunning);
+        EXPECT_EQ(game.exitCode(), 0);
+        EXPECT_TRUE(QString::fromLocal8Bit(game.readAllStandardOutput()).contains("was deleted")) << hadSettings;
+        EXPECT_FALSE(QFile::exists(settingsFile)) << hadSettings;
+        EXPECT_FALSE(QFile::exists(settingsFolder)) << hadSettings;
+    }
 }
 
 TEST(MainFrame, PrintingWithoutAPrinterSaysSoAndFails)
