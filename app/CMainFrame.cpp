@@ -228,9 +228,8 @@ void CMainFrame::showSized(QRect workArea, QMargins frameGuess)
 void CMainFrame::waitForFinalSize()
 {
     // Lay the game out only once the window is framed: the layout is frozen at the first paint.
-    m_lastSize = size();
-    m_lastFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    m_sizeHeld.start();
+    // The first look records the size and frame and starts the clock they must hold for.
+    m_lastSize = QSize();
     m_settleTimer.start(0);
 }
 
