@@ -303,7 +303,9 @@ int main(int argc, char** argv)
     struct Scene { const char* name; int bits; void (*draw)(Canvas&); };
     const Scene scenes[] = {{"balloons", 24, drawBalloons}, {"lighthouse", 24, drawLighthouse},
                             {"mosaic", 8, drawMosaic},      {"garden", 8, drawGarden}};
-    const std::array<std::array<int, 2>, 4> sizes = {{{800, 600}, {1024, 768}, {1280, 1024}, {1600, 1200}}};
+    // The classic 4:3 and 5:4 screens, and today's 16:9 ones.
+    const std::array<std::array<int, 2>, 6> sizes = {
+        {{800, 600}, {1024, 768}, {1280, 1024}, {1366, 768}, {1600, 1200}, {1920, 1080}}};
     for (const Scene& scene : scenes)
         for (const auto& [w, h] : sizes) {
             Canvas canvas(w, h);

@@ -39,12 +39,12 @@ std::vector<Sample> samplesOf(const std::string& scene)
     return samples;
 }
 
-TEST(SamplePictures, FourScenesInFourSizesEachAPlainBitmap)
+TEST(SamplePictures, FourScenesInSixSizesEachAPlainBitmap)
 {
     std::map<int, int> scenesByBits;
     for (const std::string& scene : kScenes) {
         const std::vector<Sample> samples = samplesOf(scene);
-        ASSERT_EQ(samples.size(), 4u) << scene;
+        ASSERT_EQ(samples.size(), 6u) << scene;
         for (const Sample& sample : samples) {
             const BitmapHeader& h = sample.header;
             EXPECT_TRUE(sizeInRange(h)) << sample.name;
