@@ -35,9 +35,14 @@ EndingOutcome endGame(GameState& state, Ending ending, const Clock& clock)
     counters.m_timeEnd = clock.now();
     appendCounterLines(summary, counters, minutesOn(counters.m_timeStart, counters.m_timeEnd), solved);
     summary += closingParagraph();
+    const Seconds seconds = counters.m_timeEnd - counters.m_timeGameStart;
+    appendTimeLines(summary, seconds, state.aids.m_nPeeks);
+    state.aids.m_bPeeking = false;
 
     const int sound = !solved ? kSoundQuit : counters.m_bReached300 ? kSoundReached300 : kSoundGong;
-    return {state.texts.m_strTitle, sound, summary};
+    const FinishedGame game{state.scramble.m_nGameDifficulty, solved,           counters.m_nScore,
+                            counters.m_nMoves,                seconds,          state.aids.m_nPeeks};
+    return {state.texts.m_strTitle, sound, summary, game};
 }
 
 void presentEnding(const EndingOutcome& outcome, GameHost& host)

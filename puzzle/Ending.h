@@ -12,12 +12,23 @@ enum class Ending {
     Quit, // the player gave up with the End key
 };
 
+// A closed game as the lasting records take it.
+struct FinishedGame {
+    int difficulty = 0; // the one the game was scrambled at
+    bool solved = false;
+    int score = 0;
+    int moves = 0;
+    Seconds seconds = 0; // from the scramble to the end
+    int peeks = 0;
+};
+
 // What the player is shown when a game closes, in this order: the document forgets the file, the
 // title loses its name, a sound, then the summary box.
 struct EndingOutcome {
     std::string title;
     int soundId = kSoundGong;
     std::string summary;
+    FinishedGame game;
 };
 
 // Closes the game in the state at once: the shifts at 0 and the shown map the identity, no game

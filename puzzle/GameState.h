@@ -59,6 +59,7 @@ struct RunCounters {
     Seconds m_timeStart = 0;
     Seconds m_timeEnd = 0;
     Seconds m_timePaint = 0;
+    Seconds m_timeGameStart = 0; // when the board of this game was scrambled
 };
 
 struct Texts {
@@ -86,6 +87,14 @@ struct Flags {
     int m_nHelpPage = 0;           // 0 first page, 1 second
 };
 
+// What the player may use beyond the mouse: a look at the whole picture, and the keyboard's cell.
+struct PlayAids {
+    int m_nPeeks = 0;            // looks at the whole picture in this game
+    bool m_bPeeking = false;     // the picture is shown; no move may be made
+    CellRef m_cellCursor{9, 7};  // the keyboard's cell, at the board's centre to begin with
+    bool m_bCursorShown = false; // drawn once the player has used a key of it
+};
+
 // The whole state of a run; the view owns one, the functions of puzzle/ change it.
 struct GameState {
     LayoutState layout;
@@ -95,6 +104,7 @@ struct GameState {
     RunCounters counters;
     Texts texts;
     Flags flags;
+    PlayAids aids;
 };
 
 // A new run: defaults, the start time and the texts of the instructions.

@@ -21,7 +21,7 @@ bool releaseGated(const GameState& state)
     const Flags& flags = state.flags;
     const Point down = state.drag.m_ptDown;
     return flags.m_bPressInPreview || flags.m_nLoadStatus > 0 || !flags.m_bGameOn || down.x < 0 ||
-           down.y < 0 || flags.m_bHelpShown;
+           down.y < 0 || flags.m_bHelpShown || state.aids.m_bPeeking;
 }
 
 } // namespace
@@ -42,10 +42,15 @@ PressResult onPress(GameState& state, Point point)
     state.drag.m_ptDown = {-1, -1};
     if (!strictlyInside(state.layout.m_rcButton, point))
         return PressResult::Ignored;
-    flags.m_nDifficulty = nextDifficulty(flags.m_nDifficulty);
-    state.texts.m_strDifficulty = difficultyTitlePart(flags.m_nDifficulty);
-    rebuildTitle(state.texts);
+    stepDifficulty(state);
     return PressResult::ButtonClicked;
+}
+
+void stepDifficulty(GameState& state)
+{
+    state.flags.m_nDifficulty = nextDifficulty(state.flags.m_nDifficulty);
+    state.texts.m_strDifficulty = difficultyTitlePart(state.flags.m_nDifficulty);
+    rebuildTitle(state.texts);
 }
 
 void onDoubleClick(GameState& state)

@@ -27,12 +27,15 @@ void startPreview(GameState& state, RandomGenerator& random, const PaintTarget& 
     state.flags.m_bHelpShown = false;
 }
 
-bool onPreviewTick(GameState& state, RandomGenerator& random, const PaintTarget& target)
+bool onPreviewTick(GameState& state, RandomGenerator& random, const PaintTarget& target, Seconds now)
 {
     state.flags.m_bPreviewTimer = false;
     if (state.flags.m_nLoadStatus > 0)
         return false;
     applyScramble(state.board, state.scramble, random);
+    state.counters.m_timeGameStart = now;
+    state.aids.m_nPeeks = 0;
+    state.aids.m_bPeeking = false;
     return showBoard(state, target);
 }
 

@@ -13,10 +13,10 @@ namespace tamri {
 void startPreview(GameState& state, RandomGenerator& random, const PaintTarget& target,
                   std::string_view pathName);
 
-// The preview timer's tick: the scramble is applied and the whole board shown; the game is on.
-// False, with only the timer flag changed, while a rejected picture is shown. When true the
-// caller clears the document's new-picture flag.
-bool onPreviewTick(GameState& state, RandomGenerator& random, const PaintTarget& target);
+// The preview timer's tick at `now`: the scramble is applied and the whole board shown; the game
+// is on and its time runs. False, with only the timer flag changed, while a rejected picture is
+// shown. When true the caller clears the document's new-picture flag.
+bool onPreviewTick(GameState& state, RandomGenerator& random, const PaintTarget& target, Seconds now);
 
 // The board of a game in play painted again as it is, for a paint or the Space key; nothing is
 // drawn from the generator. Over the instructions, the whole picture goes down first, so that no

@@ -1,5 +1,7 @@
 #include "puzzle/Summary.h"
 
+#include "puzzle/Difficulty.h"
+
 namespace tamri {
 namespace {
 
@@ -80,6 +82,32 @@ std::string_view closingParagraph()
     return "\r\n\r\n\r\nAfter you exit this box, you can select the same picture or another one and then "
            "continue playing, or, if you wish to change the difficulty, press F1 and return to the home "
            "page so you can do that, or, press F2 to look at this box again.";
+}
+
+std::string clockText(Seconds seconds)
+{
+    if (seconds < 0)
+        seconds = 0;
+    const Seconds rest = seconds % 60;
+    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
+
+void appendTimeLines(std::string& summary, Seconds seconds, int peeks)
+{
+    summary += std::string{kBreak} + "Time: " + clockText(seconds);
+    if (peeks > 0)
+        summary += std::string{kBreak} + "Looks At The Picture: " + std::to_string(peeks);
+}
+
+void appendBestLine(std::string& summary, int difficulty, const PictureBests& bests)
+{
+    summary += std::string{kBreak} + "Best For This Picture At " + std::string{difficultyLabel(difficulty)} + ": ";
+    if (!bests.score && !bests.seconds) {
+        summary += "Not Solved Yet";
+        return;
+    }
+    summary += bests.score ? std::to_string(*bests.score) + " Points" : std::string{"-"};
+    summary += bests.seconds ? ", " + clockText(*bests.seconds) : std::string{};
 }
 
 } // namespace tamri

@@ -1,6 +1,7 @@
 #pragma once
 #include "puzzle/GameState.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,21 @@ int minutesOn(Seconds start, Seconds end);
 // m_bReached300; a quit never does.
 void appendCounterLines(std::string& summary, RunCounters& counters, int minutes, bool solved);
 
-// The paragraph that ends every summary.
+// The paragraph that ends the summary's run totals.
 std::string_view closingParagraph();
+
+// A time as minutes and seconds, "2:05"; minutes go on past an hour.
+std::string clockText(Seconds seconds);
+
+// The bests of one picture at one difficulty, as the records keep them; empty until it is solved.
+struct PictureBests {
+    std::optional<int> score;
+    std::optional<Seconds> seconds;
+};
+
+// After the totals: how long the game took, and the looks at the picture when there were any.
+void appendTimeLines(std::string& summary, Seconds seconds, int peeks);
+// The best score and time of this picture at this difficulty, the game just ended included.
+void appendBestLine(std::string& summary, int difficulty, const PictureBests& bests);
 
 } // namespace tamri

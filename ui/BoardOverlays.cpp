@@ -1,4 +1,4 @@
-#include "ui/MoveHighlight.h"
+#include "ui/BoardOverlays.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -60,6 +60,21 @@ void drawMoveHighlight(QPainter& painter, const BoardState& board, const StripeM
     const QPointF last = centreOf(board, move.stripe, part.first + part.length - 1);
     const bool towardFirst = move.direction > 0;
     drawArrow(painter, towardFirst ? last : first, towardFirst ? first : last, std::max<qreal>(3, u / 10));
+    painter.restore();
+}
+
+void drawKeyboardCursor(QPainter& painter, const BoardState& board, CellRef cell)
+{
+    const Point vertex = board.m_ptCell[cell.a][cell.b];
+    const qreal u = board.m_nCellHalf;
+    const QPolygonF diamond = diamondAround(QPointF(vertex.x + u, vertex.y), u - 2);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 0, 200), std::max<qreal>(4, u / 10), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolygon(diamond);
+    painter.setPen(QPen(QColor(255, 255, 255), std::max<qreal>(2, u / 20), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolygon(diamond);
     painter.restore();
 }
 

@@ -6,9 +6,14 @@ class QPainter;
 
 namespace tamri {
 
-// Over the board, while the button is held: the cells of the stripe that will turn, lit, and an
-// arrow along it the way its picture will move. Drawn on the screen only, never into the canvas,
-// so that letting go leaves the board as it was.
+// What is drawn over the board on the screen only, never into the canvas, so that the board is
+// the same with and without them.
+
+// While the button is held: the cells of the stripe that will turn, lit, and an arrow along it the
+// way its picture will move.
 void drawMoveHighlight(QPainter& painter, const BoardState& board, const StripeMove& move);
+
+// The keyboard's cell: a diamond outline, light over dark so that it shows on any picture.
+void drawKeyboardCursor(QPainter& painter, const BoardState& board, CellRef cell);
 
 } // namespace tamri

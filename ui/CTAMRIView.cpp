@@ -6,13 +6,16 @@
 #include "puzzle/Mouse.h"
 #include "puzzle/Palette.h"
 #include "puzzle/Play.h"
+#include "puzzle/PlayAids.h"
+#include "puzzle/ScreenDescription.h"
+#include "puzzle/Summary.h"
 #include "puzzle/Screens.h"
 #include "puzzle/TitleText.h"
 #include "ui/CSummaryDlg.h"
 #include "ui/DrawingTypes.h"
 #include "ui/Fonts.h"
 #include "ui/Messages.h"
-#include "ui/MoveHighlight.h"
+#include "ui/BoardOverlays.h"
 #include "ui/Printing.h"
 #include "ui/QtTextMeasurer.h"
 #include "ui/SoundPlayer.h"
@@ -89,6 +92,7 @@ void CTAMRIView::OnDraw()
         drawShortHelp(painter, m_state, m_fonts.button);
     }
     chooseScreen();
+    describeForScreenReaders();
     update();
 }
 
@@ -206,8 +210,9 @@ void CTAMRIView::OnTimer(int id)
     if (id != 1)
         return;
     m_previewTimer.stop();
-    if (onPreviewTick(m_state, m_random, paintTarget())) {
+    if (onPreviewTick(m_state, m_random, paintTarget(), m_clock.now())) {
         m_doc.m_bNewPicture = false;
+        describeForScreenReaders();
         update();
     }
 }
@@ -245,8 +250,12 @@ void CTAMRIView::runPendingEnding()
     if (!m_pendingEnding)
         return;
     m_endingFallback.stop();
-    const EndingOutcome ending = std::move(*m_pendingEnding);
+    EndingOutcome ending = std::move(*m_pendingEnding);
     m_pendingEnding.reset();
+    if (m_recorder) {
+        appendBestLine(ending.summary, ending.game.difficulty, m_recorder->record(ending.game));
+        m_state.texts.m_strSummary = ending.summary;
+    }
     presentEnding(ending, *this);
     OnDraw();
 }
@@ -275,9 +284,13 @@ void CTAMRIView::paintEvent(QPaintEvent*)
     if (m_canvas.isNull())
         painter.fillRect(rect(), Qt::white);
     else
-        painter.drawImage(0, 0, m_canvas);
+        painter.drawImage(0, 0, m_state.aids.m_bPeeking ? m_peekCanvas : m_canvas);
     if (m_highlight)
         drawMoveHighlight(painter, m_state.board, *m_highlight);
+    const Flags& flags = m_state.flags;
+    if (m_state.aids.m_bCursorShown && flags.m_bGameOn && !flags.m_bHelpShown && !m_state.aids.m_bPeeking &&
+        flags.m_nLoadStatus == 0)
+        drawKeyboardCursor(painter, m_state.board, m_state.aids.m_cellCursor);
     // The board that closed the game is now on its way to the screen: the gong and the box may
     // follow, once this paint has been handed to the window system.
     if (m_pendingEnding)
@@ -294,17 +307,37 @@ void CTAMRIView::resizeEvent(QResizeEvent* event)
 
 void CTAMRIView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !layoutDone() || m_pendingEnding)
+    if (!layoutDone() || m_pendingEnding)
+        return;
+    if (event->button() == Qt::RightButton) {
+        beginPeek();
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
         return;
     const QPoint at = event->position().toPoint();
     if (onPress(m_state, Point{at.x(), at.y()}) != PressResult::ButtonClicked)
         return;
+    showDifficultyStep();
+}
+
+void CTAMRIView::showDifficultyStep()
+{
     {
         QPainter painter(&m_canvas);
         drawDifficultyButton(painter, m_state, m_fonts.button);
     }
     showTitle();
+    describeForScreenReaders();
     update();
+}
+
+void CTAMRIView::setDifficulty(int difficulty)
+{
+    for (int step = 0; step < 4 && m_state.flags.m_nDifficulty != difficulty; ++step)
+        stepDifficulty(m_state);
+    if (layoutDone() && m_state.flags.m_bHelpShown && !m_state.flags.m_bGameOn)
+        showDifficultyStep();
 }
 
 void CTAMRIView::mouseMoveEvent(QMouseEvent* event)
@@ -321,6 +354,10 @@ void CTAMRIView::mouseMoveEvent(QMouseEvent* event)
 
 void CTAMRIView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton) {
+        finishPeek();
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     if (m_highlight) {
@@ -330,19 +367,106 @@ void CTAMRIView::mouseReleaseEvent(QMouseEvent* event)
     if (!layoutDone() || m_pendingEnding)
         return;
     const QPoint at = event->position().toPoint();
-    const ReleaseOutcome outcome = onRelease(m_state, Point{at.x(), at.y()});
+    playOutcome(onRelease(m_state, Point{at.x(), at.y()}));
+}
+
+void CTAMRIView::playOutcome(const ReleaseOutcome& outcome)
+{
     switch (outcome.result) {
     case ReleaseResult::Moved:
         showMove(outcome.move);
+        describeForScreenReaders();
         break;
     case ReleaseResult::Solved:
         showMove(outcome.move);
         scheduleEnding(endGame(m_state, Ending::Done, m_clock));
+        describeForScreenReaders();
         break;
     case ReleaseResult::Ignored:
     case ReleaseResult::NoMove:
         break;
     }
+}
+
+void CTAMRIView::beginPeek()
+{
+    if (!startPeek(m_state))
+        return;
+    // The whole picture as the preview showed it, over a copy: the board itself stays untouched.
+    m_peekCanvas = m_canvas.copy();
+    PaintTarget target = paintTarget();
+    target.surface.pixels = reinterpret_cast<std::uint32_t*>(m_peekCanvas.bits());
+    paintPreview(target);
+    describeForScreenReaders();
+    update();
+}
+
+void CTAMRIView::finishPeek()
+{
+    if (!endPeek(m_state))
+        return;
+    m_peekCanvas = QImage();
+    describeForScreenReaders();
+    update();
+}
+
+bool CTAMRIView::handlePlayKey(QKeyEvent* event)
+{
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
+        return false;
+    const auto step = [this](CursorStep direction) {
+        if (moveCursor(m_state, direction))
+            update();
+        return true;
+    };
+    const auto turn = [this](StripeTurn way) {
+        playOutcome(turnAtCursor(m_state, way));
+        update();
+        return true;
+    };
+    switch (event->key()) {
+    case Qt::Key_Left:
+        return step(CursorStep::Left);
+    case Qt::Key_Right:
+        return step(CursorStep::Right);
+    case Qt::Key_Up:
+        return step(CursorStep::Up);
+    case Qt::Key_Down:
+        return step(CursorStep::Down);
+    case Qt::Key_Q:
+        return turn(StripeTurn::RowToUpperLeft);
+    case Qt::Key_C:
+        return turn(StripeTurn::RowToLowerRight);
+    case Qt::Key_Z:
+        return turn(StripeTurn::ColumnToLowerLeft);
+    case Qt::Key_E:
+        return turn(StripeTurn::ColumnToUpperRight);
+    case Qt::Key_P:
+        if (!event->isAutoRepeat())
+            beginPeek();
+        return true;
+    case Qt::Key_D:
+        if (stepDifficultyByKey(m_state))
+            showDifficultyStep();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CTAMRIView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_P && !event->isAutoRepeat())
+        finishPeek();
+    else
+        QWidget::keyReleaseEvent(event);
+}
+
+void CTAMRIView::describeForScreenReaders()
+{
+    const ScreenDescription screen = describeScreen(m_state);
+    setAccessibleName(toQString(screen.name));
+    setAccessibleDescription(toQString(screen.description));
 }
 
 void CTAMRIView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -380,6 +504,8 @@ GameKey gameKeyOf(int key)
 
 void CTAMRIView::keyPressEvent(QKeyEvent* event)
 {
+    if (layoutDone() && !m_pendingEnding && handlePlayKey(event))
+        return;
     const GameKey key = gameKeyOf(event->key());
     if (key == GameKey::Other) {
         QWidget::keyPressEvent(event);
@@ -430,7 +556,8 @@ void CTAMRIView::OnFilePrint()
 
 void CTAMRIView::playSound(int soundId)
 {
-    m_sound.play(soundId);
+    if (m_soundOn)
+        m_sound.play(soundId);
 }
 
 void CTAMRIView::setDocumentPathName(std::string_view pathName)

@@ -1,7 +1,9 @@
 #pragma once
 #include "puzzle/Ending.h"
 #include "puzzle/GameHost.h"
+#include "puzzle/GameRecorder.h"
 #include "puzzle/GameState.h"
+#include "puzzle/Mouse.h"
 #include "puzzle/StripeMoves.h"
 #include "puzzle/Painting.h"
 #include "puzzle/RandomGenerator.h"
@@ -44,6 +46,13 @@ public:
     void OnFilePrint();
 
     void setQuitFunction(QuitFunction quit) { m_quit = std::move(quit); }
+    // Where closed games are kept; none keeps nothing and the summary shows no bests.
+    void setGameRecorder(GameRecorder* recorder) { m_recorder = recorder; }
+    // Off: every sound is skipped, and nothing waits for it.
+    void setSoundOn(bool on) { m_soundOn = on; }
+    bool soundOn() const { return m_soundOn; }
+    // The difficulty of the next game, as the button and the title show it.
+    void setDifficulty(int difficulty);
     bool layoutDone() const { return m_state.layout.m_bLayoutDone; }
 
     const GameState& state() const { return m_state; }
@@ -66,6 +75,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     // GameHost: what the end of a game does outside the engine.
@@ -83,6 +93,12 @@ private:
     void showSummaryBox();
     void drawInstructionsNow(bool withButton);
     void showMove(const StripeMove& move);
+    void playOutcome(const ReleaseOutcome& outcome);
+    bool handlePlayKey(QKeyEvent* event);
+    void showDifficultyStep();
+    void beginPeek();
+    void finishPeek();
+    void describeForScreenReaders();
     void showBoard(bool overInstructions);
     // The ending runs once the view has put the last board on the screen: queued from the
     // paint that shows it, never inside the input handler that closed the game.
@@ -105,6 +121,9 @@ private:
     QTimer m_previewTimer;
     std::optional<EndingOutcome> m_pendingEnding;
     std::optional<StripeMove> m_highlight; // the move a release would make, shown while held
+    QImage m_peekCanvas;                   // the canvas with the whole picture, while peeking
+    GameRecorder* m_recorder = nullptr;
+    bool m_soundOn = true;
     QTimer m_endingFallback;
     QuitFunction m_quit;
 };

@@ -58,7 +58,7 @@ int playSolvedGame(GameState& state, const GamePlan& plan, SoakTable& table, Soa
     RandomGenerator random(plan.seed);
     startPreview(state, random, target, "/soak/picture.bmp");
     clock.time += kPreviewSeconds;
-    require(onPreviewTick(state, random, target), "the preview's tick did not start the game");
+    require(onPreviewTick(state, random, target, clock.now()), "the preview's tick did not start the game");
     require(!isSolved(state.board), "the scramble left the picture whole");
 
     const std::vector<test::Drag> drags = test::solvingDrags(state);

@@ -29,10 +29,12 @@ struct EndingRun {
         state.texts.m_strFileName = " -- /home/me/a.bmp";
         refreshTitle(state.texts, "12/15/26 23:49:09");
     }
+    // The summary as it has always read: without the game's time, which follows it.
     std::string end(Ending ending)
     {
         presentEnding(endGame(state, ending, clock), host);
-        return state.texts.m_strSummary;
+        const std::string& summary = state.texts.m_strSummary;
+        return summary.substr(0, summary.rfind("\r\n\r\nTime: "));
     }
 };
 
@@ -58,7 +60,8 @@ TEST(EndGame, SolvedGameOfTheWorkedExample)
                        "\r\n\r\nUp from: 15" + kClosing);
     const std::string title = "TAMRI (C) 2026 the TAMRI developers -- 12/15/26 23:49:09 -- Version D606  -- MED.";
     EXPECT_EQ(run.host.events,
-              (std::vector<std::string>{"path NONE", "title " + title, "sound 101", "summary " + summary}));
+              (std::vector<std::string>{"path NONE", "title " + title, "sound 101",
+                                        "summary " + summary + "\r\n\r\nTime: 12:00"}));
     EXPECT_EQ(run.state.counters.m_nPointsPerMinute, 21);
     EXPECT_EQ(run.state.counters.m_nLastPointsPerMinute, 21);
     EXPECT_EQ(run.state.counters.m_timeEnd, 12 * 60);

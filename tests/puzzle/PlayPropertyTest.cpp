@@ -48,7 +48,7 @@ TEST(PlayProperty, EveryScrambleUndoneByDragsEndsDoneWithFullMarks)
             RecordingHost host;
 
             startPreview(state, random, target, "/pictures/a.bmp");
-            ASSERT_TRUE(onPreviewTick(state, random, target));
+            ASSERT_TRUE(onPreviewTick(state, random, target, clock.now()));
             ASSERT_FALSE(isSolved(state.board));
             ASSERT_GT(pixelsOutOfPlace(canvas, picture), 0) << "the board shows the scramble";
 

@@ -1,0 +1,35 @@
+#pragma once
+#include "puzzle/GameState.h"
+#include "puzzle/Mouse.h"
+
+namespace tamri {
+
+// ---- A look at the whole picture ----
+
+// The right button or the look key goes down: while a game is in play the whole picture shows
+// until it comes up, and the look is counted. True when a look began.
+bool startPeek(GameState& state);
+// It comes up: true when a look ended, and the board must come back as it was.
+bool endPeek(GameState& state);
+
+// ---- Play without the mouse ----
+
+enum class CursorStep { Left, Right, Up, Down };
+
+// Moves the keyboard's cell one cell across or down the board (two half cells, to the next cell
+// of the diamond lattice); at an edge it stays. True when the board is in play, which also shows
+// the cell from then on.
+bool moveCursor(GameState& state, CursorStep step);
+
+// The four ways a stripe turns, named by where its picture goes.
+enum class StripeTurn { RowToLowerRight, RowToUpperLeft, ColumnToLowerLeft, ColumnToUpperRight };
+
+// The keyboard's drag: the stripe through the keyboard's cell turns one cell, as a drag from that
+// cell the same way would turn it. Paints nothing and ends nothing, like a release.
+ReleaseOutcome turnAtCursor(GameState& state, StripeTurn turn);
+
+// The difficulty key: on the home page, with no game on, what a click on the button does. True
+// when the difficulty stepped.
+bool stepDifficultyByKey(GameState& state);
+
+} // namespace tamri

@@ -1,0 +1,210 @@
+// The look at the whole picture, the keyboard's cell and its stripe turns, the time of a game and
+// what a screen reader is told: the rules without a window.
+#include "puzzle/Ending.h"
+#include "puzzle/PlayAids.h"
+#include "puzzle/ScreenDescription.h"
+
+#include "PuzzleFakes.h"
+
+#include <gtest/gtest.h>
+
+namespace tamri {
+namespace {
+
+using testing::FakeClock;
+
+// A game in play on the 1280 x 1024 layout, its row stripe 8 two cells out.
+GameState gameInPlay()
+{
+    GameState state = newGameState(0);
+    state.layout.m_rcClient = {0, 0, 1280, 1000};
+    buildGrid(state.board, 72, 104, 57);
+    state.board.m_anRowShift[8] = 2;
+    state.scramble.m_nLeastMoves = 2;
+    state.flags.m_bGameOn = true;
+    return state;
+}
+
+TEST(Peek, ShowsThePictureCountsAndRefusesMoves)
+{
+    GameState state = gameInPlay();
+    const BoardState before = state.board;
+    ASSERT_TRUE(startPeek(state));
+    EXPECT_EQ(state.aids.m_nPeeks, 1);
+    EXPECT_FALSE(startPeek(state)) << "one look at a time";
+
+    // Neither a drag nor a key turns a stripe while the picture is shown.
+    const Point v = state.board.m_ptCell[8][6];
+    const Point down{v.x + 72, v.y};
+    onPress(state, down);
+    EXPECT_EQ(onRelease(state, {down.x + 30, down.y + 20}).result, ReleaseResult::Ignored);
+    state.aids.m_cellCursor = {8, 6};
+    EXPECT_EQ(turnAtCursor(state, StripeTurn::RowToLowerRight).result, ReleaseResult::Ignored);
+    EXPECT_EQ(state.board.m_mapShown, before.m_mapShown);
+    EXPECT_EQ(state.board.m_anRowShift, before.m_anRowShift);
+    EXPECT_EQ(state.counters.m_nMoves, 0);
+
+    EXPECT_TRUE(endPeek(state));
+    EXPECT_FALSE(endPeek(state));
+    ASSERT_TRUE(startPeek(state));
+    EXPECT_EQ(state.aids.m_nPeeks, 2);
+}
+
+TEST(Peek, OnlyDuringAGameInPlay)
+{
+    const struct {
+        const char* name;
+        void (*set)(GameState&);
+    } states[] = {
+        {"no game", [](GameState& s) { s.flags.m_bGameOn = false; }},
+        {"instructions shown", [](GameState& s) { s.flags.m_bHelpShown = true; }},
+        {"preview", [](GameState& s) { s.flags.m_bPreviewTimer = true; }},
+        {"refused picture", [](GameState& s) { s.flags.m_nLoadStatus = 1; }},
+    };
+    for (const auto& s : states) {
+        GameState state = gameInPlay();
+        s.set(state);
+        EXPECT_FALSE(startPeek(state)) << s.name;
+        EXPECT_EQ(state.aids.m_nPeeks, 0) << s.name;
+    }
+}
+
+TEST(KeyboardCursor, MovesCellByCellAndStopsAtTheEdges)
+{
+    // Board positions (across, down) of the cursor's cell: across a + b - 8, down b - a + 8.
+    const struct {
+        CellRef from;
+        CursorStep step;
+        CellRef to;
+    } cases[] = {
+        {{9, 7}, CursorStep::Right, {10, 8}},  {{9, 7}, CursorStep::Left, {8, 6}},
+        {{9, 7}, CursorStep::Down, {8, 8}},    {{9, 7}, CursorStep::Up, {10, 6}},
+        {{12, 12}, CursorStep::Right, {12, 12}}, // across 16, the right edge
+        {{4, 4}, CursorStep::Left, {4, 4}},      // across 0, the left edge
+        {{14, 6}, CursorStep::Up, {14, 6}},      // down 0, the top edge
+        {{3, 7}, CursorStep::Down, {3, 7}},      // down 12, the bottom edge
+        {{6, 10}, CursorStep::Down, {6, 10}},    // the bottom edge's middle
+        {{6, 10}, CursorStep::Up, {7, 9}},
+    };
+    for (const auto& c : cases) {
+        GameState state = gameInPlay();
+        state.aids.m_cellCursor = c.from;
+        ASSERT_TRUE(isCell(c.from.a, c.from.b));
+        EXPECT_TRUE(moveCursor(state, c.step));
+        EXPECT_EQ(state.aids.m_cellCursor, c.to) << c.from.a << "," << c.from.b;
+        EXPECT_TRUE(state.aids.m_bCursorShown);
+    }
+    GameState homePage = newGameState(0);
+    homePage.flags.m_bHelpShown = true;
+    EXPECT_FALSE(moveCursor(homePage, CursorStep::Right));
+    EXPECT_FALSE(homePage.aids.m_bCursorShown) << "a mouse-only game never shows it";
+}
+
+TEST(KeyboardTurns, EachTurnIsTheMoveOfADragTheSameWay)
+{
+    const struct {
+        StripeTurn turn;
+        int dx, dy;
+    } ways[] = {
+        {StripeTurn::RowToLowerRight, 16, 12},
+        {StripeTurn::RowToUpperLeft, -16, -12},
+        {StripeTurn::ColumnToLowerLeft, -16, 12},
+        {StripeTurn::ColumnToUpperRight, 16, -12},
+    };
+    // Cells inside, on each edge, and at the ends of stripes that cannot turn.
+    for (const CellRef cell : {CellRef{8, 6}, CellRef{9, 7}, CellRef{3, 5}, CellRef{4, 4}, CellRef{14, 10},
+                               CellRef{12, 4}, CellRef{6, 10}, CellRef{16, 8}, CellRef{4, 8}}) {
+        ASSERT_TRUE(isCell(cell.a, cell.b)) << cell.a << "," << cell.b;
+        for (const auto& way : ways) {
+            GameState byKey = gameInPlay();
+            GameState byDrag = gameInPlay();
+            byKey.aids.m_cellCursor = cell;
+            const Point v = byDrag.board.m_ptCell[cell.a][cell.b];
+            const Point down{v.x + 72, v.y};
+            onPress(byDrag, down);
+            const ReleaseOutcome dragged = onRelease(byDrag, {down.x + way.dx, down.y + way.dy});
+            const ReleaseOutcome keyed = turnAtCursor(byKey, way.turn);
+            SCOPED_TRACE(::testing::Message() << "cell " << cell.a << "," << cell.b << " way " << static_cast<int>(way.turn));
+            EXPECT_EQ(keyed.result, dragged.result);
+            if (keyed.result == ReleaseResult::Moved || keyed.result == ReleaseResult::Solved) {
+                EXPECT_EQ(keyed.move, dragged.move);
+            }
+            EXPECT_TRUE(byKey.board.m_mapShown == byDrag.board.m_mapShown);
+            EXPECT_EQ(byKey.counters.m_nMoves, byDrag.counters.m_nMoves);
+        }
+    }
+}
+
+TEST(KeyboardTurns, TwoTurnsBackSolveTheGame)
+{
+    GameState state = gameInPlay();
+    state.aids.m_cellCursor = {8, 6};
+    EXPECT_EQ(turnAtCursor(state, StripeTurn::RowToLowerRight).result, ReleaseResult::Moved);
+    EXPECT_EQ(turnAtCursor(state, StripeTurn::RowToLowerRight).result, ReleaseResult::Solved);
+}
+
+TEST(DifficultyKey, StepsOnlyOnTheHomePage)
+{
+    GameState home = newGameState(0);
+    home.flags.m_bHelpShown = true;
+    EXPECT_TRUE(stepDifficultyByKey(home));
+    EXPECT_EQ(home.flags.m_nDifficulty, kMedium);
+    EXPECT_TRUE(home.texts.m_strTitle.ends_with(" -- MED."));
+
+    GameState playing = gameInPlay();
+    playing.flags.m_bHelpShown = true; // the instructions over a game
+    EXPECT_FALSE(stepDifficultyByKey(playing));
+    GameState blank = newGameState(0);
+    EXPECT_FALSE(stepDifficultyByKey(blank));
+    EXPECT_EQ(playing.flags.m_nDifficulty, kEasy);
+}
+
+TEST(GameTime, RunsFromTheScrambleToTheEnd)
+{
+    for (const auto& [seconds, text] : {std::pair{0, "0:00"}, {9, "0:09"}, {65, "1:05"}, {3725, "62:05"}}) {
+        GameState state = gameInPlay();
+        state.counters.m_timeGameStart = 1000;
+        state.aids.m_nPeeks = seconds > 60 ? 3 : 0;
+        FakeClock clock;
+        clock.time = 1000 + seconds;
+        const EndingOutcome ending = endGame(state, Ending::Quit, clock);
+        EXPECT_EQ(ending.game.seconds, seconds);
+        EXPECT_EQ(ending.game.peeks, state.aids.m_nPeeks);
+        const std::string closing = "press F2 to look at this box again.";
+        const std::string after = ending.summary.substr(ending.summary.find(closing) + closing.size());
+        EXPECT_EQ(after, "\r\n\r\nTime: " + std::string(text) +
+                             (seconds > 60 ? "\r\n\r\nLooks At The Picture: 3" : ""))
+            << "the new lines come after the summary's own text";
+    }
+}
+
+TEST(ScreenReaders, ToldWhereThePlayerIs)
+{
+    GameState state = newGameState(0);
+    state.flags.m_bHelpShown = true;
+    EXPECT_EQ(describeScreen(state).name, "TAMRI: home page, page 1 of 2, difficulty EASY");
+    state.flags.m_nHelpPage = 1;
+    state.flags.m_nDifficulty = kXtra;
+    EXPECT_EQ(describeScreen(state).name, "TAMRI: home page, page 2 of 2, difficulty XTRA");
+
+    state.flags.m_bHelpShown = false;
+    state.flags.m_bPreviewTimer = true;
+    EXPECT_EQ(describeScreen(state).name, "TAMRI: preview");
+
+    state = gameInPlay();
+    state.scramble.m_nGameDifficulty = kHard;
+    state.counters.m_nMoves = 1;
+    EXPECT_EQ(describeScreen(state).name, "TAMRI: playing at HARD, 1 move");
+    state.counters.m_nMoves = 7;
+    EXPECT_EQ(describeScreen(state).name, "TAMRI: playing at HARD, 7 moves");
+    EXPECT_NE(describeScreen(state).description.find("arrow keys"), std::string::npos);
+
+    FakeClock clock;
+    endGame(state, Ending::Quit, clock);
+    EXPECT_EQ(describeScreen(state).name, "TAMRI: game over, QUIT! Score: 0");
+    state.flags.m_nLoadStatus = 2;
+    EXPECT_EQ(describeScreen(state).name, "TAMRI: picture refused");
+}
+
+} // namespace
+} // namespace tamri
