@@ -233,7 +233,10 @@ int main(int argc, char** argv)
         for (Case& c : g_cases) {
             c.path = dir.filePath(QString::fromStdString(c.name) + "." + c.format);
             QImageWriter writer(c.path, c.format);
-            writer.setQuality(90);
+            // Quality 90 for the JPEG; the PNG at Qt's default compression (its quality setting
+            // would trade compression away).
+            if (QByteArrayView(c.format) == "jpeg")
+                writer.setQuality(90);
             if (!writer.write(photo)) {
                 std::fprintf(stderr, "cannot write %s\n", c.name.c_str());
                 return 1;
