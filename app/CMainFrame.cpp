@@ -3,21 +3,32 @@
 #include "app/AboutBox.h"
 #include "app/GameAreaChoice.h"
 #include "app/OpenCommand.h"
+#include "app/Preferences.h"
 #include "app/RecentFiles.h"
+#include "app/RecordsKeeper.h"
+#include "app/RecordsStore.h"
+#include "app/RecordsWindow.h"
+#include "app/Settings.h"
 #include "app/SamplePictures.h"
 #include "app/WorkAreaProbe.h"
 #include "picture/CTAMRIDoc.h"
 #include "ui/CTAMRIView.h"
 #include "ui/Messages.h"
+#include "ui/PictureFormats.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
+#include <QTimer>
 #include <QWindow>
 
 namespace tamri {
@@ -50,10 +61,69 @@ CMainFrame::CMainFrame(CTAMRIDoc& doc, CTAMRIView& view, RecentFiles& recent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("TAMRI - Untitled"));
     setCentralWidget(&m_view);
+    setAcceptDrops(true);
     buildMenus();
     addDoNothingShortcuts();
     m_settleTimer.setSingleShot(true);
     connect(&m_settleTimer, &QTimer::timeout, this, &CMainFrame::onSizeSettled);
+    connect(&m_view, &CTAMRIView::difficultyChanged, this, &CMainFrame::savePreferences);
+}
+
+CMainFrame::~CMainFrame()
+{
+    m_view.setGameRecorder(nullptr);
+}
+
+void CMainFrame::keepPreferencesIn(QSettings& settings)
+{
+    m_settings = &settings;
+    const Preferences preferences = loadPreferences(settings);
+    m_view.setDifficulty(preferences.difficulty);
+    m_view.setSoundOn(preferences.sound);
+    m_soundAction->setChecked(preferences.sound);
+    m_cropAction->setChecked(preferences.cropToFit);
+}
+
+void CMainFrame::savePreferences()
+{
+    if (!m_settings)
+        return;
+    tamri::savePreferences(*m_settings, {m_view.state().flags.m_nDifficulty, m_soundAction->isChecked(),
+                                         m_cropAction->isChecked()});
+}
+
+void CMainFrame::keepRecordsIn(RecordsStore& store)
+{
+    m_records = &store;
+    m_keeper = std::make_unique<RecordsKeeper>(store);
+    m_view.setGameRecorder(m_keeper.get());
+}
+
+void CMainFrame::onRecords()
+{
+    if (!m_records)
+        return;
+    showRecordsWindow(*m_records, this);
+    if (const QString problem = m_records->takeProblem(); !problem.isEmpty())
+        reportSettingsProblem(problem);
+    m_view.OnDraw();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls() && event->mimeData()->urls().constFirst().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.constFirst().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    // Opening may show a message box: not inside the drop's own handling.
+    const QString path = urls.constFirst().toLocalFile();
+    QTimer::singleShot(0, this, [this, path] { openFile(path); });
 }
 
 void CMainFrame::buildMenus()
@@ -64,6 +134,19 @@ void CMainFrame::buildMenus()
     m_fileMenu->addSeparator();
     QAction* print = m_fileMenu->addAction(QStringLiteral("&Print...\tCtrl+P"), &m_view, &CTAMRIView::OnFilePrint);
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_fileMenu->addSeparator();
+    QAction* records = m_fileMenu->addAction(QStringLiteral("&Records...\tCtrl+R"), this, &CMainFrame::onRecords);
+    records->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_cropAction = m_fileMenu->addAction(QStringLiteral("&Crop to Fit"), this, &CMainFrame::savePreferences);
+    m_cropAction->setCheckable(true);
+    m_soundAction = m_fileMenu->addAction(QStringLiteral("&Sound\tCtrl+M"));
+    m_soundAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    m_soundAction->setCheckable(true);
+    m_soundAction->setChecked(true);
+    connect(m_soundAction, &QAction::toggled, this, [this](bool on) {
+        m_view.setSoundOn(on);
+        savePreferences();
+    });
     m_fileMenu->addSeparator();
     m_recentPlaceholder = m_fileMenu->addAction(QStringLiteral("Recent File"));
     m_recentPlaceholder->setEnabled(false);
@@ -130,8 +213,8 @@ QString CMainFrame::openDialogFolder() const
 
 void CMainFrame::onFileOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), openDialogFolder(),
-                                                      QStringLiteral("All Files (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Open"), openDialogFolder(), openDialogFilter());
     if (path.isEmpty())
         m_view.OnDraw();
     else
@@ -141,14 +224,20 @@ void CMainFrame::onFileOpen()
 void CMainFrame::openFile(const QString& path)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const OpenOutcome outcome = openPicture(m_doc, path);
+    const OpenOutcome outcome = openPicture(m_doc, path, OpenOptions{m_cropAction->isChecked()});
     QApplication::restoreOverrideCursor();
     switch (outcome.result) {
     case OpenResult::SamePath:
         return;
     case OpenResult::Opened:
-        m_recent.add(outcome.path);
-        rebuildRecentMenu();
+        // Only a picture that starts a game goes on the list; a refused one would only send the
+        // Open dialog back to its folder.
+        if (m_doc.m_bNewPicture && m_doc.m_nLoadStatus == LoadStatus::kAccepted && isReadExtension(outcome.path)) {
+            m_recent.add(outcome.path);
+            rebuildRecentMenu();
+            if (m_keeper)
+                m_keeper->setPicture(outcome.path);
+        }
         break;
     case OpenResult::CannotOpen:
         if (outcome.forgetRecent) {
@@ -167,10 +256,10 @@ void CMainFrame::openFile(const QString& path)
 
 void CMainFrame::onFileNew()
 {
+    // The document forgets its file, so that it can be opened again; the game in view, or the
+    // preview under way, goes on untouched.
     m_doc.OnNewDocument();
-    m_doc.SetPathName(std::string());
-    setWindowTitle(QStringLiteral("TAMRI - Untitled"));
-    m_view.OnDraw();
+    m_view.forgetPictureName();
 }
 
 void CMainFrame::onAbout()

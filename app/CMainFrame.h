@@ -7,15 +7,21 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QMenu;
+class QSettings;
 
 namespace tamri {
 
 class CTAMRIDoc;
 class CTAMRIView;
 class RecentFiles;
+class RecordsKeeper;
+class RecordsStore;
 
 // The main window: a title bar and the File and Help menus over the view. It has no toolbar,
 // no status bar and no sizing border; the game area keeps the size it starts with.
@@ -23,6 +29,7 @@ class CMainFrame final : public QMainWindow {
     Q_OBJECT
 public:
     CMainFrame(CTAMRIDoc& doc, CTAMRIView& view, RecentFiles& recent);
+    ~CMainFrame() override;
 
     // Shows the window with the game area it keeps for the whole run (exactly `clientSize` if one
     // is given), waits until the window manager has framed it, then paints the first screen and
@@ -32,12 +39,24 @@ public:
     // File Open on `path`: the same steps as choosing it in the dialog.
     void openFile(const QString& path);
 
+    // The player's remembered choices (difficulty, sound, Crop to Fit): read now and written at
+    // each change. Without it they last for the run.
+    void keepPreferencesIn(QSettings& settings);
+    // The lasting records: each game's end is kept there, and Records... shows them.
+    void keepRecordsIn(RecordsStore& store);
+
 Q_SIGNALS:
     // The first screen has been painted (and the command line's file opened).
     void started();
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void buildMenus();
+    void savePreferences();
+    void onRecords();
     void addDoNothingShortcuts();
     void rebuildRecentMenu();
     void onFileOpen();
@@ -58,6 +77,11 @@ private:
     QList<QAction*> m_recentActions;
     QAction* m_recentPlaceholder = nullptr;
     QAction* m_afterRecent = nullptr;
+    QAction* m_soundAction = nullptr;
+    QAction* m_cropAction = nullptr;
+    QSettings* m_settings = nullptr;
+    RecordsStore* m_records = nullptr;
+    std::unique_ptr<RecordsKeeper> m_keeper;
 
     // Start-up: the window manager's frame is taken once it has stopped changing.
     QTimer m_settleTimer;

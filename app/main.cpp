@@ -1,6 +1,8 @@
+#include "BuildInfo.h"
 #include "app/CMainFrame.h"
 #include "app/CommandLine.h"
 #include "app/RecentFiles.h"
+#include "app/RecordsStore.h"
 #include "app/Settings.h"
 #include "app/ShellCommands.h"
 #include "app/TerminationSignal.h"
@@ -8,6 +10,7 @@
 #include "resources/ResourcePaths.h"
 #include "ui/CSummaryDlg.h"
 #include "ui/CTAMRIView.h"
+#include "ui/DrawingTypes.h"
 #include "ui/Messages.h"
 #include "ui/SoundPlayer.h"
 #include "ui/SystemClock.h"
@@ -20,6 +23,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -52,8 +56,14 @@ int runGame(const CommandLine& commandLine)
     tamri::SystemClock clock;
     const auto seed = commandLine.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
 
+    tamri::RecordsStore records;
+    if (const QString problem = records.takeProblem(); !problem.isEmpty())
+        tamri::reportSettingsProblem(problem);
+
     auto* view = new tamri::CTAMRIView(doc, summary, sound, clock, seed);
     tamri::CMainFrame frame(doc, *view, recent);
+    frame.keepPreferencesIn(*settings);
+    frame.keepRecordsIn(records);
     summary.setParent(&frame, summary.windowFlags());
     if (qEnvironmentVariableIsSet("TAMRI_QUIT_AFTER_START"))
         quitOnceStarted(frame);
@@ -86,7 +96,8 @@ int main(int argc, char** argv)
         std::fputs(qPrintable(tamri::usageText()), stdout);
         return 0;
     case CommandLine::Action::Version:
-        std::printf("TAMRI Version D606 (tamri %s)\n", TAMRI_VERSION);
+        std::printf("TAMRI Version %s (release %s)\n", std::string(tamri::kGameLabel).c_str(),
+                    std::string(tamri::kReleaseVersion).c_str());
         return 0;
     case CommandLine::Action::Error:
         std::fprintf(stderr, "tamri: %s\nTry 'tamri --help' for more information.\n", qPrintable(commandLine.error));
@@ -103,9 +114,9 @@ int main(int argc, char** argv)
     // The settings' location the game has always used.
     QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     QApplication::setApplicationName(QStringLiteral("TAMRI"));
-    QApplication::setApplicationVersion(QStringLiteral(TAMRI_VERSION));
+    QApplication::setApplicationVersion(tamri::toQString(tamri::kReleaseVersion));
     // Ties the window to its menu entry and icon on desktops that look the window up by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tamri.tamri"));
+    QGuiApplication::setDesktopFileName(tamri::toQString(tamri::kAppId));
     QApplication::setWindowIcon(tamri::appIcon());
     // Without a display no one can answer a message box.
     tamri::sendMessagesToStandardError(QGuiApplication::platformName() == u"offscreen");

@@ -330,14 +330,25 @@ void CTAMRIView::showDifficultyStep()
     showTitle();
     describeForScreenReaders();
     update();
+    Q_EMIT difficultyChanged(m_state.flags.m_nDifficulty);
+}
+
+void CTAMRIView::forgetPictureName()
+{
+    m_state.texts.m_strFileName = std::string(" ");
+    rebuildTitle(m_state.texts);
+    showTitle();
 }
 
 void CTAMRIView::setDifficulty(int difficulty)
 {
     for (int step = 0; step < 4 && m_state.flags.m_nDifficulty != difficulty; ++step)
         stepDifficulty(m_state);
-    if (layoutDone() && m_state.flags.m_bHelpShown && !m_state.flags.m_bGameOn)
-        showDifficultyStep();
+    if (layoutDone() && m_state.flags.m_bHelpShown && !m_state.flags.m_bGameOn) {
+        QPainter painter(&m_canvas);
+        drawDifficultyButton(painter, m_state, m_fonts.button);
+        update();
+    }
 }
 
 void CTAMRIView::mouseMoveEvent(QMouseEvent* event)

@@ -53,6 +53,8 @@ public:
     bool soundOn() const { return m_soundOn; }
     // The difficulty of the next game, as the button and the title show it.
     void setDifficulty(int difficulty);
+    // File New: the title stops naming the picture; what is on the screen stays as it is.
+    void forgetPictureName();
     bool layoutDone() const { return m_state.layout.m_bLayoutDone; }
 
     const GameState& state() const { return m_state; }
@@ -66,6 +68,10 @@ public:
 
     // The load-status message for a picture whose size the reader cannot take.
     static const QString kSizeOutOfRangeMessage;
+
+Q_SIGNALS:
+    // The player stepped the difficulty, with the button or its key.
+    void difficultyChanged(int difficulty);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
