@@ -35,11 +35,10 @@ bool moveCursor(GameState& state, CursorStep step)
     if (!boardInPlay(state))
         return false;
     CellRef& cell = state.aids.m_cellCursor;
-    // Across the board is a + b, down it is b - a: a whole cell is two of either.
-    const CellRef next = step == CursorStep::Right ? CellRef{cell.a + 1, cell.b + 1}
-                         : step == CursorStep::Left ? CellRef{cell.a - 1, cell.b - 1}
-                         : step == CursorStep::Down ? CellRef{cell.a - 1, cell.b + 1}
-                                                    : CellRef{cell.a + 1, cell.b - 1};
+    const CellRef next = step == CursorStep::Right ? CellRef{cell.a, cell.b + 1}
+                         : step == CursorStep::Left ? CellRef{cell.a, cell.b - 1}
+                         : step == CursorStep::Up   ? CellRef{cell.a + 1, cell.b}
+                                                    : CellRef{cell.a - 1, cell.b};
     if (isCell(next.a, next.b))
         cell = next;
     state.aids.m_bCursorShown = true;

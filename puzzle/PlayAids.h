@@ -16,9 +16,10 @@ bool endPeek(GameState& state);
 
 enum class CursorStep { Left, Right, Up, Down };
 
-// Moves the keyboard's cell one cell across or down the board (two half cells, to the next cell
-// of the diamond lattice); at an edge it stays. True when the board is in play, which also shows
-// the cell from then on.
+// Moves the keyboard's cell to the next cell along one of the stripes through it: Right and Left
+// along its row stripe (down-right and up-left), Up and Down along its column stripe (up-right and
+// down-left), the only neighbours a diamond shares a side with. At an edge it stays. True when the
+// board is in play, which also shows the cell from then on.
 bool moveCursor(GameState& state, CursorStep step);
 
 // The four ways a stripe turns, named by where its picture goes.

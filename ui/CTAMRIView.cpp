@@ -545,6 +545,7 @@ void CTAMRIView::keyPressEvent(QKeyEvent* event)
         return;
     case KeyAction::QuitGame:
         scheduleEnding(std::move(outcome.ending));
+        describeForScreenReaders();
         return;
     case KeyAction::DismissRefusal:
         m_doc.m_nLoadStatus = LoadStatus::kAccepted;
@@ -552,6 +553,7 @@ void CTAMRIView::keyPressEvent(QKeyEvent* event)
         OnDraw();
         return;
     }
+    describeForScreenReaders();
     update();
 }
 

@@ -69,22 +69,27 @@ TEST(Peek, OnlyDuringAGameInPlay)
     }
 }
 
-TEST(KeyboardCursor, MovesCellByCellAndStopsAtTheEdges)
+TEST(KeyboardCursor, MovesAlongTheStripesAndStopsAtTheEdges)
 {
-    // Board positions (across, down) of the cursor's cell: across a + b - 8, down b - a + 8.
+    // A cell's place on the board, in half cells: across a + b - 8 (0..16), down b - a + 8 (0..12).
     const struct {
         CellRef from;
         CursorStep step;
         CellRef to;
     } cases[] = {
-        {{9, 7}, CursorStep::Right, {10, 8}},  {{9, 7}, CursorStep::Left, {8, 6}},
-        {{9, 7}, CursorStep::Down, {8, 8}},    {{9, 7}, CursorStep::Up, {10, 6}},
-        {{12, 12}, CursorStep::Right, {12, 12}}, // across 16, the right edge
-        {{4, 4}, CursorStep::Left, {4, 4}},      // across 0, the left edge
+        {{9, 7}, CursorStep::Right, {9, 8}},     {{9, 7}, CursorStep::Left, {9, 6}},
+        {{9, 7}, CursorStep::Up, {10, 7}},       {{9, 7}, CursorStep::Down, {8, 7}},
+        {{12, 12}, CursorStep::Right, {12, 12}}, // across 16, the right corner
+        {{12, 12}, CursorStep::Up, {12, 12}},
+        {{12, 12}, CursorStep::Left, {12, 11}},
+        {{4, 4}, CursorStep::Left, {4, 4}},      // across 0, the left corner
+        {{4, 4}, CursorStep::Down, {4, 4}},
         {{14, 6}, CursorStep::Up, {14, 6}},      // down 0, the top edge
-        {{3, 7}, CursorStep::Down, {3, 7}},      // down 12, the bottom edge
-        {{6, 10}, CursorStep::Down, {6, 10}},    // the bottom edge's middle
-        {{6, 10}, CursorStep::Up, {7, 9}},
+        {{14, 6}, CursorStep::Left, {14, 6}},
+        {{14, 6}, CursorStep::Right, {14, 7}},
+        {{6, 10}, CursorStep::Down, {6, 10}},    // down 12, the bottom edge
+        {{6, 10}, CursorStep::Right, {6, 10}},
+        {{6, 10}, CursorStep::Up, {7, 10}},
     };
     for (const auto& c : cases) {
         GameState state = gameInPlay();

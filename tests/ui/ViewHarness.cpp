@@ -49,6 +49,7 @@ ModalCloser::ModalCloser()
 ViewHarness::ViewHarness(QSize client, std::uint32_t seed)
 {
     view = std::make_unique<CTAMRIView>(doc, summary, sound, clock, seed);
+    m_input = view.get();
     view->setQuitFunction([this](int status) { quits.push_back(status); });
     view->setFixedSize(client);
     view->show();
@@ -59,7 +60,7 @@ OpenResult ViewHarness::open(const QString& path)
 {
     const OpenOutcome outcome = openPicture(doc, path);
     if (outcome.result != OpenResult::SamePath)
-        view->OnDraw();
+        m_input->OnDraw();
     return outcome.result;
 }
 
@@ -77,14 +78,14 @@ QString ViewHarness::writePicture(const QString& name, int width, int height, bo
 
 void ViewHarness::drag(QPoint from, QPoint to)
 {
-    QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
-    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, to);
+    QTest::mousePress(m_input, Qt::LeftButton, {}, from);
+    QTest::mouseRelease(m_input, Qt::LeftButton, {}, to);
     settle();
 }
 
 void ViewHarness::key(Qt::Key key)
 {
-    QTest::keyClick(view.get(), key);
+    QTest::keyClick(m_input, key);
     settle();
 }
 
@@ -92,7 +93,7 @@ void ViewHarness::settle()
 {
     // Boxes opened meanwhile run their own loops and are closed there by a ModalCloser.
     QTest::qWait(1);
-    for (int waited = 0; view->endingPending() && waited < 5000; waited += 5)
+    for (int waited = 0; m_input->endingPending() && waited < 5000; waited += 5)
         QTest::qWait(5);
 }
 

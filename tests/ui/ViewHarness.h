@@ -74,15 +74,18 @@ public:
     void key(Qt::Key key);
     void settle();
     // The canvas pixel at (x, y) as 0xffRRGGBB.
-    QRgb pixel(int x, int y) const { return view->canvas().pixel(x, y); }
+    QRgb pixel(int x, int y) const { return m_input->canvas().pixel(x, y); }
 
     CTAMRIDoc doc;
     CSummaryDlg summary;
     RecordingSound sound;
     SettableClock clock;
-    std::unique_ptr<CTAMRIView> view;
+    std::unique_ptr<CTAMRIView> view; // released to a main window by tests that make one
     std::vector<int> quits;
     QTemporaryDir folder;
+
+private:
+    CTAMRIView* m_input; // the view, wherever it belongs by now
 };
 
 } // namespace tamri::test
