@@ -4,16 +4,18 @@
 # Screenshots of the home page, the preview, the board, the solved board and the summary go to
 # OUT_DIR.
 # Usage: play_game.sh TAMRI PLAN_DRAGS PICTURE OUT_DIR
-# E2E_SLOW=N stretches every wait N times, for a game run under valgrind.
+# E2E_SLOW=N stretches every wait N times, for a game run under valgrind. E2E_SCALE=2 plays it on
+# a screen of two device pixels to each pixel of the game (QT_SCALE_FACTOR).
 set -euo pipefail
 tamri=$1 plan=$2 picture=$3 out=$4
 slow=${E2E_SLOW:-1}
+scale=${E2E_SCALE:-1}
 pause() { sleep "$(awk -v s="$1" -v f="$slow" 'BEGIN { print s * f }')"; }
 size=1280x1024 seed=42 difficulty=1
 mkdir -p "$out"
 source "$(dirname "${BASH_SOURCE[0]}")/headless.sh"
-start_display 1600x1200
-"$tamri" --size "$size" --seed "$seed" "$picture" >"$work/tamri.log" 2>&1 &
+start_display "$((1600 * scale))x$((1200 * scale))"
+QT_SCALE_FACTOR=$scale "$tamri" --size "$size" --seed "$seed" "$picture" >"$work/tamri.log" 2>&1 &
 game=$!
 window=$(timeout $((20 * slow)) xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | head -n 1) \
     || fail "no game window"
@@ -25,7 +27,7 @@ pause 3
 shot board
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
-client_height=${size#*x}
+client_height=$((${size#*x} * scale)) # xdotool speaks device pixels, the plan game pixels
 origin_x=$X origin_y=$((Y + HEIGHT - client_height)) # the menu bar sits above the game area
 "$plan" "$size" "$seed" "$difficulty" >"$work/drags"
 [ -s "$work/drags" ] || fail "no drags planned"
@@ -33,8 +35,8 @@ last=""
 while read -r x1 y1 x2 y2; do
     # Two presses on one spot within the double-click time would make a double-click.
     [ "$last" = "$x1 $y1" ] && pause 0.6
-    xdotool mousemove $((origin_x + x1)) $((origin_y + y1)) mousedown 1 \
-        mousemove $((origin_x + x2)) $((origin_y + y2)) mouseup 1
+    xdotool mousemove $((origin_x + x1 * scale)) $((origin_y + y1 * scale)) mousedown 1 \
+        mousemove $((origin_x + x2 * scale)) $((origin_y + y2 * scale)) mouseup 1
     last="$x1 $y1"
     sleep 0.05
 done <"$work/drags"
