@@ -71,9 +71,9 @@ void drawKeyboardCursor(QPainter& painter, const BoardState& board, CellRef cell
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0, 0, 0, 200), std::max<qreal>(4, u / 10), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(QColor(0, 0, 0, 200), std::max<qreal>(5, u / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolygon(diamond);
-    painter.setPen(QPen(QColor(255, 255, 255), std::max<qreal>(2, u / 20), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(QColor(255, 255, 255), std::max<qreal>(3, u / 14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolygon(diamond);
     painter.restore();
 }
