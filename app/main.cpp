@@ -70,6 +70,8 @@ int runGame(const CommandLine& commandLine)
     tamri::closeWindowsOnTermination();
     frame.start(commandLine.clientSize, commandLine.file);
     const int status = QApplication::exec();
+    // Everything worth keeping is written as it changes; the window is gone, so the end is prompt.
+    sound.leaveDevicesOpenAtExit();
     summary.setParent(nullptr);
     return status;
 }

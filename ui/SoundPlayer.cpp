@@ -34,7 +34,7 @@ struct WavFree {
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
-    if (m_audio != Audio::Ready)
+    if (m_audio != Audio::Ready || m_leaveOpen)
         return;
     const SdlAudioLibrary& sdl = *SdlAudioLibrary::get();
     for (const OpenDevice& open : m_devices)

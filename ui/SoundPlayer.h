@@ -25,6 +25,11 @@ public:
 
     void play(int id) override;
 
+    // For a program about to end: the output devices are left for the system to close. Closing
+    // one waits for its mixing thread, which on some drivers takes most of a second each, and
+    // the player would hold the program's end that long after its window has gone.
+    void leaveDevicesOpenAtExit() { m_leaveOpen = true; }
+
 private:
     bool ensureAudio();
     std::uint32_t deviceFor(const SDL_AudioSpec& format);
@@ -40,6 +45,7 @@ private:
 
     enum class Audio { Untried, Ready, Unavailable };
     Audio m_audio = Audio::Untried;
+    bool m_leaveOpen = false;
 };
 
 } // namespace tamri

@@ -63,10 +63,12 @@ xdotool key Return # the box's default button, Exit
 pause 0.5
 xdotool search --onlyvisible --pid "$game" 2>/dev/null | grep -qvx "$window" && fail "the summary box did not close"
 shot home
+closed_at=$(date +%s%N)
 xdotool key alt+F4
 
 status=0
 timeout $((10 * slow)) tail --pid="$game" -f /dev/null || fail "the game did not end after Alt+F4"
+echo "e2e: the program ended $(( ($(date +%s%N) - closed_at) / 1000000 )) ms after Alt+F4"
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/tamri.log")"
 echo "e2e: solved in $(wc -l <"$work/drags") drags; screenshots in $out"
