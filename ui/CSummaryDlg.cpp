@@ -7,6 +7,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tamri {
 namespace {
 
@@ -34,9 +37,11 @@ CSummaryDlg::CSummaryDlg(QWidget* parent)
     const QFontMetrics metrics(font);
     const DialogUnits units{metrics.averageCharWidth(), metrics.height()};
 
-    setFixedSize(units.rect(0, 0, 320, 212).size());
+    m_baseSize = units.rect(0, 0, 320, 212).size();
+    setFixedSize(m_baseSize);
     // A raised frame of its own, since the window has no title bar.
     auto* frame = new QFrame(this);
+    m_frame = frame;
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(2);
     frame->setGeometry(rect());
@@ -52,10 +57,13 @@ CSummaryDlg::CSummaryDlg(QWidget* parent)
     m_edit->setAutoFillBackground(false);
     m_edit->viewport()->setAutoFillBackground(false);
     m_edit->setGeometry(units.rect(14, 10, 293, 178));
+    m_baseEdit = m_edit->geometry();
 
     auto* exit = new QPushButton(QStringLiteral("Exit"), this);
     exit->setDefault(true);
     exit->setGeometry(units.rect(135, 194, 50, 14));
+    m_exit = exit;
+    m_baseExit = exit->geometry();
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -71,10 +79,24 @@ int CSummaryDlg::DoModal()
     centred.setAlignment(Qt::AlignHCenter);
     cursor.mergeBlockFormat(centred);
     m_edit->moveCursor(QTextCursor::Start);
+    fitToText();
 
     if (parentWidget())
         move(parentWidget()->window()->geometry().center() - rect().center());
     return exec();
+}
+
+void CSummaryDlg::fitToText()
+{
+    // The box keeps its size while the text fits; a longer one (a long run's records, the game's
+    // time and bests) makes it taller rather than cut its last lines.
+    m_edit->document()->setTextWidth(m_edit->viewport()->width());
+    const int needed = static_cast<int>(std::ceil(m_edit->document()->size().height())) + 2 * m_edit->frameWidth();
+    const int extra = std::max(0, needed - m_baseEdit.height());
+    setFixedSize(m_baseSize + QSize(0, extra));
+    m_frame->setGeometry(rect());
+    m_edit->setGeometry(m_baseEdit.adjusted(0, 0, 0, extra));
+    m_exit->setGeometry(m_baseExit.translated(0, extra));
 }
 
 QString CSummaryDlg::shownText() const

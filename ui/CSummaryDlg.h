@@ -22,7 +22,14 @@ public:
     QString shownText() const; // what the text area holds, for tests
 
 private:
+    void fitToText();
+
     QTextEdit* m_edit = nullptr;
+    QWidget* m_frame = nullptr;
+    QWidget* m_exit = nullptr;
+    QSize m_baseSize;
+    QRect m_baseEdit;
+    QRect m_baseExit;
 };
 
 } // namespace tamri

@@ -95,5 +95,6 @@ end_game() {
     fi
 }
 
-# The game keeps its settings away from the user's and plays its sounds to SDL's silent driver.
-export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+# The game keeps its settings and records away from the user's and plays its sounds to SDL's silent
+# driver.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy

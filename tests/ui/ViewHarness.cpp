@@ -19,6 +19,7 @@ void runProgram(QProcess& game, const QStringList& arguments, const QString& con
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("XDG_CONFIG_HOME", configFolder);
+    environment.insert("XDG_DATA_HOME", configFolder + "/data"); // the records, kept apart likewise
     if (quitAfterStart)
         environment.insert("TAMRI_QUIT_AFTER_START", "1");
     game.setProcessEnvironment(environment);
