@@ -18,6 +18,11 @@ const QString CAboutDlg::kKeysLine = QStringLiteral(
     "To view the instructions or to change the difficulty,  press F1. To print the instructions, "
     "press Ctrl and P. To quit a game, press the End key. To exit, press Alt and F4. ");
 
+const QString CAboutDlg::kLicenceLine =
+    QStringLiteral("Release ") + toQString(kReleaseVersion) +
+    QStringLiteral(". TAMRI is free software: you may share and change it under the GNU General Public License, "
+                   "version 3 or (at your option) any later version. It comes with no warranty.");
+
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent)
 {
@@ -31,8 +36,11 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     auto* version = new QLabel(kVersionLine, this);
     auto* notice = new QLabel(toQString(makerNotice()), this);
     auto* keys = new QLabel(kKeysLine, this);
-    for (QLabel* label : {version, notice, keys})
+    auto* licence = new QLabel(kLicenceLine, this);
+    for (QLabel* label : {version, notice, keys, licence})
         label->setTextFormat(Qt::PlainText);
+    licence->setWordWrap(true);
+    licence->setObjectName(QStringLiteral("licence"));
     keys->setWordWrap(true);
     keys->setObjectName(QStringLiteral("keys"));
 
@@ -46,6 +54,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     layout->addWidget(notice, 1, 1);
     layout->addWidget(ok, 0, 2, Qt::AlignTop);
     layout->addWidget(keys, 2, 0, 1, 3);
+    layout->addWidget(licence, 3, 0, 1, 3);
     layout->setColumnStretch(1, 1);
     setMinimumWidth(520);
 }

@@ -11,6 +11,8 @@ public:
 
     static const QString kVersionLine;
     static const QString kKeysLine;
+    // The release number and the licence, under the box's own lines.
+    static const QString kLicenceLine;
 };
 
 } // namespace tamri
