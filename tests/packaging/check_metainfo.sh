@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The AppStream metainfo validates, names the project's licence and version (as its newest
-# release), and shows
-# only screenshots the repository has (once it has a screenshots folder).
+# release), and shows only screenshots the repository has (once it has a screenshots folder).
 # Usage: check_metainfo.sh METAINFO VERSION SCREENSHOT_DIR
 set -euo pipefail
 metainfo=$1 version=$2 screenshots=$3
