@@ -2,6 +2,8 @@
 // Usage: samplegen OUTDIR
 // Each scene is drawn in coordinates relative to the picture, so every size shows the same scene.
 // Flat colours and hard edges keep the stripes easy to follow once scrambled.
+#include "puzzle/SampleSizes.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -303,11 +305,8 @@ int main(int argc, char** argv)
     struct Scene { const char* name; int bits; void (*draw)(Canvas&); };
     const Scene scenes[] = {{"balloons", 24, drawBalloons}, {"lighthouse", 24, drawLighthouse},
                             {"mosaic", 8, drawMosaic},      {"garden", 8, drawGarden}};
-    // The classic 4:3 and 5:4 screens, and today's 16:9 ones.
-    const std::array<std::array<int, 2>, 6> sizes = {
-        {{800, 600}, {1024, 768}, {1280, 1024}, {1366, 768}, {1600, 1200}, {1920, 1080}}};
     for (const Scene& scene : scenes)
-        for (const auto& [w, h] : sizes) {
+        for (const auto& [w, h] : tamri::kSampleSizes) {
             Canvas canvas(w, h);
             scene.draw(canvas);
             const std::string path = std::string(argv[1]) + "/" + scene.name + "-" + std::to_string(w) + "x" +
