@@ -6,7 +6,7 @@
 //   full_decode    QImageReader::read alone: the plain full decode
 // After the runs it prints the ratios of the medians and the peak memory of one load each.
 #include "bench/picture/MedianReporter.h"
-#include "bench/picture/PeakMemory.h"
+#include "tests/support/MemoryUse.h"
 #include "picture/CTAMRIDoc.h"
 #include "ui/PictureDecoder.h"
 
@@ -28,6 +28,9 @@
 
 namespace tamri::bench {
 namespace {
+
+using test::measureEachLoadOnItsOwn;
+using test::peakKiB;
 
 constexpr int kScreenWidth = 1280, kScreenHeight = 1000;
 

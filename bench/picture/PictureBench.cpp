@@ -11,7 +11,7 @@
 // Files are written to a temporary directory at start and read with the page cache warm. After
 // the runs the program prints the ratios of the medians and the peak memory of one load each.
 #include "bench/picture/MedianReporter.h"
-#include "bench/picture/PeakMemory.h"
+#include "tests/support/MemoryUse.h"
 #include "picture/CTAMRIDoc.h"
 #include "tests/support/BmpWriter.h"
 
@@ -42,6 +42,9 @@
 
 namespace tamri::bench {
 namespace {
+
+using test::measureEachLoadOnItsOwn;
+using test::peakKiB;
 
 struct Case {
     std::string name;

@@ -5,7 +5,7 @@
 // up. Prints games per second and the samples; exits 1 at the first broken rule.
 //
 //   engine_soak [--games N] [--seed S]     (defaults: 10000 games, a random seed, printed)
-#include "bench/soak/ResidentSet.h"
+#include "tests/support/MemoryUse.h"
 #include "bench/soak/RunRules.h"
 #include "bench/soak/SoakGame.h"
 
@@ -68,7 +68,7 @@ std::optional<Options> parseOptions(int argc, char** argv)
 
 long sampleResidentSet(int games, std::vector<long>& samples)
 {
-    const long kilobytes = residentKilobytes().value_or(0);
+    const long kilobytes = test::residentKilobytes().value_or(0);
     samples.push_back(kilobytes);
     std::printf("  after %6d games: %6ld kB resident\n", games, kilobytes);
     return kilobytes;

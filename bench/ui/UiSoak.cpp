@@ -1,11 +1,11 @@
 // Long play through the real view on the offscreen platform: 200 games with opens, repaints,
 // drags, End, F1, Space, F2 and difficulty changes mixed in. Every game must end as it should;
 // the resident memory is sampled every 20 games and must stay flat.
-#include "bench/soak/ResidentSet.h"
 #include "puzzle/Difficulty.h"
 #include "puzzle/GameHost.h"
+#include "tests/support/MemoryUse.h"
 #include "tests/support/Solver.h"
-#include "tests/ui/ViewHarness.h"
+#include "tests/support/ViewHarness.h"
 #include "ui/DrawingTypes.h"
 
 #include <QTest>
@@ -18,7 +18,7 @@ namespace {
 
 long residentKb()
 {
-    return soak::residentKilobytes().value_or(-1);
+    return test::residentKilobytes().value_or(-1);
 }
 
 constexpr long kGrowthLimitKb = 1024;

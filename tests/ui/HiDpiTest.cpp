@@ -1,7 +1,7 @@
 // The view on a screen of two device pixels to one game pixel: the layout stays in game pixels,
 // the picture's pixels are doubled and never smoothed, text is drawn at the screen's resolution,
 // and a press lands on the cell under the pointer.
-#include "ViewHarness.h"
+#include "tests/support/ViewHarness.h"
 
 #include "picture/Colour.h"
 #include "tests/support/Solver.h"

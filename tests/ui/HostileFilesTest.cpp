@@ -1,7 +1,7 @@
 // Files from anywhere: each hostile file is opened during a game in play, and by the real
 // program from its command line. The game says what is wrong, never crashes or hangs, and the
 // picture and the game that were there before stay as they were.
-#include "ViewHarness.h"
+#include "tests/support/ViewHarness.h"
 
 #include "tests/support/BmpWriter.h"
 

@@ -1,6 +1,6 @@
 // The main window's part in a game: File New, what goes on the recent list, and the choices it
 // remembers from run to run.
-#include "ViewHarness.h"
+#include "tests/support/ViewHarness.h"
 
 #include "app/CMainFrame.h"
 #include "app/RecentFiles.h"

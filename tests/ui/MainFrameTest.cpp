@@ -1,6 +1,6 @@
 // The main window around the view: recent files that have gone, and the direct print switch
 // with no printer installed.
-#include "ViewHarness.h"
+#include "tests/support/ViewHarness.h"
 
 #include "app/CMainFrame.h"
 #include "app/RecentFiles.h"

@@ -1,6 +1,6 @@
 // What the player gets beyond the mouse, through the real view: a whole game by keys, a look at
 // the whole picture, the records at a game's end, and what a screen reader is told.
-#include "ViewHarness.h"
+#include "tests/support/ViewHarness.h"
 
 #include "puzzle/Difficulty.h"
 #include "tests/support/KeyPlan.h"

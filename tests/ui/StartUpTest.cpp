@@ -1,6 +1,6 @@
 // The main window's start-up: the game area it chooses for a desktop, where the frame goes, and
 // the start itself on Qt's offscreen platform.
-#include "ViewHarness.h"
+#include "tests/support/ViewHarness.h"
 
 #include "app/CMainFrame.h"
 #include "app/GameAreaChoice.h"

@@ -1,6 +1,6 @@
 // The end-of-game box: the size it has always had while the text fits, taller when it does not,
 // so that no line of a long summary is cut.
-#include "ViewHarness.h"
+#include "tests/support/ViewHarness.h"
 
 #include <QTextEdit>
 

@@ -1,6 +1,6 @@
 // The player's mouse and keys through the real view: whole games, the difficulty button and
 // the six keys.
-#include "ViewHarness.h"
+#include "tests/support/ViewHarness.h"
 
 #include "puzzle/Difficulty.h"
 #include "puzzle/GameHost.h"

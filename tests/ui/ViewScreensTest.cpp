@@ -1,5 +1,5 @@
 // What the view paints for each state of the document and the game, read back from its canvas.
-#include "ViewHarness.h"
+#include "tests/support/ViewHarness.h"
 
 #include "puzzle/Palette.h"
 #include "tests/support/BmpWriter.h"

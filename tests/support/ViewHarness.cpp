@@ -1,4 +1,4 @@
-#include "ViewHarness.h"
+#include "tests/support/ViewHarness.h"
 
 #include "tests/support/BmpWriter.h"
 #include "ui/DrawingTypes.h"

@@ -1,4 +1,4 @@
-#include "bench/picture/PeakMemory.h"
+#include "tests/support/MemoryUse.h"
 
 #include <malloc.h>
 
@@ -7,9 +7,10 @@
 #include <fstream>
 #include <string>
 
-namespace tamri::bench {
+namespace tamri::test {
 namespace {
 
+// A "Field:   3456 kB" line of /proc/self/status, or -1.
 long statusKiB(const char* field)
 {
     std::ifstream status("/proc/self/status");
@@ -31,6 +32,12 @@ bool resetPeak()
 
 } // namespace
 
+std::optional<long> residentKilobytes()
+{
+    const long kib = statusKiB("VmRSS");
+    return kib < 0 ? std::nullopt : std::optional<long>(kib);
+}
+
 std::optional<long> peakKiB(const std::function<bool()>& load)
 {
     malloc_trim(0);
@@ -48,4 +55,4 @@ void measureEachLoadOnItsOwn()
     mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 }
 
-} // namespace tamri::bench
+} // namespace tamri::test
