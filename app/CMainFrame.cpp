@@ -92,6 +92,18 @@ void CMainFrame::savePreferences()
                                          m_cropAction->isChecked()});
 }
 
+void CMainFrame::onCropToFit(bool on)
+{
+    savePreferences();
+    // The picture just refused for its shape is what the player turned the option on for.
+    const bool refusedForShape = m_doc.m_nLoadStatus == LoadStatus::kTooBig || m_doc.m_nLoadStatus == LoadStatus::kTooSmall;
+    if (on && refusedForShape && m_doc.m_bCropWouldFit) {
+        const QString path = QString::fromStdString(m_doc.GetPathName());
+        m_doc.SetPathName(std::string()); // else the same-path check would skip it
+        QTimer::singleShot(0, this, [this, path] { openFile(path); });
+    }
+}
+
 void CMainFrame::keepRecordsIn(RecordsStore& store)
 {
     m_records = &store;
@@ -137,8 +149,9 @@ void CMainFrame::buildMenus()
     m_fileMenu->addSeparator();
     QAction* records = m_fileMenu->addAction(QStringLiteral("&Records...\tCtrl+R"), this, &CMainFrame::onRecords);
     records->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    m_cropAction = m_fileMenu->addAction(QStringLiteral("&Crop to Fit"), this, &CMainFrame::savePreferences);
+    m_cropAction = m_fileMenu->addAction(QStringLiteral("&Crop to Fit"));
     m_cropAction->setCheckable(true);
+    connect(m_cropAction, &QAction::triggered, this, &CMainFrame::onCropToFit);
     m_soundAction = m_fileMenu->addAction(QStringLiteral("&Sound\tCtrl+M"));
     m_soundAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     m_soundAction->setCheckable(true);

@@ -56,6 +56,7 @@ protected:
 private:
     void buildMenus();
     void savePreferences();
+    void onCropToFit(bool on);
     void onRecords();
     void addDoNothingShortcuts();
     void rebuildRecentMenu();

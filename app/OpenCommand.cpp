@@ -4,6 +4,7 @@
 #include "picture/ByteSource.h"
 #include "picture/CTAMRIDoc.h"
 #include "ui/PictureDecoder.h"
+#include "ui/PictureFormats.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,12 +19,20 @@ OpenOutcome cannotOpen(const QString& path, const QString& reason, bool gone = f
     return OpenOutcome{OpenResult::CannotOpen, path, QStringLiteral("Cannot open %1:\n%2").arg(path, reason), gone};
 }
 
-// The framework's failed open: the document is a new, untitled one, its picture untouched.
-OpenOutcome unexpected(CTAMRIDoc& doc, const QString& path, const QString& message)
+// The framework's failed open: the document is a new, untitled one, its picture untouched. The
+// message says which file, what the game reads, and what to do about it.
+OpenOutcome unexpected(CTAMRIDoc& doc, const QString& path, const QString& message, bool tooLarge)
 {
     doc.SetPathName(std::string());
     doc.OnNewDocument();
-    return OpenOutcome{OpenResult::UnexpectedFormat, path, message, false};
+    const QString advice =
+        tooLarge ? QStringLiteral("%1 is too large for the game. Open a smaller picture, or reduce this one in an "
+                                  "image editor.")
+                       .arg(path)
+                 : QStringLiteral("%1 is not a picture the game can read, or it is damaged. The game reads %2 "
+                                  "pictures: open another one, or save this one again from an image editor.")
+                       .arg(path, readFormatNames());
+    return OpenOutcome{OpenResult::UnexpectedFormat, path, message + QStringLiteral("\n\n") + advice, false};
 }
 
 OpenOutcome opened(CTAMRIDoc& doc, const QString& path)
@@ -79,7 +88,7 @@ OpenOutcome openPicture(CTAMRIDoc& doc, const QString& path, const OpenOptions& 
     case DecodeResult::TooLarge:
         break;
     }
-    return unexpected(doc, fullPath, outcome.message);
+    return unexpected(doc, fullPath, outcome.message, outcome.result == DecodeResult::TooLarge);
 }
 
 } // namespace tamri

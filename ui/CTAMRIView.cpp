@@ -17,10 +17,13 @@
 #include "ui/Messages.h"
 #include "ui/BoardOverlays.h"
 #include "ui/Printing.h"
+#include "ui/PictureFormats.h"
 #include "ui/QtTextMeasurer.h"
+#include "ui/RefusalDetails.h"
 #include "ui/SoundPlayer.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,12 +46,6 @@ const QString kTooBig = QStringLiteral(
     "The image you want is too big. Select a smaller image or set your display to a larger size and try again.");
 const QString kTooSmall = QStringLiteral(
     "The image you want is too small. Select a bigger image or set your display to a smaller size and try again.");
-
-// PHOTO.BMP is as much a bitmap as photo.bmp.
-bool hasBitmapExtension(const std::string& path)
-{
-    return QString::fromStdString(path).endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
-}
 
 } // namespace
 
@@ -139,26 +136,29 @@ void CTAMRIView::makeFonts()
 
 void CTAMRIView::chooseScreen()
 {
-    const PictureNews news{m_doc.m_bNewPicture, m_doc.m_nLoadStatus, hasBitmapExtension(m_doc.GetPathName())};
+    const QString path = QString::fromStdString(m_doc.GetPathName());
+    const PictureNews news{m_doc.m_bNewPicture, m_doc.m_nLoadStatus, isReadExtension(path)};
     const Screen screen = tamri::chooseScreen(news, m_state.flags.m_bGameOn);
     if (takesPictureUp(screen))
         m_doc.m_bNewPicture = false;
-    const auto message = [this](const QString& text) {
+    const QString fileName = QFileInfo(path).fileName();
+    const Size gameArea{m_doc.m_nScreenWidth, m_doc.m_nScreenHeight};
+    const auto message = [this](const QString& text, const QString& detail) {
         QPainter painter(&m_canvas);
-        drawLoadMessage(painter, m_state, m_fonts.button, text);
+        drawLoadMessage(painter, m_state, m_fonts.button, text, detail);
     };
     switch (screen) {
     case Screen::WrongExtension:
-        message(kWrongExtension);
+        message(kWrongExtension, wrongExtensionDetail(fileName));
         break;
     case Screen::TooBig:
-        message(kTooBig);
+        message(kTooBig, sizeRefusalDetail(fileName, true, gameArea, m_doc.m_bCropWouldFit));
         break;
     case Screen::TooSmall:
-        message(kTooSmall);
+        message(kTooSmall, sizeRefusalDetail(fileName, false, gameArea, m_doc.m_bCropWouldFit));
         break;
     case Screen::SizeOutOfRange:
-        message(kSizeOutOfRangeMessage);
+        message(kSizeOutOfRangeMessage, sizeOutOfRangeDetail(fileName));
         break;
     case Screen::NewGame:
         startNewGame();

@@ -11,17 +11,18 @@ namespace {
 // Each format Qt can decode that the game reads, with the extensions and MIME type of its files.
 struct Format {
     const char* qtName; // as QImageReader::supportedImageFormats() and format() name it
+    const char* name;   // as the player knows it
     std::array<const char*, 4> extensions;
     const char* mimeType;
 };
 
 constexpr std::array<Format, 6> kFormats{{
-    {"bmp", {"bmp", "dib"}, "image/bmp"},
-    {"jpeg", {"jpg", "jpeg", "jpe"}, "image/jpeg"},
-    {"png", {"png"}, "image/png"},
-    {"webp", {"webp"}, "image/webp"},
-    {"gif", {"gif"}, "image/gif"},
-    {"tiff", {"tif", "tiff"}, "image/tiff"},
+    {"bmp", "BMP", {"bmp", "dib"}, "image/bmp"},
+    {"jpeg", "JPEG", {"jpg", "jpeg", "jpe"}, "image/jpeg"},
+    {"png", "PNG", {"png"}, "image/png"},
+    {"webp", "WebP", {"webp"}, "image/webp"},
+    {"gif", "GIF", {"gif"}, "image/gif"},
+    {"tiff", "TIFF", {"tif", "tiff"}, "image/tiff"},
 }};
 
 bool installed(const Format& format)
@@ -43,6 +44,16 @@ QStringList readExtensions()
                 extensions.append(QString::fromLatin1(extension));
     }
     return extensions;
+}
+
+QString readFormatNames()
+{
+    QStringList names;
+    for (const Format& format : kFormats)
+        if (installed(format) || QByteArrayView(format.qtName) == "bmp")
+            names.append(QString::fromLatin1(format.name));
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
 QStringList openDialogFilters()

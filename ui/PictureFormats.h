@@ -11,6 +11,9 @@ namespace tamri {
 // lists them.
 QStringList readExtensions();
 
+// The formats read, as a player names them: "JPEG, PNG, WebP, GIF, TIFF and BMP".
+QString readFormatNames();
+
 // The Open dialog's filters: "Pictures (*.bmp *.jpg ...)" first, "All Files (*)" second. Joined
 // with ";;" for QFileDialog::getOpenFileName.
 QStringList openDialogFilters();

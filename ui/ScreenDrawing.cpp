@@ -4,6 +4,9 @@
 #include "puzzle/Palette.h"
 #include "ui/DrawingTypes.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <QPainter>
 
 namespace tamri {
@@ -56,11 +59,22 @@ void drawShortHelp(QPainter& painter, const GameState& state, const QFont& butto
              toQString(state.texts.m_strShortHelp));
 }
 
-void drawLoadMessage(QPainter& painter, const GameState& state, const QFont& buttonFont, const QString& message)
+void drawLoadMessage(QPainter& painter, const GameState& state, const QFont& buttonFont, const QString& message,
+                     const QString& detail)
 {
     const Rect& area = state.layout.m_rcShortHelp;
     painter.fillRect(toQRect(area), toQColor(kWhiteBrush));
     drawText(painter, buttonFont, kShortHelpText, area, kCentredLine, message);
+    if (detail.isEmpty())
+        return;
+    // Below the message, which keeps its place in the middle of the strip, in a lighter, smaller
+    // type so that two or three lines fit.
+    QFont detailFont = buttonFont;
+    detailFont.setBold(false);
+    detailFont.setPixelSize(std::max(9, buttonFont.pixelSize() * 3 / 4));
+    const int gap = QFontMetrics(buttonFont).lineSpacing() * 3 / 4;
+    const Rect below{area.left, area.top + area.height() / 2 + gap, area.right, area.bottom};
+    drawText(painter, detailFont, kShortHelpText, below, Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop, detail);
 }
 
 void fillClient(QPainter& painter, const GameState& state, Colour colour)

@@ -26,8 +26,10 @@ void drawDifficultyButton(QPainter& painter, const GameState& state, const QFont
 // The short help in the button font, as every paint draws it before choosing the screen.
 void drawShortHelp(QPainter& painter, const GameState& state, const QFont& buttonFont);
 
-// A load message: the short-help area whitened, the message on one centred line.
-void drawLoadMessage(QPainter& painter, const GameState& state, const QFont& buttonFont, const QString& message);
+// A load message: the short-help area whitened, the message on one centred line, and under it,
+// when there is one, the fuller word: the file, what the game takes, what to do.
+void drawLoadMessage(QPainter& painter, const GameState& state, const QFont& buttonFont, const QString& message,
+                     const QString& detail = {});
 
 // The whole client area in one colour (white after Space with no game).
 void fillClient(QPainter& painter, const GameState& state, Colour colour);

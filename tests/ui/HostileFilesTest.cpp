@@ -1,6 +1,7 @@
 // Files from anywhere: each hostile file is opened during a game in play, and by the real
-// program from its command line. The game says what is wrong, never crashes or hangs, and the
-// picture and the game that were there before stay as they were.
+// program from its command line. The game says what is wrong (or, for a bitmap of a kind its own
+// reader leaves to the decoders, plays it), never crashes or hangs, and the picture and the game
+// that were there before stay as they were.
 #include "tests/support/ViewHarness.h"
 
 #include "tests/support/BmpWriter.h"
@@ -57,26 +58,26 @@ const Hostile kHostile[] = {
     {"TruncatedAtTheLastByte", [] { return cut(kGood, kGood.size() - 1); }, Told::UnexpectedFormat},
     {"ZeroWidth", [] { return picture([](BmpOptions& o) { o.biWidth = 0; }); }, Told::OutOfRange},
     {"HugeWidthAndHeight", [] { return picture([](BmpOptions& o) { o.biWidth = o.biHeight = 0x7fffffff; }); }, Told::OutOfRange},
-    {"TopDownHeight", [] { return picture([](BmpOptions& o) { o.biHeight = -768; }); }, Told::OutOfRange},
+    {"TopDownHeight", [] { return picture([](BmpOptions& o) { o.biHeight = -768; }); }, Told::Accepted},
     {"PixelsBeyondTheEnd", [] { return picture([](BmpOptions& o) { o.bfOffBits = 0x7ffffff0; }); }, Told::UnexpectedFormat},
-    {"PixelsInsideTheHeader", [] { return picture([](BmpOptions& o) { o.bfOffBits = 20; }); }, Told::UnexpectedFormat},
+    {"PixelsInsideTheHeader", [] { return picture([](BmpOptions& o) { o.bfOffBits = 20; }); }, Told::Accepted},
     {"NoPaletteEntries", [] { return picture([](BmpOptions& o) { o.palette.clear(); o.biClrUsed = 0; }, 8); }, Told::UnexpectedFormat},
     {"OnePaletteEntry", [] { return picture([](BmpOptions& o) { o.palette.resize(1); o.biClrUsed = 1; }, 8); }, Told::Accepted},
     {"FullPalette", [] { return picture([](BmpOptions&) {}, 8); }, Told::Accepted},
     {"PaletteOf257", [] { return picture([](BmpOptions& o) { o.palette.resize(257); o.biClrUsed = 257; }, 8); }, Told::UnexpectedFormat},
     {"HugePalette", [] { return picture([](BmpOptions& o) { o.biClrUsed = 0x40000000; }, 8); }, Told::UnexpectedFormat},
-    {"OneBit", [] { return picture([](BmpOptions& o) { o.biBitCount = 1; }, 8); }, Told::UnexpectedFormat},
-    {"FourBit", [] { return picture([](BmpOptions& o) { o.biBitCount = 4; }, 8); }, Told::UnexpectedFormat},
-    {"SixteenBit", [] { return picture([](BmpOptions& o) { o.biBitCount = 16; }); }, Told::UnexpectedFormat},
-    {"ThirtyTwoBit", [] { return picture([](BmpOptions&) {}, 32); }, Told::UnexpectedFormat},
-    {"Compressed", [] { return picture([](BmpOptions& o) { o.biCompression = 1; }, 8); }, Told::UnexpectedFormat},
+    {"OneBit", [] { return picture([](BmpOptions& o) { o.biBitCount = 1; }, 8); }, Told::Accepted},
+    {"FourBit", [] { return picture([](BmpOptions& o) { o.biBitCount = 4; }, 8); }, Told::Accepted},
+    {"SixteenBit", [] { return picture([](BmpOptions& o) { o.biBitCount = 16; }); }, Told::Accepted},
+    {"ThirtyTwoBit", [] { return picture([](BmpOptions&) {}, 32); }, Told::Accepted},
+    {"Compressed", [] { return picture([](BmpOptions& o) { o.biCompression = 1; }, 8); }, Told::Accepted},
     {"RandomBytes", [] {
          Bytes bytes(200000);
          std::mt19937 random(2026);
          for (auto& b : bytes)
              b = static_cast<std::uint8_t>(random());
-         return bytes; // its width is out of range before anything else is looked at
-     }, Told::OutOfRange},
+         return bytes; // neither a bitmap nor any picture a decoder knows
+     }, Told::UnexpectedFormat},
 };
 
 void PrintTo(const Hostile& hostile, std::ostream* out)
@@ -151,8 +152,8 @@ TEST(HostileFiles, ASparseTwoGigabyteFileIsReadNoFurtherThanItsHeader)
     sparse.close();
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(h.open(path), OpenResult::Opened);
-    EXPECT_EQ(h.doc.m_nLoadStatus, 3) << "a width of 0 is out of range";
+    EXPECT_EQ(h.open(path), OpenResult::UnexpectedFormat) << "zeros are no picture";
+    EXPECT_EQ(h.doc.m_nLoadStatus, 0);
     EXPECT_LT(clock.elapsed(), 5000);
 }
 

@@ -7,6 +7,7 @@
 #include "puzzle/Difficulty.h"
 #include "ui/DrawingTypes.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -134,6 +135,38 @@ TEST(RecentFiles, OnlyPicturesThatStartAGameAreListed)
         QTest::mouseClick(g.view, Qt::LeftButton, {}, button);
         EXPECT_EQ(g.view->state().flags.m_nDifficulty, kMedium);
     }
+}
+
+QAction* menuAction(CMainFrame& frame, const QString& text)
+{
+    for (QAction* action : frame.findChildren<QAction*>())
+        if (action->text().startsWith(text))
+            return action;
+    return nullptr;
+}
+
+TEST(CropToFit, TurnedOnAfterARefusalForTheShapeOpensThePicture)
+{
+    FramedGame g;
+    const QString path = g.h.folder.filePath("panorama.png");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pngOf(2400, 768)); // far wider than the game area's shape
+    }
+    g.frame->openFile(path);
+    EXPECT_EQ(g.h.doc.m_nLoadStatus, 2);
+    EXPECT_TRUE(g.h.doc.m_bCropWouldFit);
+    EXPECT_FALSE(g.recent.files().contains(path));
+
+    QAction* crop = menuAction(*g.frame, QStringLiteral("&Crop to Fit"));
+    ASSERT_NE(crop, nullptr);
+    crop->trigger();
+    QTest::qWait(20);
+    EXPECT_EQ(g.h.doc.m_nLoadStatus, 0);
+    EXPECT_TRUE(g.view->previewTimerActive()) << "the cut picture starts a game";
+    EXPECT_TRUE(g.recent.files().contains(path));
+    EXPECT_EQ(g.settings.value("Settings/CropToFit").toString(), "true");
 }
 
 TEST(Preferences, DifficultySoundAndCropToFitLastFromRunToRun)
