@@ -89,7 +89,8 @@ TEST_F(OpenCommand, FailuresAreToldAtOnceAndLeaveThePictureAsItWas)
         EXPECT_EQ(m_doc.m_nWidth, 1024);
         EXPECT_FALSE(m_doc.m_bNewPicture);
         if (c.result == OpenResult::UnexpectedFormat) {
-            EXPECT_EQ(outcome.message, "Unexpected file format.");
+            EXPECT_TRUE(outcome.message.startsWith("Unexpected file format.")) << outcome.message.toStdString();
+            EXPECT_TRUE(outcome.message.contains(outcome.path)) << "the message names the file";
             EXPECT_EQ(m_doc.GetPathName(), "") << "the document is untitled again";
         } else {
             EXPECT_EQ(m_doc.GetPathName(), "/previous.bmp");
@@ -148,7 +149,9 @@ TEST_F(OpenCommand, TheContentChoosesTheReaderNeverTheName)
             EXPECT_TRUE(m_doc.m_bNewPicture) << c.name;
             EXPECT_EQ(m_doc.m_arrPixels, expected) << c.name;
         } else {
-            EXPECT_EQ(outcome.message, "Unexpected file format.") << c.name;
+            EXPECT_TRUE(outcome.message.startsWith("Unexpected file format.")) << c.name;
+            EXPECT_TRUE(outcome.message.contains(outcome.path)) << c.name;
+            EXPECT_TRUE(outcome.message.contains("JPEG, PNG")) << "what the game reads";
         }
     }
 }

@@ -87,7 +87,7 @@ TEST_P(ViewLoadScreens, ShowTheRightScreen)
 INSTANTIATE_TEST_SUITE_P(
     All, ViewLoadScreens,
     ::testing::Values(
-        LoadCase{"WrongExtension", "picture.png", 1024, 768, 0, Screen::Message, false},
+        LoadCase{"WrongExtension", "picture.txt", 1024, 768, 0, Screen::Message, false},
         LoadCase{"TooBig", "big.bmp", 2000, 768, 2, Screen::Message, true},
         LoadCase{"TooSmall", "small.bmp", 600, 768, 1, Screen::Message, true},
         LoadCase{"SizeOutOfRange", "narrow.bmp", 40, 768, 3, Screen::Message, true},
