@@ -111,7 +111,7 @@ ReadOutcome CTAMRIDoc::fitRows(std::int32_t width, std::int32_t height, RowSourc
             continue;
         if (!rows.readRow(r, m_placement.columnSources(), target))
             return ReadOutcome::RefusedFormat;
-        m_placement.finishRowInterpolated();
+        m_placement.finishRow();
     }
     publish(size);
     return ReadOutcome::Completed;
@@ -199,7 +199,7 @@ ReadOutcome CTAMRIDoc::read(ByteSource& source)
         // The inserted columns of this row, and the inserted row in front of it, are
         // interpolated as soon as their neighbours are placed, while the rows are in the cache.
         // The result is that of interpolating after the last row.
-        m_placement.finishRowInterpolated();
+        m_placement.finishRow();
     }
 
     publish(size);

@@ -110,13 +110,10 @@ bool buildFitMaps(const FitSize& size, FitMaps& maps)
 
 bool FitPlacement::start(const FitMaps& maps, const FitSize& size, std::span<Colour> image)
 {
-    m_maps = &maps;
     m_size = size;
     m_image = image;
     m_written = 0;
-    m_placeholders = 0;
-    m_rowsInserted = 0;
-    m_columnsInserted = 0;
+    m_insertedBefore = false;
     m_columnSource.clear();
     m_insertedColumns.clear();
     m_rowAction.clear();
@@ -165,42 +162,6 @@ bool FitPlacement::start(const FitMaps& maps, const FitSize& size, std::span<Col
     return m_columnSource.size() == std::size_t(sw) && screenRows == sh;
 }
 
-void FitPlacement::append(Colour colour)
-{
-    if (m_written < m_image.size())
-        m_image[m_written] = colour;
-    ++m_written;
-}
-
-void FitPlacement::place(std::int32_t r, std::int32_t c, Colour colour)
-{
-    const auto [w, h, sw, sh] = m_size;
-    const auto entry = [](const std::vector<std::int32_t>& map, std::int64_t i) {
-        return i >= 0 && std::size_t(i) < map.size() ? map[std::size_t(i)] : 1;
-    };
-    if (c == 0) {
-        m_columnsInserted = 0;
-        if (h < sh && entry(m_maps->m_arrRowInsert, std::int64_t{r} + m_rowsInserted) == 0) {
-            for (std::int32_t x = 0; x < sw; ++x)
-                append(kPlaceholder);
-            m_placeholders += sw;
-            ++m_rowsInserted;
-        }
-    }
-    if (h >= sh && entry(m_maps->m_arrRowKeep, r) == 0)
-        return;
-    if (w < sw) {
-        if (entry(m_maps->m_arrColInsert, std::int64_t{c} + m_columnsInserted) == 0) {
-            append(kPlaceholder);
-            ++m_placeholders;
-            ++m_columnsInserted;
-        }
-        append(colour);
-    } else if (entry(m_maps->m_arrColKeep, c) != 0) {
-        append(colour);
-    }
-}
-
 std::span<Colour> FitPlacement::beginRow(std::int32_t r)
 {
     const std::size_t sw = std::size_t(m_size.screenWidth);
@@ -208,31 +169,18 @@ std::span<Colour> FitPlacement::beginRow(std::int32_t r)
     m_insertedBefore = action == RowAction::InsertBefore;
     if (action == RowAction::Drop)
         return {};
-    if (m_insertedBefore) {
-        std::fill_n(m_image.begin() + std::ptrdiff_t(m_written), sw, kPlaceholder);
+    // An inserted row is never the first: finishRow() averages it once the row below is placed.
+    if (m_insertedBefore)
         m_written += sw;
-        m_placeholders += std::int64_t(sw);
-    }
     return m_image.subspan(m_written, sw);
 }
 
 void FitPlacement::finishRow()
 {
-    auto row = m_image.subspan(m_written, std::size_t(m_size.screenWidth));
-    for (const std::int32_t x : m_insertedColumns)
-        row[std::size_t(x)] = kPlaceholder;
-    m_placeholders += std::int64_t(m_insertedColumns.size());
-    m_written += row.size();
-}
-
-void FitPlacement::finishRowInterpolated()
-{
     const std::size_t sw = std::size_t(m_size.screenWidth);
     const std::size_t y = m_written / sw;
     const auto rowAt = [&](std::size_t i) { return m_image.subspan(i * sw, sw); };
-    // The placeholders of the inserted columns are replaced as soon as they would be written.
     interpolateColumns(rowAt(y), m_insertedColumns);
-    m_placeholders += std::int64_t(m_insertedColumns.size());
     m_written += sw;
     // An inserted row is never the first, so y >= 2 here.
     if (m_insertedBefore && y >= 2)
@@ -254,28 +202,6 @@ void interpolateRow(std::span<Colour> row, std::span<const Colour> before,
     const std::size_t n = std::min({row.size(), before.size(), after.size()});
     for (std::size_t x = 0; x < n; ++x)
         row[x] = averageColour(before[x], after[x]);
-}
-
-void interpolate(const FitMaps& maps, std::int32_t screenWidth, std::int32_t screenHeight,
-                 std::span<Colour> image)
-{
-    if (screenWidth < 1 || screenHeight < 1 ||
-        image.size() < std::size_t(screenWidth) * std::size_t(screenHeight))
-        return;
-    const std::size_t sw = std::size_t(screenWidth), sh = std::size_t(screenHeight);
-    const auto rowAt = [&](std::size_t y) { return image.subspan(y * sw, sw); };
-
-    std::vector<std::int32_t> inserted;
-    for (std::size_t x = 0; x < std::min(sw, maps.m_arrColInsert.size()); ++x)
-        if (maps.m_arrColInsert[x] == 0)
-            inserted.push_back(static_cast<std::int32_t>(x));
-    if (!inserted.empty())
-        for (std::size_t y = 0; y < sh; ++y)
-            interpolateColumns(rowAt(y), inserted);
-
-    for (std::size_t y = 1; y + 1 < sh && y < maps.m_arrRowInsert.size(); ++y)
-        if (maps.m_arrRowInsert[y] == 0)
-            interpolateRow(rowAt(y), rowAt(y - 1), rowAt(y + 1));
 }
 
 } // namespace tamri

@@ -60,63 +60,43 @@ bool buildFitMaps(const FitSize& size, FitMaps& maps);
 
 // ---- Stage 3: the placement ----
 
-// The value written for an inserted pixel until the interpolation replaces it.
-inline constexpr Colour kPlaceholder = 0x100;
-
-// Places the pixels of a picture, in file order, into a screen image of SW x SH values, dropping
-// rows and columns or writing placeholders in front of them as the maps say. Two forms that give
-// the same image: place(), one pixel at a time as the rule is stated, and the row form
-// the reader uses, where the maps have been turned once into index maps (which picture column
-// fills each screen column; what happens to each picture row).
+// Places the pixels of a picture, a row at a time in file order, into a screen image of SW x SH
+// values, dropping rows and columns or inserting them as the maps say. The maps are turned once
+// into index maps (which picture column fills each screen column; what happens to each picture
+// row), so that a row is filled without a test per pixel; each inserted column and row is
+// interpolated as soon as its neighbours are placed, while they are still in the cache.
 class FitPlacement {
 public:
     // Prepares the placement into `image`, which must hold at least SW x SH values. False when
     // the maps do not tile exactly SW x SH (never for maps that buildFitMaps built).
     bool start(const FitMaps& maps, const FitSize& size, std::span<Colour> image);
 
-    // The rule as stated: pixel (r, c) of the picture, called for every pixel in file order. An
-    // inserted row goes in front of the first pixel of a row, an inserted column in front of a
-    // pixel. Writes beyond the image are counted in written() but never made.
-    void place(std::int32_t r, std::int32_t c, Colour colour);
-
-    // Row form. Call for every picture row r in file order. Returns the screen row that row r
-    // fills (after writing a whole placeholder row in front of it when the row map says so), or
-    // an empty span when row r is dropped. Fill it with target[x] = pixel columnSources()[x] of
-    // row r, then call finishRow(), which writes the placeholders of the inserted columns.
+    // Call for every picture row r in file order. Returns the screen row that row r fills, or an
+    // empty span when row r is dropped. Fill it with target[x] = pixel columnSources()[x] of row
+    // r, then call finishRow().
     std::span<Colour> beginRow(std::int32_t r);
+    // Interpolates this row's inserted columns and the inserted row in front of it, whose
+    // neighbours are now both placed. The image is then that of the rule as stated: every pixel
+    // placed, inserted columns averaged from left and right, then inserted rows from above and
+    // below.
     void finishRow();
-    // finishRow(), then at once the interpolation of this row's inserted columns and of the
-    // inserted row in front of it (whose neighbours are now both placed). Used for every row,
-    // it leaves the image that finishRow() for every row and then interpolate() leave, but
-    // works on rows that are still in the cache.
-    void finishRowInterpolated();
 
     // For every screen column, the picture column that fills it. At an inserted column it names
-    // the next picture column, so a row can be filled without a test per pixel; finishRow()
-    // then overwrites those columns with the placeholder.
+    // the next picture column; finishRow() then overwrites that column with the average.
     std::span<const std::int32_t> columnSources() const { return m_columnSource; }
     // The screen columns that are inserted, in increasing order.
     std::span<const std::int32_t> insertedColumns() const { return m_insertedColumns; }
 
-    std::int64_t placeholders() const { return m_placeholders; }
-    std::size_t written() const { return m_written; }
-
 private:
     enum class RowAction : std::uint8_t { Keep, Drop, InsertBefore };
 
-    void append(Colour colour);
-
-    const FitMaps* m_maps = nullptr;
     FitSize m_size;
     std::span<Colour> m_image;
     std::vector<std::int32_t> m_columnSource;
     std::vector<std::int32_t> m_insertedColumns;
     std::vector<RowAction> m_rowAction;
     std::size_t m_written = 0;
-    std::int64_t m_placeholders = 0;
-    bool m_insertedBefore = false; // the last beginRow() wrote a placeholder row
-    std::int32_t m_rowsInserted = 0;
-    std::int32_t m_columnsInserted = 0;
+    bool m_insertedBefore = false; // the last beginRow() left room for an inserted row
 };
 
 // ---- Stage 4: the interpolation ----
@@ -135,10 +115,5 @@ void interpolateColumns(std::span<Colour> row, std::span<const std::int32_t> ins
 void interpolateRow(std::span<Colour> row, std::span<const Colour> before,
                     std::span<const Colour> after);
 
-// Every inserted column of every screen row first, then every inserted row.
-// Run it only when placeholders were written. An inserted entry at the very edge of a map (never
-// in a map that buildFitMaps built) is left alone rather than read outside the image.
-void interpolate(const FitMaps& maps, std::int32_t screenWidth, std::int32_t screenHeight,
-                 std::span<Colour> image);
 
 } // namespace tamri

@@ -1,6 +1,8 @@
-// Stages 3 and 4 of the fit: placement and interpolation.
+// Stages 3 and 4 of the fit: placement and interpolation, as the rule states them one pixel at a
+// time (the model), and as the reader runs them a row at a time.
 #include "picture/Fit.h"
 
+#include "tests/picture/FitModel.h"
 #include "tests/picture/PictureTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,10 @@
 
 namespace tamri {
 namespace {
+
+using test::FitModel;
+using test::interpolate;
+using test::kPlaceholder;
 
 // A distinct colour for every picture pixel, never equal to the placeholder.
 Colour pixelColour(std::int32_t r, std::int32_t c)
@@ -24,40 +30,42 @@ struct Placed {
     std::int64_t placeholders = 0;
 };
 
+// The rule as stated: every pixel placed, placeholders where rows and columns are inserted.
 Placed placeByPixel(const FitMaps& maps, const FitSize& size)
 {
-    Placed p{std::vector<Colour>(std::size_t(size.screenWidth) * std::size_t(size.screenHeight)), 0,
-             0};
-    FitPlacement placement;
-    EXPECT_TRUE(placement.start(maps, size, p.image));
+    Placed p{std::vector<Colour>(std::size_t(size.screenWidth) * std::size_t(size.screenHeight)), 0, 0};
+    FitModel model(maps, size, p.image);
     for (std::int32_t r = 0; r < size.height; ++r)
         for (std::int32_t c = 0; c < size.width; ++c)
-            placement.place(r, c, pixelColour(r, c));
-    p.written = placement.written();
-    p.placeholders = placement.placeholders();
+            model.place(r, c, pixelColour(r, c));
+    p.written = model.written();
+    p.placeholders = model.placeholders();
     return p;
 }
 
-Placed placeByRow(const FitMaps& maps, const FitSize& size, bool interpolateAsPlaced = false)
+// The rule as stated, then the interpolation: the screen image the fit must leave.
+std::vector<Colour> fittedByPixel(const FitMaps& maps, const FitSize& size)
 {
-    Placed p{std::vector<Colour>(std::size_t(size.screenWidth) * std::size_t(size.screenHeight)), 0,
-             0};
+    Placed placed = placeByPixel(maps, size);
+    interpolate(maps, size.screenWidth, size.screenHeight, placed.image);
+    return placed.image;
+}
+
+// The reader's form: a row at a time through the index maps, interpolated as it goes.
+std::vector<Colour> fittedByRow(const FitMaps& maps, const FitSize& size)
+{
+    std::vector<Colour> image(std::size_t(size.screenWidth) * std::size_t(size.screenHeight));
     FitPlacement placement;
-    EXPECT_TRUE(placement.start(maps, size, p.image));
+    EXPECT_TRUE(placement.start(maps, size, image));
     for (std::int32_t r = 0; r < size.height; ++r) {
         const auto target = placement.beginRow(r);
         if (target.empty())
             continue;
         for (std::size_t x = 0; x < target.size(); ++x)
             target[x] = pixelColour(r, placement.columnSources()[x]);
-        if (interpolateAsPlaced)
-            placement.finishRowInterpolated();
-        else
-            placement.finishRow();
+        placement.finishRow();
     }
-    p.written = placement.written();
-    p.placeholders = placement.placeholders();
-    return p;
+    return image;
 }
 
 TEST(FitPlacement, Rows12To15FillTheDocumentedScreenRows)
@@ -65,7 +73,7 @@ TEST(FitPlacement, Rows12To15FillTheDocumentedScreenRows)
     const FitSize size{3, 12, 3, 15};
     FitMaps maps;
     ASSERT_TRUE(buildFitMaps(size, maps));
-    for (const Placed& placed : {placeByPixel(maps, size), placeByRow(maps, size)}) {
+    for (const Placed& placed : {placeByPixel(maps, size)}) {
         ASSERT_EQ(placed.written, 45u);
         EXPECT_EQ(placed.placeholders, 9);
         // Screen row -> picture row, -1 for an inserted row.
@@ -89,13 +97,13 @@ TEST(FitPlacement, Columns20To16DropColumns1And6And10And14)
     FitMaps maps;
     ASSERT_TRUE(buildFitMaps(size, maps));
     const std::vector<std::int32_t> kept = {0, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 15, 16, 17, 18, 19};
-    for (const Placed& placed : {placeByPixel(maps, size), placeByRow(maps, size)}) {
-        ASSERT_EQ(placed.written, 32u);
-        EXPECT_EQ(placed.placeholders, 0);
+    const Placed placed = placeByPixel(maps, size);
+    ASSERT_EQ(placed.written, 32u);
+    EXPECT_EQ(placed.placeholders, 0);
+    for (const std::vector<Colour>& image : {placed.image, fittedByRow(maps, size)})
         for (std::int32_t r = 0; r < 2; ++r)
             for (std::size_t x = 0; x < 16; ++x)
-                EXPECT_EQ(placed.image[std::size_t(r) * 16 + x], pixelColour(r, kept[x]));
-    }
+                EXPECT_EQ(image[std::size_t(r) * 16 + x], pixelColour(r, kept[x]));
 }
 
 TEST(FitPlacement, EqualSizesKeepEveryPixelAndWriteNoPlaceholder)
@@ -103,15 +111,15 @@ TEST(FitPlacement, EqualSizesKeepEveryPixelAndWriteNoPlaceholder)
     const FitSize size{7, 5, 7, 5};
     FitMaps maps;
     ASSERT_TRUE(buildFitMaps(size, maps));
-    const Placed placed = placeByRow(maps, size);
-    EXPECT_EQ(placed.placeholders, 0);
+    const std::vector<Colour> image = fittedByRow(maps, size);
+    EXPECT_EQ(placeByPixel(maps, size).placeholders, 0);
     for (std::int32_t r = 0; r < 5; ++r)
         for (std::int32_t c = 0; c < 7; ++c)
-            EXPECT_EQ(placed.image[std::size_t(r * 7 + c)], pixelColour(r, c));
+            EXPECT_EQ(image[std::size_t(r * 7 + c)], pixelColour(r, c));
 }
 
-// The row form (index maps) gives exactly the per-pixel rule, for shrinking and
-// growing sides in every combination.
+// The reader's row form gives exactly the rule stated one pixel at a time and then interpolated,
+// for shrinking and growing sides in every combination.
 TEST(FitPlacement, RowFormEqualsThePerPixelRule)
 {
     std::mt19937 random(99);
@@ -122,20 +130,8 @@ TEST(FitPlacement, RowFormEqualsThePerPixelRule)
                      "x" + std::to_string(sh));
         FitMaps maps;
         ASSERT_TRUE(buildFitMaps(size, maps));
-        const Placed byPixel = placeByPixel(maps, size);
-        const Placed byRow = placeByRow(maps, size);
-        ASSERT_EQ(byPixel.written, std::size_t(sw) * std::size_t(sh));
-        ASSERT_EQ(byRow.written, byPixel.written);
-        ASSERT_EQ(byRow.placeholders, byPixel.placeholders);
-        ASSERT_EQ(byRow.image, byPixel.image);
-
-        // Interpolating row by row as they are placed ends in the whole-image interpolation.
-        Placed interpolated = byPixel;
-        if (interpolated.placeholders > 0)
-            interpolate(maps, sw, sh, interpolated.image);
-        const Placed asPlaced = placeByRow(maps, size, true);
-        ASSERT_EQ(asPlaced.placeholders, byPixel.placeholders);
-        ASSERT_EQ(asPlaced.image, interpolated.image);
+        ASSERT_EQ(placeByPixel(maps, size).written, std::size_t(sw) * std::size_t(sh));
+        ASSERT_EQ(fittedByRow(maps, size), fittedByPixel(maps, size));
     }
 }
 
@@ -157,7 +153,7 @@ TEST(Interpolation, ReplacesEveryPlaceholderColumnsFirst)
                                FitSize{12, 12, 15, 15}, FitSize{60, 45, 79, 60}}) {
         FitMaps maps;
         ASSERT_TRUE(buildFitMaps(size, maps));
-        Placed placed = placeByRow(maps, size);
+        Placed placed = placeByPixel(maps, size);
         ASSERT_GT(placed.placeholders, 0);
         interpolate(maps, size.screenWidth, size.screenHeight, placed.image);
         const std::size_t sw = std::size_t(size.screenWidth);
@@ -184,7 +180,7 @@ TEST(Interpolation, ThePixelOnAnInsertedRowAndColumnAveragesInterpolatedPixels)
     const FitSize size{12, 12, 15, 15}; // inserted rows and columns 3, 7, 11
     FitMaps maps;
     ASSERT_TRUE(buildFitMaps(size, maps));
-    Placed placed = placeByRow(maps, size);
+    Placed placed = placeByPixel(maps, size);
     interpolate(maps, 15, 15, placed.image);
     const auto original = [](std::int32_t r, std::int32_t c) { return pixelColour(r, c); };
     // Screen (3, 3): above is screen row 2 = picture row 2, below is screen row 4 = picture row 3;

@@ -1,6 +1,7 @@
 #include "tests/picture/LegacyReader.h"
 
 #include "picture/Fit.h"
+#include "tests/picture/FitModel.h"
 
 #include <algorithm>
 #include <array>
@@ -89,8 +90,7 @@ LegacyResult legacyRead(std::span<const std::uint8_t> file, std::int32_t sw, std
 
         // The first reader wrote into the picture itself; it grows here only to stay memory-safe.
         pixels.resize(std::max(pixels.size(), std::size_t(sw) * std::size_t(sh)));
-        FitPlacement placement;
-        placement.start(maps, size, pixels);
+        test::FitModel placement(maps, size, pixels);
         for (std::int32_t r = 0; r < h; ++r) {
             for (std::int32_t c = 0; c < w; ++c) {
                 if (c == 0 && r > 0 && padding > 0)
@@ -107,7 +107,7 @@ LegacyResult legacyRead(std::span<const std::uint8_t> file, std::int32_t sw, std
             }
         }
         if (placement.placeholders() > 0)
-            interpolate(maps, sw, sh, pixels);
+            test::interpolate(maps, sw, sh, pixels);
         result.width = sw;
         result.height = sh;
         result.newPicture = true;
