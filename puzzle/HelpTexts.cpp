@@ -2,6 +2,8 @@
 
 #include "BuildInfo.h"
 
+#include <string>
+
 namespace tamri {
 
 std::string_view shortHelpText()
@@ -15,64 +17,66 @@ std::string_view shortHelpText()
 
 std::string_view helpPageOne()
 {
-    return "Welcome to TAMRI (Tamriscope). The picture you play with can be on the hard disk, on a "
-           "CD or on any other medium your PC can reach. It must have the .bmp extension and be 256 "
-           "colours (8-bit) or 24-bit (true colour); a .jpg (JPEG) or .gif file can be opened in an "
-           "image editor such as GIMP and saved as a .bmp file. The game enlarges or reduces a "
-           "picture by as much as a quarter of its size: for example, a picture 1280 pixels wide by "
-           "960 high can be enlarged for a display set to 1600 by 1200, or reduced for a display set "
-           "to 1024 by 768. Set your display as close to the picture size as possible to keep "
-           "distortion down, and for a 24-bit picture set the display's colours to at least that "
-           "depth."
+    return "Welcome to TAMRI (Tamriscope). Play with any picture you have: a photo or a picture in "
+           "JPEG, PNG, WebP, GIF, TIFF or BMP format, on your disk or on any other medium your "
+           "computer can reach. A photo larger than the screen is first reduced to it, keeping its "
+           "shape. Then the game fits the picture to its game area by dropping or inserting whole "
+           "rows and columns: the width may change by up to about a third, the height by a little "
+           "more. A picture whose shape is further from the game area's is refused, unless Crop to "
+           "Fit in the File menu is on, which cuts out its centred part. The closer the picture is "
+           "to the game area, the less it is distorted."
            "\n\n"
            "Select a picture through the File entry of the menu bar, either from the list of "
-           "recently used files or with Open, as in any other desktop application. The picture is "
-           "shown for about three seconds so that you can remember it, and is then scrambled into a "
-           "series of diagonal stripes. Click and drag the stripes until the picture is whole again. "
-           "At the end a gong sounds and your score is shown: the ratio of the least possible number "
-           "of moves to the moves you actually made, as a percentage, multiplied by the difficulty "
-           "(easy 1, medium 2, hard 4, xtra 5). In XTRA mode the stripes must be shifted back in the "
-           "reverse of the order the computer used to scramble them: the last stripe first, then the "
-           "second last, and so on. Sometimes it is obvious which stripe is on top and which is "
-           "below; sometimes it is hard to tell. Shifting in the wrong order is likely to make the "
-           "puzzle unsolvable. Sometimes the only way to tell whether a stripe is on top is to move "
-           "it: a stripe on top vanishes completely once it reaches its correct position, and when "
-           "that does not happen, back out your moves. Start with simple pictures or patterns, such "
-           "as the sample pictures that come with the game, to get a feel for it. During or after a "
-           "game F1 shows these instructions and Ctrl+P prints them. A click on the blue button near "
-           "the bottom right corner changes the difficulty. During a game the title bar shows the "
-           "picture's file name and the difficulty. At the end of a game a summary of your "
-           "performance is shown; high and low records are shown once 10 games have been played.";
+           "recently used files or with Open, or drop it on the window. The picture is shown for "
+           "about three seconds so that you can remember it, and is then scrambled into a series of "
+           "diagonal stripes. Drag the stripes, or turn them with the keys of page 2, until the "
+           "picture is whole again. At the end a gong sounds and your score is shown: the ratio of "
+           "the least possible number of moves to the moves you actually made, as a percentage, "
+           "multiplied by the difficulty (easy 1, medium 2, hard 4, xtra 5), with the time the game "
+           "took and your best for the picture. In XTRA mode the stripes must be shifted back in "
+           "the reverse of the order the computer used to scramble them: the last stripe first, "
+           "then the second last, and so on. Sometimes it is obvious which stripe is on top and "
+           "which is below; sometimes it is hard to tell. Shifting in the wrong order is likely to "
+           "make the puzzle unsolvable. Sometimes the only way to tell whether a stripe is on top is "
+           "to move it: a stripe on top vanishes completely once it reaches its correct position, "
+           "and when that does not happen, back out your moves. Start with simple pictures or "
+           "patterns, such as the sample pictures that come with the game, to get a feel for it. "
+           "During or after a game F1 shows these instructions and Ctrl+P prints them. A click on "
+           "the round button near the bottom right corner (blue, or pink at XTRA) changes the "
+           "difficulty. During a game the title bar shows the picture's file name and the "
+           "difficulty. At the end of a game a summary of your performance is shown; high and low "
+           "records are shown once 10 games have been played.";
 }
 
-std::string_view helpPageTwo()
+std::string helpPageTwo(std::string_view screenAdvice)
 {
+    std::string samples =
+        "Sample pictures: the game comes with four sample pictures, Balloons, Lighthouse, Mosaic and "
+        "Garden, each in six sizes named for the screen they suit (for example "
+        "balloons-1024x768.bmp): 800x600, 1024x768, 1280x1024, 1366x768, 1600x1200 and 1920x1080. "
+        "They are installed with the game in share/tamri/samples, where the Open dialog starts.";
+    samples += screenAdvice.empty() ? std::string(" Pick the size nearest your screen.") : " " + std::string(screenAdvice);
     return "Here are some tips for playing with pictures of your own."
            "\n\n"
-           "Screen size: find out which screen size you like. The game fits the picture you choose "
-           "to the screen by shrinking or stretching its width and its height, and the more a "
-           "picture is changed, the worse its quality. For example, on a monitor set to 1280 by 800 "
-           "a picture of 960 by 900 must be stretched by 33% in width and shrunk by about 11% in "
-           "height, which may distort it too much; a setting of 1152 by 864 would fit it better. Or "
-           "use a picture whose size is closer to your favourite monitor setting."
+           "Screen size: the game fits the picture you choose to its game area by shrinking or "
+           "stretching its width and its height, and the more a picture is changed, the worse its "
+           "quality. For example, on a game area of 1280 by 800 a picture of 960 by 900 must be "
+           "stretched by 33% in width and shrunk by about 11% in height, which may distort it too "
+           "much. Use a picture whose shape is closer to the game area's, or turn on Crop to Fit."
            "\n\n"
-           "Format: pictures must be in .bmp format, 8-bit (256 colours) or 24-bit. To use a picture "
-           "in another format, open it in an image editor such as GIMP and save a copy in the .bmp "
-           "format (in GIMP, 'Export As' with the .bmp extension)."
+           "Format: the game reads JPEG, PNG, WebP, GIF (the first frame), TIFF and every kind of "
+           "BMP. A photo's orientation is applied, and transparent parts show white."
+           "\n\n" +
+           samples +
            "\n\n"
-           "Sample pictures: the game comes with four sample pictures, Balloons, Lighthouse, Mosaic "
-           "and Garden, each in four sizes named for the screen they suit (for example "
-           "balloons-1024x768.bmp): 800x600, 1024x768, 1280x1024 and 1600x1200. They are installed "
-           "with the game in share/tamri/samples, where the Open dialog starts. Pick the size nearest "
-           "your screen, and try a few combinations."
-           "\n\n"
-           "Monitor: the monitor itself matters a great deal. A wide-screen monitor of 1680 by 1050 "
-           "set to 800 by 600 gives a poor picture, and a 1280 by 1024 monitor set to 1280 by 720 "
-           "gives much distortion."
+           "Keys: D changes the difficulty on the home page. Without the mouse, the arrow keys move "
+           "a cell along the stripes, Q and C turn its row stripe up-left and down-right, Z and E "
+           "turn its column stripe down-left and up-right. Hold P or the right mouse button to see "
+           "the whole picture. Ctrl+R shows your records; Ctrl+M turns the sound off and on."
            "\n\n"
            "TAMRI is made by the TAMRI developers.\n"
            "Copyright (C) 2026 the TAMRI developers.\n"
-           "Free to play, share and change; see the README for details.";
+           "Free software under the GNU General Public License, version 3 or later; see the README.";
 }
 
 std::string makerInfoText()

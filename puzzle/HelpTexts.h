@@ -8,7 +8,8 @@ namespace tamri {
 std::string_view shortHelpText();
 // The two pages of instructions; paragraphs are separated by an empty line and wrapped when drawn.
 std::string_view helpPageOne();
-std::string_view helpPageTwo();
+// Page 2 names, when given, the sample size that fits the player's game area.
+std::string helpPageTwo(std::string_view screenAdvice = {});
 // The maker's paragraph printed after page 2.
 std::string makerInfoText();
 // The maker's notice at the start of the window title.

@@ -1,6 +1,11 @@
 #include "puzzle/Layout.h"
 
+#include "puzzle/HelpTexts.h"
 #include "puzzle/LayoutTable.h"
+#include "puzzle/SampleSizes.h"
+
+#include <optional>
+#include <string>
 
 namespace tamri {
 namespace {
@@ -42,10 +47,22 @@ void fitHelpFont(LayoutState& layout, Texts& texts, TextMeasurer& measurer)
     }
 }
 
+// Page 2's word on the samples for this screen, before the font is fitted to the pages.
+std::string screenAdvice(Size pictureScreen)
+{
+    const std::string area = std::to_string(pictureScreen.cx) + " x " + std::to_string(pictureScreen.cy);
+    const std::optional<Size> sample = bestSampleSize(pictureScreen);
+    if (!sample)
+        return "On this screen the game area is " + area + ", which none of the sample sizes fits.";
+    return "On this screen the game area is " + area + ": the " + std::to_string(sample->cx) + "x" +
+           std::to_string(sample->cy) + " samples fit it best.";
+}
+
 void makeFirstLayout(GameState& state, const LayoutRow& row, TextMeasurer& measurer)
 {
     LayoutState& layout = state.layout;
     const Rect& client = layout.m_rcClient;
+    state.texts.m_strHelp[1] = helpPageTwo(screenAdvice(row.fixedScreen.value_or(Size{client.width(), client.height()})));
     layout.m_rcLayout = client;
     layout.m_rcHelpText = {client.left + layout.m_nMarginX, client.top + layout.m_nMarginY,
                            client.right - layout.m_nMarginX, client.bottom};

@@ -99,6 +99,24 @@ TEST(LayoutStep, TheFontShrinksUntilEachPageFitsAboveTheShortHelp)
     EXPECT_LE(state.layout.m_rcHelpText.top + 20 * 19, state.layout.m_rcHelpText.bottom);
 }
 
+TEST(LayoutStep, PageTwoNamesTheSampleSizeThatFitsTheGameArea)
+{
+    const struct {
+        Rect client;
+        const char* advice;
+    } cases[] = {
+        {clientOf(1024, 768), "game area is 1024 x 768: the 1024x768 samples fit it best."},
+        {clientOf(1280, 1000), "game area is 1280 x 1020: the 1280x1024 samples fit it best."}, // row 4's fixed area
+        {clientOf(1899, 1040), "game area is 1899 x 1040: the 1920x1080 samples fit it best."},
+    };
+    for (const auto& c : cases) {
+        GameState state = newGameState(0);
+        FakeMeasurer measurer;
+        ASSERT_EQ(layoutStep(state, c.client, measurer).outcome, LayoutOutcome::Ready);
+        EXPECT_NE(state.texts.m_strHelp[1].find(c.advice), std::string::npos) << c.advice;
+    }
+}
+
 TEST(LayoutStep, HelpFontStopsShrinkingAtAReadableHeight)
 {
     for (const int width : {800, 1024}) { // help fonts start at 27 and 36

@@ -33,11 +33,17 @@ TEST(HelpTexts, PagesAreParagraphsWrappedWhenDrawn)
     EXPECT_EQ(count(one, "\n"), 2u) << "two paragraphs, no other line breaks";
     EXPECT_EQ(count(one, "\n\n"), 1u);
 
-    const std::string_view two = helpPageTwo();
+    const std::string twoText = helpPageTwo();
+    const std::string_view two = twoText;
     EXPECT_EQ(count(two, "\n\n"), 5u) << "six blocks";
     const std::string_view maker = two.substr(two.rfind("\n\n") + 2);
     EXPECT_EQ(maker, "TAMRI is made by the TAMRI developers.\nCopyright (C) 2026 the TAMRI developers.\n"
-                     "Free to play, share and change; see the README for details.");
+                     "Free software under the GNU General Public License, version 3 or later; see the README.");
+    for (const std::string_view format : {"JPEG", "PNG", "WebP", "GIF", "TIFF", "BMP"}) {
+        EXPECT_NE(one.find(format), std::string_view::npos) << format;
+        EXPECT_NE(two.find(format), std::string_view::npos) << format;
+    }
+    EXPECT_NE(one.find("pink at XTRA"), std::string_view::npos) << "the button is not always blue";
     for (const std::string_view sample : {"Balloons", "Lighthouse", "Mosaic", "Garden", "share/tamri/samples"})
         EXPECT_NE(two.find(sample), std::string_view::npos) << sample;
     const std::string makerInfo = makerInfoText();
