@@ -127,8 +127,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
 QString usageText()
 {
     return QStringLiteral(
-        "Usage: tamri [OPTION]... [PICTURE.bmp]\n"
-        "A picture puzzle: open a bitmap picture, then drag its scrambled stripes back.\n"
+        "Usage: tamri [OPTION]... [PICTURE]\n"
+        "A picture puzzle: open a picture (JPEG, PNG, WebP, GIF, TIFF or BMP), then drag its\n"
+        "scrambled stripes back.\n"
         "\n"
         "  --size WxH        make the game area exactly W by H pixels\n"
         "  --seed N          scramble with the random sequence N, to repeat a game\n"
