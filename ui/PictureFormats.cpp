@@ -30,14 +30,19 @@ bool installed(const Format& format)
     return QImageReader::supportedImageFormats().contains(QByteArray(format.qtName));
 }
 
+// Classic bitmaps are the game's own, decoder or not.
+bool offered(const Format& format)
+{
+    return installed(format) || QByteArrayView(format.qtName) == "bmp";
+}
+
 } // namespace
 
 QStringList readExtensions()
 {
     QStringList extensions;
     for (const Format& format : kFormats) {
-        // Classic bitmaps are the game's own, decoder or not.
-        if (!installed(format) && QByteArrayView(format.qtName) != "bmp")
+        if (!offered(format))
             continue;
         for (const char* extension : format.extensions)
             if (extension != nullptr)
@@ -50,7 +55,7 @@ QString readFormatNames()
 {
     QStringList names;
     for (const Format& format : kFormats)
-        if (installed(format) || QByteArrayView(format.qtName) == "bmp")
+        if (offered(format))
             names.append(QString::fromLatin1(format.name));
     const QString last = names.takeLast();
     return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
@@ -87,7 +92,7 @@ QStringList readMimeTypes()
 {
     QStringList types;
     for (const Format& format : kFormats)
-        if (installed(format) || QByteArrayView(format.qtName) == "bmp")
+        if (offered(format))
             types.append(QString::fromLatin1(format.mimeType));
     return types;
 }

@@ -95,6 +95,18 @@ end_game() {
     fi
 }
 
+# other_window PID WINDOW [TENTHS]: prints the id of another visible window of the game (a dialog
+# or a box) once one shows, waiting up to TENTHS tenths of a second (100); nothing when none does.
+other_window() {
+    local found=""
+    for _ in $(seq "${3:-100}"); do
+        found=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -vx "$2" | head -n 1 || true)
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    echo "$found"
+}
+
 # The game keeps its settings and records away from the user's and plays its sounds to SDL's silent
 # driver.
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy

@@ -18,13 +18,7 @@ sleep 1
 
 # The Open dialog takes the path typed into its file name box.
 xdotool key ctrl+o
-dialog=""
-for _ in $(seq 100); do
-    dialog=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | grep -vx "$window" | head -n 1 || true)
-    [ -n "$dialog" ] && break
-    sleep 0.1
-done
-[ -n "$dialog" ] || fail "Ctrl+O opened no dialog"
+[ -n "$(other_window "$game" "$window")" ] || fail "Ctrl+O opened no dialog"
 sleep 0.5
 xdotool type --delay 5 "$picture"
 xdotool key Return
@@ -43,13 +37,7 @@ while read -r key; do
     sleep 0.03
 done <"$work/keys"
 
-summary=""
-for _ in $(seq 100); do
-    summary=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | grep -vx "$window" | head -n 1 || true)
-    [ -n "$summary" ] && break
-    sleep 0.1
-done
-[ -n "$summary" ] || fail "no summary box after $(wc -l <"$work/keys") keys"
+[ -n "$(other_window "$game" "$window")" ] || fail "no summary box after $(wc -l <"$work/keys") keys"
 shot solved
 xdotool key Return # the box's Exit
 sleep 0.5

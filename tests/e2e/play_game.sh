@@ -50,12 +50,7 @@ differing=$(compare -metric AE "$out/preview.png" "$out/solved.png" null: 2>&1 |
     || fail "right after the winning drag the screen is not the whole picture: $differing pixels differ from the preview"
 
 # The gong plays, then the summary box opens as a second window of the game.
-summary=""
-for _ in $(seq $((100 * slow))); do
-    summary=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | grep -vx "$window" | head -n 1 || true)
-    [ -n "$summary" ] && break
-    sleep 0.1
-done
+summary=$(other_window "$game" "$window" $((100 * slow)))
 [ -n "$summary" ] || fail "no summary box after $(wc -l <"$work/drags") drags"
 pause 0.3
 import -window root -crop "$(xdotool getwindowgeometry "$summary" | awk '/Geometry/ {print $2}')+$(xdotool getwindowgeometry --shell "$summary" | awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x "+" y}')" "$out/summary.png"

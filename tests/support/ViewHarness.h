@@ -7,6 +7,7 @@
 #include "ui/SoundPlayer.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,6 +56,26 @@ public:
 
 private:
     QTimer m_poll;
+};
+
+// Counts the events a widget receives that `counts` picks.
+class EventCounter final : public QObject {
+public:
+    EventCounter(QWidget* widget, std::function<bool(const QEvent&)> counts) : m_counts(std::move(counts))
+    {
+        widget->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += m_counts(*event) ? 1 : 0;
+        return false;
+    }
+
+private:
+    std::function<bool(const QEvent&)> m_counts;
 };
 
 // One view on the offscreen platform with a fixed client size, a fixed seed, a settable clock

@@ -42,22 +42,14 @@ TEST(MainFrame, ARecentFileThatIsGoneIsToldAndLeavesTheList)
     EXPECT_TRUE(view->previewTimerActive());
 }
 
-// Counts the key presses that reach a widget, leaving out the modifier keys pressed on their own.
-class KeyCounter final : public QObject {
-public:
-    explicit KeyCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int presses = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            presses += key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt && key != Qt::Key_Meta;
-        }
+// A key press that reaches a widget, leaving out the modifier keys pressed on their own.
+bool keyPress(const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress)
         return false;
-    }
-};
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    return key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt && key != Qt::Key_Meta;
+}
 
 TEST(MainFrame, TheDoNothingShortcutsDoNothingAndSaveNeverWrites)
 {
@@ -86,11 +78,11 @@ TEST(MainFrame, TheDoNothingShortcutsDoNothingAndSaveNeverWrites)
         QKeySequence(Qt::SHIFT | Qt::Key_Insert),  QKeySequence(Qt::Key_F6),
         QKeySequence(Qt::SHIFT | Qt::Key_F6)};
     // The window takes each of them as a shortcut, so none reaches the view as a key.
-    KeyCounter reaching(view);
+    EventCounter reaching(view, keyPress);
     for (const QKeySequence& key : keys) {
         QTest::keySequence(view, key);
-        EXPECT_EQ(reaching.presses, 0) << key.toString().toStdString() << " reached the view";
-        reaching.presses = 0;
+        EXPECT_EQ(reaching.count, 0) << key.toString().toStdString() << " reached the view";
+        reaching.count = 0;
     }
     EXPECT_EQ(view->canvas(), board);
     EXPECT_TRUE(view->state().flags.m_bGameOn);

@@ -92,31 +92,28 @@ private:
     std::optional<std::string> m_old;
 };
 
-TEST(Sounds, PlayingReturnsOnceTheWholeSoundHasGoneOut)
+// What a player plays into SDL's disk driver, which plays in real time into a file: the bytes
+// written by the time play() returns.
+qint64 bytesPlayedToDisk(int id)
 {
-    // SDL's disk driver plays in real time into a file: when play() returns, every sample of the
-    // sound must have been written out. A play() that returned early would leave most of them.
     QTemporaryDir folder;
     const QString output = folder.filePath(QStringLiteral("played.raw"));
     const ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
     const ScopedEnvironment file("SDL_DISKAUDIOFILE", qPrintable(output));
     SdlSoundPlayer player;
-    player.play(103);
-    const qint64 written = QFileInfo(output).size();
-    EXPECT_GE(written, readWav(resource(103)).dataBytes) << "the sound was cut short";
+    player.play(id);
+    return QFileInfo(output).size();
+}
+
+TEST(Sounds, PlayingReturnsOnceTheWholeSoundHasGoneOut)
+{
+    // A play() that returned early would leave most of the samples unwritten.
+    EXPECT_GE(bytesPlayedToDisk(103), readWav(resource(103)).dataBytes) << "the sound was cut short";
 }
 
 TEST(Sounds, AMissingSoundOrAudioDriverIsSilent)
 {
-    QTemporaryDir folder;
-    const QString output = folder.filePath(QStringLiteral("played.raw"));
-    {
-        const ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
-        const ScopedEnvironment file("SDL_DISKAUDIOFILE", qPrintable(output));
-        SdlSoundPlayer player;
-        player.play(999);
-        EXPECT_EQ(QFileInfo(output).size(), 0) << "a sound that does not exist plays nothing";
-    }
+    EXPECT_EQ(bytesPlayedToDisk(999), 0) << "a sound that does not exist plays nothing";
     // No device at all: every sound is skipped, and the player is still usable afterwards.
     const ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
     SdlSoundPlayer noDevice;

@@ -43,20 +43,6 @@ struct GameCase {
 
 class ViewGame : public ::testing::TestWithParam<GameCase> {};
 
-// Counts the paints that put the canvas on the screen.
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 TEST_P(ViewGame, SolvedByDragsEndsDoneWithTheGongAndTheWholePicture)
 {
     const GameCase& c = GetParam();
@@ -78,11 +64,11 @@ TEST_P(ViewGame, SolvedByDragsEndsDoneWithTheGongAndTheWholePicture)
     }
 
     // The winning drag: its board is painted on the screen before the gong starts.
-    PaintCounter counter(h.view.get());
+    EventCounter paints(h.view.get(), [](const QEvent& event) { return event.type() == QEvent::Paint; });
     int paintsAtTheGong = -1;
     QImage canvasAtTheGong;
     h.sound.onPlay = [&](int) {
-        paintsAtTheGong = counter.paints;
+        paintsAtTheGong = paints.count;
         canvasAtTheGong = h.view->canvas();
     };
     QTest::mousePress(h.view.get(), Qt::LeftButton, {}, toQPoint(drags.back().down));
