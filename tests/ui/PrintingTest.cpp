@@ -81,6 +81,15 @@ QString simplified(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size())).simplified();
 }
 
+// The words of a text without spaces and hyphens: pdftotext joins a line broken after a hyphen
+// ("up-" / "right") into one word.
+QString lettersOf(QString text)
+{
+    text.remove(u' ');
+    text.remove(u'-');
+    return text;
+}
+
 // What a page printed of its body: the page's text without its header line.
 QString bodyOf(const QString& page, const QString& header, int number)
 {
@@ -94,6 +103,11 @@ struct PrintCase {
     QPageSize::PageSizeId paper;
     bool longParagraph; // page 1 is one paragraph longer than a page
 };
+
+void PrintTo(const PrintCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class PrintedPages : public Printing, public ::testing::WithParamInterface<PrintCase> {};
 
@@ -113,13 +127,24 @@ TEST_P(PrintedPages, CutAtTheLastWholeLineThatFits)
     const QStringList pages = printedPages(texts, c.paper);
     ASSERT_EQ(pages.size(), 2);
     const QString header = QStringLiteral("TAMRI Version D606 - Run on: 12/15/26 23:49:09");
-    const QString pageTexts[] = {simplified(texts.m_strHelp[0]), simplified(texts.m_strHelp[1] + texts.m_strMakerInfo)};
+    const std::string pageTexts[] = {texts.m_strHelp[0], texts.m_strHelp[1] + texts.m_strMakerInfo};
     for (int i = 0; i < 2; ++i) {
         const QString body = bodyOf(pages[i], header, i + 1);
-        EXPECT_TRUE(pageTexts[i].startsWith(body)) << "page " << i + 1 << " prints other words: " << body.right(200).toStdString();
-        // The paragraph that reaches the bottom keeps its first lines.
-        const qsizetype lastBreak = pageTexts[i].lastIndexOf(QStringLiteral(". "), body.size());
-        EXPECT_GT(body.size(), lastBreak + 60) << "page " << i + 1 << " lost the lines of its last paragraph";
+        const QString text = simplified(pageTexts[i]);
+        EXPECT_TRUE(lettersOf(text).startsWith(lettersOf(body)))
+            << "page " << i + 1 << " prints other words: " << body.right(200).toStdString();
+        // The first paragraph that is not printed whole is the one that reaches the bottom: its
+        // first lines are there.
+        QString printed;
+        for (const QString& paragraph : QString::fromStdString(pageTexts[i]).split(u'\n', Qt::SkipEmptyParts)) {
+            printed = (printed + u' ' + paragraph).simplified();
+            if (body.size() < printed.size()) {
+                EXPECT_TRUE(body.contains(paragraph.simplified().section(u' ', 0, 4)))
+                    << "page " << i + 1 << " lost the paragraph that crosses its bottom: "
+                    << paragraph.left(60).toStdString();
+                break;
+            }
+        }
     }
     EXPECT_FALSE(pages[1].contains(QStringLiteral("word"))) << "page 1's text spilled onto page 2";
 }
