@@ -9,6 +9,10 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFile>
 #include <QImage>
 #include <QSettings>
@@ -108,12 +112,13 @@ TEST(RecentFiles, OnlyPicturesThatStartAGameAreListed)
         {"a PNG named .bmp", "photo.bmp", [](ViewHarness&) { return pngOf(1024, 768); }, true, false},
         {"a PNG", "photo.png", [](ViewHarness&) { return pngOf(1024, 768); }, true, false},
         {"a bitmap", "fine.bmp", [](ViewHarness& h) { return readAll(h.writePicture("f.bmp", 1024, 768)); }, true, false},
+        {"a missing file", "gone.bmp", nullptr, false, true},
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
         FramedGame g;
         const QString path = g.h.folder.filePath(c.file);
-        {
+        if (c.bytes) {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(c.bytes(g.h));
@@ -167,6 +172,22 @@ TEST(CropToFit, TurnedOnAfterARefusalForTheShapeOpensThePicture)
     EXPECT_TRUE(g.view->previewTimerActive()) << "the cut picture starts a game";
     EXPECT_TRUE(g.recent.files().contains(path));
     EXPECT_EQ(g.settings.value("Settings/CropToFit").toString(), "true");
+}
+
+TEST(DroppedFiles, ADroppedPictureOpens)
+{
+    FramedGame g;
+    const QString path = g.h.writePicture("dropped.bmp", 1024, 768);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.frame.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.frame.get(), &drop);
+    QTest::qWait(10); // opened once the drop has been handled
+    EXPECT_EQ(QString::fromStdString(g.h.doc.GetPathName()), path);
+    EXPECT_TRUE(g.view->previewTimerActive());
 }
 
 TEST(Preferences, DifficultySoundAndCropToFitLastFromRunToRun)
