@@ -26,8 +26,7 @@ EndingOutcome endGame(GameState& state, Ending ending, const Clock& clock)
     summary = solved ? "DONE!" : "QUIT!";
     summary += "\r\n\r\nScore: " + std::to_string(counters.m_nScore);
 
-    state.texts.m_strFileName = std::string(" "); // a move: GCC 12 misreads assign(" ") at -O3
-    rebuildTitle(state.texts);
+    forgetFileName(state.texts);
 
     ++counters.m_nGamesPlayed;
     if (solved)

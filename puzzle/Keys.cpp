@@ -26,8 +26,7 @@ KeyOutcome onKey(GameState& state, GameKey key, const Clock& clock)
         flags.m_bGameOn = false;
         flags.m_bHelpShown = false;
         resetPosition(state.board);
-        state.texts.m_strFileName = std::string(" ");
-        rebuildTitle(state.texts);
+        forgetFileName(state.texts);
         return act(KeyAction::DismissRefusal);
     }
     if (keysIgnored(flags))

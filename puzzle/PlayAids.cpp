@@ -45,6 +45,13 @@ bool moveCursor(GameState& state, CursorStep step)
     return true;
 }
 
+bool keyboardCellShown(const GameState& state)
+{
+    const Flags& flags = state.flags;
+    return state.aids.m_bCursorShown && flags.m_bGameOn && !flags.m_bHelpShown && flags.m_nLoadStatus == 0 &&
+           !state.aids.m_bPeeking;
+}
+
 ReleaseOutcome turnAtCursor(GameState& state, StripeTurn turn)
 {
     if (!boardInPlay(state))

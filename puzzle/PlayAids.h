@@ -22,6 +22,10 @@ enum class CursorStep { Left, Right, Up, Down };
 // board is in play, which also shows the cell from then on.
 bool moveCursor(GameState& state, CursorStep step);
 
+// Whether the keyboard's cell is drawn: once the player has used its keys, while the board of a
+// game is on the screen.
+bool keyboardCellShown(const GameState& state);
+
 // The four ways a stripe turns, named by where its picture goes.
 enum class StripeTurn { RowToLowerRight, RowToUpperLeft, ColumnToLowerLeft, ColumnToUpperRight };
 

@@ -30,6 +30,12 @@ void refreshTitle(Texts& texts, std::string now)
     rebuildTitle(texts);
 }
 
+void forgetFileName(Texts& texts)
+{
+    texts.m_strFileName = std::string(" "); // a move: GCC 12 misreads assign(" ") at -O3
+    rebuildTitle(texts);
+}
+
 void rebuildTitle(Texts& texts)
 {
     texts.m_strTitle = texts.m_strNoticeLine + texts.m_strFileName + texts.m_strDifficulty;

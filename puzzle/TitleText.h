@@ -17,5 +17,7 @@ std::string localDateText(Seconds time);
 void refreshTitle(Texts& texts, std::string now);
 // m_strTitle from its three parts, after the file name or the difficulty part changed.
 void rebuildTitle(Texts& texts);
+// The title stops naming a picture: at a game's end, after a refusal, at File New.
+void forgetFileName(Texts& texts);
 
 } // namespace tamri

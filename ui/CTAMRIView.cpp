@@ -8,16 +8,16 @@
 #include "puzzle/Play.h"
 #include "puzzle/PlayAids.h"
 #include "puzzle/ScreenDescription.h"
-#include "puzzle/Summary.h"
 #include "puzzle/Screens.h"
+#include "puzzle/Summary.h"
 #include "puzzle/TitleText.h"
+#include "ui/BoardOverlays.h"
 #include "ui/CSummaryDlg.h"
 #include "ui/DrawingTypes.h"
 #include "ui/Fonts.h"
 #include "ui/Messages.h"
-#include "ui/BoardOverlays.h"
-#include "ui/Printing.h"
 #include "ui/PictureFormats.h"
+#include "ui/Printing.h"
 #include "ui/QtTextMeasurer.h"
 #include "ui/RefusalDetails.h"
 #include "ui/SoundPlayer.h"
@@ -46,6 +46,28 @@ const QString kTooBig = QStringLiteral(
     "The image you want is too big. Select a smaller image or set your display to a larger size and try again.");
 const QString kTooSmall = QStringLiteral(
     "The image you want is too small. Select a bigger image or set your display to a smaller size and try again.");
+
+GameKey gameKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_F1:
+        return GameKey::F1;
+    case Qt::Key_PageUp:
+        return GameKey::PageUp;
+    case Qt::Key_PageDown:
+        return GameKey::PageDown;
+    case Qt::Key_Space:
+        return GameKey::Space;
+    case Qt::Key_F2:
+        return GameKey::F2;
+    case Qt::Key_End:
+        return GameKey::End;
+    case Qt::Key_Escape:
+        return GameKey::Escape;
+    default:
+        return GameKey::Other;
+    }
+}
 
 } // namespace
 
@@ -287,9 +309,7 @@ void CTAMRIView::paintEvent(QPaintEvent*)
         painter.drawImage(0, 0, m_state.aids.m_bPeeking ? m_peekCanvas : m_canvas);
     if (m_highlight)
         drawMoveHighlight(painter, m_state.board, *m_highlight);
-    const Flags& flags = m_state.flags;
-    if (m_state.aids.m_bCursorShown && flags.m_bGameOn && !flags.m_bHelpShown && !m_state.aids.m_bPeeking &&
-        flags.m_nLoadStatus == 0)
+    if (keyboardCellShown(m_state))
         drawKeyboardCursor(painter, m_state.board, m_state.aids.m_cellCursor);
     // The board that closed the game is now on its way to the screen: the gong and the box may
     // follow, once this paint has been handed to the window system.
@@ -321,22 +341,24 @@ void CTAMRIView::mousePressEvent(QMouseEvent* event)
     showDifficultyStep();
 }
 
+void CTAMRIView::repaintButton()
+{
+    QPainter painter(&m_canvas);
+    drawDifficultyButton(painter, m_state, m_fonts.button);
+    update();
+}
+
 void CTAMRIView::showDifficultyStep()
 {
-    {
-        QPainter painter(&m_canvas);
-        drawDifficultyButton(painter, m_state, m_fonts.button);
-    }
+    repaintButton();
     showTitle();
     describeForScreenReaders();
-    update();
     Q_EMIT difficultyChanged(m_state.flags.m_nDifficulty);
 }
 
 void CTAMRIView::forgetPictureName()
 {
-    m_state.texts.m_strFileName = std::string(" ");
-    rebuildTitle(m_state.texts);
+    forgetFileName(m_state.texts);
     showTitle();
 }
 
@@ -344,11 +366,8 @@ void CTAMRIView::setDifficulty(int difficulty)
 {
     for (int step = 0; step < 4 && m_state.flags.m_nDifficulty != difficulty; ++step)
         stepDifficulty(m_state);
-    if (layoutDone() && m_state.flags.m_bHelpShown && !m_state.flags.m_bGameOn) {
-        QPainter painter(&m_canvas);
-        drawDifficultyButton(painter, m_state, m_fonts.button);
-        update();
-    }
+    if (layoutDone() && m_state.flags.m_bHelpShown && !m_state.flags.m_bGameOn)
+        repaintButton();
 }
 
 void CTAMRIView::mouseMoveEvent(QMouseEvent* event)
@@ -486,32 +505,6 @@ void CTAMRIView::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && !m_pendingEnding)
         onDoubleClick(m_state);
 }
-
-namespace {
-
-GameKey gameKeyOf(int key)
-{
-    switch (key) {
-    case Qt::Key_F1:
-        return GameKey::F1;
-    case Qt::Key_PageUp:
-        return GameKey::PageUp;
-    case Qt::Key_PageDown:
-        return GameKey::PageDown;
-    case Qt::Key_Space:
-        return GameKey::Space;
-    case Qt::Key_F2:
-        return GameKey::F2;
-    case Qt::Key_End:
-        return GameKey::End;
-    case Qt::Key_Escape:
-        return GameKey::Escape;
-    default:
-        return GameKey::Other;
-    }
-}
-
-} // namespace
 
 void CTAMRIView::keyPressEvent(QKeyEvent* event)
 {

@@ -101,6 +101,7 @@ private:
     void showMove(const StripeMove& move);
     void playOutcome(const ReleaseOutcome& outcome);
     bool handlePlayKey(QKeyEvent* event);
+    void repaintButton();
     void showDifficultyStep();
     void beginPeek();
     void finishPeek();
