@@ -25,9 +25,11 @@ constexpr std::array<Format, 6> kFormats{{
     {"tiff", "TIFF", {"tif", "tiff"}, "image/tiff"},
 }};
 
+// The decoders do not change while the program runs: asked once, as the view asks at every paint.
 bool installed(const Format& format)
 {
-    return QImageReader::supportedImageFormats().contains(QByteArray(format.qtName));
+    static const QList<QByteArray> decoders = QImageReader::supportedImageFormats();
+    return decoders.contains(QByteArray(format.qtName));
 }
 
 // Classic bitmaps are the game's own, decoder or not.
