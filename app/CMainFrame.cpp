@@ -8,7 +8,6 @@
 #include "app/RecordsKeeper.h"
 #include "app/RecordsStore.h"
 #include "app/RecordsWindow.h"
-#include "app/Settings.h"
 #include "app/SamplePictures.h"
 #include "app/WorkAreaProbe.h"
 #include "picture/CTAMRIDoc.h"
@@ -116,8 +115,7 @@ void CMainFrame::onRecords()
     if (!m_records)
         return;
     showRecordsWindow(*m_records, this);
-    if (const QString problem = m_records->takeProblem(); !problem.isEmpty())
-        reportSettingsProblem(problem);
+    reportRecordsProblems(*m_records);
     m_view.OnDraw();
 }
 

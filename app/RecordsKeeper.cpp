@@ -2,7 +2,6 @@
 
 #include "app/FileContent.h"
 #include "app/RecordsStore.h"
-#include "app/Settings.h"
 
 namespace tamri {
 
@@ -17,8 +16,7 @@ PictureBests RecordsKeeper::record(const FinishedGame& game)
 {
     const Bests bests = m_store.addGame(
         {m_hash, m_path, game.difficulty, game.solved, game.score, game.moves, game.seconds, game.peeks});
-    if (const QString problem = m_store.takeProblem(); !problem.isEmpty())
-        reportSettingsProblem(problem);
+    reportRecordsProblems(m_store);
     PictureBests result;
     if (bests.score)
         result.score = static_cast<int>(*bests.score);

@@ -1,6 +1,7 @@
 #include "app/RecordsStore.h"
 
 #include "app/FileContent.h"
+#include "app/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -195,6 +196,12 @@ void RecordsStore::sync(bool mustWrite)
         }
     }
     m_records = std::move(next);
+}
+
+void reportRecordsProblems(RecordsStore& store)
+{
+    if (const QString problem = store.takeProblem(); !problem.isEmpty())
+        reportSettingsProblem(problem);
 }
 
 } // namespace tamri

@@ -82,4 +82,8 @@ private:
     QStringList m_problems;
 };
 
+// Tells the problems the store met since it was last asked, on standard error as the settings'
+// are told; nothing when there are none.
+void reportRecordsProblems(RecordsStore& store);
+
 } // namespace tamri

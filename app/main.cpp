@@ -57,8 +57,7 @@ int runGame(const CommandLine& commandLine)
     const auto seed = commandLine.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
 
     tamri::RecordsStore records;
-    if (const QString problem = records.takeProblem(); !problem.isEmpty())
-        tamri::reportSettingsProblem(problem);
+    tamri::reportRecordsProblems(records);
 
     auto* view = new tamri::CTAMRIView(doc, summary, sound, clock, seed);
     tamri::CMainFrame frame(doc, *view, recent);
