@@ -49,7 +49,7 @@ bool keyboardCellShown(const GameState& state)
 {
     const Flags& flags = state.flags;
     return state.aids.m_bCursorShown && flags.m_bGameOn && !flags.m_bHelpShown && flags.m_nLoadStatus == 0 &&
-           !state.aids.m_bPeeking;
+           !state.aids.m_bPeeking && !flags.m_bPreviewTimer;
 }
 
 ReleaseOutcome turnAtCursor(GameState& state, StripeTurn turn)

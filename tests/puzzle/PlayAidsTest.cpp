@@ -105,6 +105,29 @@ TEST(KeyboardCursor, MovesAlongTheStripesAndStopsAtTheEdges)
     EXPECT_FALSE(homePage.aids.m_bCursorShown) << "a mouse-only game never shows it";
 }
 
+TEST(KeyboardCursor, DrawnOnlyOverTheBoardOfAGame)
+{
+    GameState state = gameInPlay();
+    EXPECT_FALSE(keyboardCellShown(state)) << "not before a key of it is used";
+    ASSERT_TRUE(moveCursor(state, CursorStep::Right));
+    EXPECT_TRUE(keyboardCellShown(state));
+    const struct {
+        const char* name;
+        void (*set)(GameState&);
+    } covered[] = {
+        {"instructions", [](GameState& s) { s.flags.m_bHelpShown = true; }},
+        {"a new picture's preview", [](GameState& s) { s.flags.m_bPreviewTimer = true; }},
+        {"a look at the picture", [](GameState& s) { s.aids.m_bPeeking = true; }},
+        {"a refused picture", [](GameState& s) { s.flags.m_nLoadStatus = 2; }},
+        {"the game's end", [](GameState& s) { s.flags.m_bGameOn = false; }},
+    };
+    for (const auto& c : covered) {
+        GameState hidden = state;
+        c.set(hidden);
+        EXPECT_FALSE(keyboardCellShown(hidden)) << c.name;
+    }
+}
+
 TEST(KeyboardTurns, EachTurnIsTheMoveOfADragTheSameWay)
 {
     const struct {
