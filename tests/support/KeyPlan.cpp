@@ -1,9 +1,7 @@
 #include "tests/support/KeyPlan.h"
 
-#include "puzzle/Difficulty.h"
 #include "tests/support/Solver.h"
 
-#include <algorithm>
 
 namespace tamri::test {
 namespace {
@@ -33,24 +31,20 @@ void walk(std::vector<std::string>& keys, CellRef from, CellRef to)
 
 std::vector<std::string> solvingKeys(const GameState& state)
 {
-    std::vector<StripeId> order = scrambleOrder(state);
-    if (state.scramble.m_nGameDifficulty == kXtra)
-        std::reverse(order.begin(), order.end());
     const BoardState& board = state.board;
     std::vector<std::string> keys;
     CellRef cursor = state.aids.m_cellCursor;
-    for (const StripeId& stripe : order) {
+    for (const StripeId& stripe : solvingOrder(state)) {
         const StripeExtent part = movablePart(board, stripe);
         const CellRef cell = stripe.kind == StripeKind::Row ? CellRef{stripe.index, part.first}
                                                             : CellRef{part.first, stripe.index};
         walk(keys, cursor, cell);
         cursor = cell;
-        const int shift = (stripe.kind == StripeKind::Row ? board.m_anRowShift : board.m_anColShift)[stripe.index];
-        // The shorter way round, as the drags go: the shift stepped down to 0, or up through its length.
-        const bool back = shift <= part.length - shift;
-        const int turns = back ? shift : part.length - shift;
+        // Direction -1 moves the picture down-right along a row stripe, up-right along a column.
+        const StripeUndo undo = undoOf(board, stripe);
+        const bool back = undo.direction < 0;
         const char* key = stripe.kind == StripeKind::Row ? (back ? "c" : "q") : (back ? "e" : "z");
-        keys.insert(keys.end(), static_cast<std::size_t>(turns), key);
+        keys.insert(keys.end(), static_cast<std::size_t>(undo.turns), key);
     }
     return keys;
 }

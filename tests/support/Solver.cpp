@@ -39,27 +39,36 @@ std::vector<StripeId> scrambleOrder(const GameState& state)
     return order;
 }
 
+std::vector<StripeId> solvingOrder(const GameState& state)
+{
+    std::vector<StripeId> order = scrambleOrder(state);
+    if (state.scramble.m_nGameDifficulty == kXtra)
+        std::reverse(order.begin(), order.end());
+    return order;
+}
+
+StripeUndo undoOf(const BoardState& board, StripeId stripe)
+{
+    const int length = movablePart(board, stripe).length;
+    const int shift = (stripe.kind == StripeKind::Row ? board.m_anRowShift : board.m_anColShift)[stripe.index];
+    return shift <= length - shift ? StripeUndo{-1, shift} : StripeUndo{+1, length - shift};
+}
+
 std::vector<Drag> undoingDrags(const BoardState& board, const std::vector<StripeId>& order)
 {
     std::vector<Drag> drags;
     int cellOffset = 0;
     for (const StripeId& stripe : order) {
-        const int length = movablePart(board, stripe).length;
-        const int shift = (stripe.kind == StripeKind::Row ? board.m_anRowShift : board.m_anColShift)[stripe.index];
-        const bool down = shift <= length - shift;
-        const int moves = down ? shift : length - shift;
-        for (int m = 0; m < moves; ++m)
-            drags.push_back(dragAlong(board, stripe, down ? -1 : +1, cellOffset++));
+        const StripeUndo undo = undoOf(board, stripe);
+        for (int turn = 0; turn < undo.turns; ++turn)
+            drags.push_back(dragAlong(board, stripe, undo.direction, cellOffset++));
     }
     return drags;
 }
 
 std::vector<Drag> solvingDrags(const GameState& state)
 {
-    std::vector<StripeId> order = scrambleOrder(state);
-    if (state.flags.m_nDifficulty == kXtra)
-        std::reverse(order.begin(), order.end());
-    return undoingDrags(state.board, order);
+    return undoingDrags(state.board, solvingOrder(state));
 }
 
 } // namespace tamri::test

@@ -16,6 +16,18 @@ struct Drag {
 // The stripes the scramble rotated, in the order it rotated them.
 std::vector<StripeId> scrambleOrder(const GameState& state);
 
+// The order that solves the game: the scramble's, reversed at XTRA, where it must be undone last
+// first. At the other difficulties any order would do.
+std::vector<StripeId> solvingOrder(const GameState& state);
+
+// How one stripe goes back: the shorter way round, its shift stepped down to 0 (direction -1) or
+// up through its length (+1), one cell per turn.
+struct StripeUndo {
+    int direction;
+    int turns;
+};
+StripeUndo undoOf(const BoardState& board, StripeId stripe);
+
 // The drags that bring each stripe of `order` back, in that order, each the shorter way round
 // (its shift stepped down to 0, or up through its length). At XTRA the order must be the
 // reverse of scrambleOrder; at the other difficulties any order solves the board. Consecutive
