@@ -1,6 +1,7 @@
 #include "puzzle/HelpTexts.h"
 
 #include "BuildInfo.h"
+#include "puzzle/SampleSizes.h"
 
 #include <string>
 
@@ -50,10 +51,18 @@ std::string_view helpPageOne()
 
 std::string helpPageTwo(std::string_view screenAdvice)
 {
+    // The sizes as the sample generator makes them: "800x600, ... and 1920x1080".
+    static_assert(kSampleSizes.size() == 6, "the page speaks of six sizes");
+    std::string sizes;
+    for (std::size_t i = 0; i < kSampleSizes.size(); ++i) {
+        if (i > 0)
+            sizes += i + 1 == kSampleSizes.size() ? " and " : ", ";
+        sizes += std::to_string(kSampleSizes[i].cx) + "x" + std::to_string(kSampleSizes[i].cy);
+    }
     std::string samples =
         "Sample pictures: the game comes with four sample pictures, Balloons, Lighthouse, Mosaic and "
         "Garden, each in six sizes named for the screen they suit (for example "
-        "balloons-1024x768.bmp): 800x600, 1024x768, 1280x1024, 1366x768, 1600x1200 and 1920x1080. "
+        "balloons-1024x768.bmp): " + sizes + ". "
         "They are installed with the game in share/tamri/samples, where the Open dialog starts.";
     samples += screenAdvice.empty() ? std::string(" Pick the size nearest your screen.") : " " + std::string(screenAdvice);
     return "Here are some tips for playing with pictures of your own."
