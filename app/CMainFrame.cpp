@@ -16,6 +16,7 @@
 #include "ui/PictureFormats.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -80,7 +81,7 @@ void CMainFrame::keepPreferencesIn(QSettings& settings)
     m_view.setDifficulty(preferences.difficulty);
     m_view.setSoundOn(preferences.sound);
     m_soundAction->setChecked(preferences.sound);
-    m_cropAction->setChecked(preferences.cropToFit);
+    shapeAction(preferences.pictureShape)->setChecked(true);
 }
 
 void CMainFrame::savePreferences()
@@ -88,15 +89,34 @@ void CMainFrame::savePreferences()
     if (!m_settings)
         return;
     tamri::savePreferences(*m_settings, {m_view.state().flags.m_nDifficulty, m_soundAction->isChecked(),
-                                         m_cropAction->isChecked()});
+                                         pictureShape()});
 }
 
-void CMainFrame::onCropToFit(bool on)
+PictureShape CMainFrame::pictureShape() const
+{
+    for (const auto& [shape, action] : m_shapeActions)
+        if (action->isChecked())
+            return shape;
+    return PictureShape::ShowWhole;
+}
+
+QAction* CMainFrame::shapeAction(PictureShape shape) const
+{
+    for (const auto& [each, action] : m_shapeActions)
+        if (each == shape)
+            return action;
+    return m_shapeActions.front().second;
+}
+
+void CMainFrame::onPictureShape(PictureShape shape)
 {
     savePreferences();
-    // The picture just refused for its shape is what the player turned the option on for.
-    const bool refusedForShape = m_doc.m_nLoadStatus == LoadStatus::kTooBig || m_doc.m_nLoadStatus == LoadStatus::kTooSmall;
-    if (on && refusedForShape && m_doc.m_bCropWouldFit) {
+    // The picture just refused for its size is what the player changed the choice for.
+    const std::int32_t status = m_doc.m_nLoadStatus;
+    const bool refusedForSize = (status == LoadStatus::kTooBig || status == LoadStatus::kTooSmall ||
+                                 status == LoadStatus::kOutOfRange) &&
+                                !m_doc.m_tooSmallToPlay;
+    if (shape != PictureShape::OnlyFitting && refusedForSize) {
         const QString path = QString::fromStdString(m_doc.GetPathName());
         m_doc.SetPathName(std::string()); // else the same-path check would skip it
         QTimer::singleShot(0, this, [this, path] { openFile(path); });
@@ -147,9 +167,21 @@ void CMainFrame::buildMenus()
     m_fileMenu->addSeparator();
     QAction* records = m_fileMenu->addAction(QStringLiteral("&Records...\tCtrl+R"), this, &CMainFrame::onRecords);
     records->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    m_cropAction = m_fileMenu->addAction(QStringLiteral("&Crop to Fit"));
-    m_cropAction->setCheckable(true);
-    connect(m_cropAction, &QAction::triggered, this, &CMainFrame::onCropToFit);
+    QMenu* shapes = m_fileMenu->addMenu(QStringLiteral("Picture S&hape"));
+    auto* shapeGroup = new QActionGroup(this);
+    const std::pair<PictureShape, QString> shapeItems[] = {
+        {PictureShape::ShowWhole, QStringLiteral("Show &Whole")},
+        {PictureShape::CropToFit, QStringLiteral("&Crop to Fit")},
+        {PictureShape::OnlyFitting, QStringLiteral("&Only Pictures That Fit")},
+    };
+    for (const auto& [shape, text] : shapeItems) {
+        QAction* action = shapes->addAction(text);
+        action->setCheckable(true);
+        shapeGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, shape = shape] { onPictureShape(shape); });
+        m_shapeActions.emplace_back(shape, action);
+    }
+    m_shapeActions.front().second->setChecked(true);
     m_soundAction = m_fileMenu->addAction(QStringLiteral("&Sound\tCtrl+M"));
     m_soundAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     m_soundAction->setCheckable(true);
@@ -235,7 +267,7 @@ void CMainFrame::onFileOpen()
 void CMainFrame::openFile(const QString& path)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const OpenOutcome outcome = openPicture(m_doc, path, OpenOptions{m_cropAction->isChecked()});
+    const OpenOutcome outcome = openPicture(m_doc, path, OpenOptions{pictureShape()});
     QApplication::restoreOverrideCursor();
     switch (outcome.result) {
     case OpenResult::SamePath:

@@ -1,4 +1,6 @@
 #pragma once
+#include "picture/PicturePlan.h"
+
 #include <QElapsedTimer>
 #include <QMargins>
 #include <QMainWindow>
@@ -9,6 +11,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QDragEnterEvent;
 class QDropEvent;
@@ -39,7 +43,7 @@ public:
     // File Open on `path`: the same steps as choosing it in the dialog.
     void openFile(const QString& path);
 
-    // The player's remembered choices (difficulty, sound, Crop to Fit): read now and written at
+    // The player's remembered choices (difficulty, sound, picture shape): read now and written at
     // each change. Without it they last for the run.
     void keepPreferencesIn(QSettings& settings);
     // The lasting records: each game's end is kept there, and Records... shows them.
@@ -56,7 +60,9 @@ protected:
 private:
     void buildMenus();
     void savePreferences();
-    void onCropToFit(bool on);
+    void onPictureShape(PictureShape shape);
+    PictureShape pictureShape() const;
+    QAction* shapeAction(PictureShape shape) const;
     void onRecords();
     void addDoNothingShortcuts();
     void rebuildRecentMenu();
@@ -79,7 +85,7 @@ private:
     QAction* m_recentPlaceholder = nullptr;
     QAction* m_afterRecent = nullptr;
     QAction* m_soundAction = nullptr;
-    QAction* m_cropAction = nullptr;
+    std::vector<std::pair<PictureShape, QAction*>> m_shapeActions;
     QSettings* m_settings = nullptr;
     RecordsStore* m_records = nullptr;
     std::unique_ptr<RecordsKeeper> m_keeper;

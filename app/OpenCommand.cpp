@@ -75,7 +75,7 @@ OpenOutcome openPicture(CTAMRIDoc& doc, const QString& path, const OpenOptions& 
     if (descriptor >= 0 ? !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
                         : !(file.setFileName(fullPath), file.open(QIODevice::ReadOnly)))
         return cannotOpen(fullPath, file.errorString() + u'.');
-    const DecodeOutcome outcome = readPicture(doc, head, *source, file, DecodeOptions{options.cropToFit});
+    const DecodeOutcome outcome = readPicture(doc, head, *source, file, DecodeOptions{options.shape});
     if (source->readFailed())
         return cannotOpen(fullPath, QStringLiteral("The file could not be read to its end."));
     switch (outcome.result) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "picture/PicturePlan.h"
+
 #include <QString>
 
 namespace tamri {
@@ -21,9 +23,8 @@ struct OpenOutcome {
 };
 
 struct OpenOptions {
-    // The remembered Crop to Fit setting: a picture refused for its proportions is cut to its
-    // centred part with the game area's proportions, then fitted.
-    bool cropToFit = false;
+    // The remembered Picture Shape choice, for a picture the fit does not take as it is.
+    PictureShape shape = PictureShape::ShowWhole;
 };
 
 // File Open on `path`, as the game has always done it: resolve the full path, skip a file the

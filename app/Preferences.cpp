@@ -2,17 +2,39 @@
 
 #include <QSettings>
 
+#include <array>
+#include <utility>
+
 namespace tamri {
 namespace {
 
 const QString kDifficulty = QStringLiteral("Settings/Difficulty");
 const QString kSound = QStringLiteral("Settings/Sound");
+const QString kPictureShape = QStringLiteral("Settings/PictureShape");
+// The one shape choice there was before: on or off.
 const QString kCropToFit = QStringLiteral("Settings/CropToFit");
+
+constexpr std::array<std::pair<PictureShape, const char*>, 3> kShapeNames{{
+    {PictureShape::ShowWhole, "ShowWhole"},
+    {PictureShape::CropToFit, "CropToFit"},
+    {PictureShape::OnlyFitting, "OnlyPicturesThatFit"},
+}};
 
 bool readFlag(QSettings& settings, const QString& key, bool fallback)
 {
     const QString text = settings.value(key).toString();
     return text == u"true" ? true : text == u"false" ? false : fallback;
+}
+
+PictureShape readShape(QSettings& settings, PictureShape fallback)
+{
+    const QString text = settings.value(kPictureShape).toString();
+    for (const auto& [shape, name] : kShapeNames)
+        if (text == QLatin1String(name))
+            return shape;
+    if (!settings.contains(kPictureShape) && readFlag(settings, kCropToFit, false))
+        return PictureShape::CropToFit;
+    return fallback;
 }
 
 } // namespace
@@ -25,7 +47,7 @@ Preferences loadPreferences(QSettings& settings)
     if (number && difficulty >= 1 && difficulty <= 4)
         preferences.difficulty = difficulty;
     preferences.sound = readFlag(settings, kSound, preferences.sound);
-    preferences.cropToFit = readFlag(settings, kCropToFit, preferences.cropToFit);
+    preferences.pictureShape = readShape(settings, preferences.pictureShape);
     return preferences;
 }
 
@@ -33,7 +55,11 @@ void savePreferences(QSettings& settings, const Preferences& preferences)
 {
     settings.setValue(kDifficulty, preferences.difficulty);
     settings.setValue(kSound, preferences.sound);
-    settings.setValue(kCropToFit, preferences.cropToFit);
+    for (const auto& [shape, name] : kShapeNames)
+        if (shape == preferences.pictureShape)
+            settings.setValue(kPictureShape, QString::fromLatin1(name));
+    // The old key would otherwise decide again if the new one were ever lost.
+    settings.remove(kCropToFit);
     settings.sync();
 }
 

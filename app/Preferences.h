@@ -1,4 +1,5 @@
 #pragma once
+#include "picture/PicturePlan.h"
 
 class QSettings;
 
@@ -6,12 +7,13 @@ namespace tamri {
 
 // What the player chose once and keeps from run to run, in the settings group "Settings".
 struct Preferences {
-    int difficulty = 1;     // of the next game: 1 EASY .. 4 XTRA
+    int difficulty = 1; // of the next game: 1 EASY .. 4 XTRA
     bool sound = true;
-    bool cropToFit = false; // pictures of other proportions cut to the game's shape
+    PictureShape pictureShape = PictureShape::ShowWhole;
 };
 
-// Damaged or missing values read as the defaults.
+// Damaged or missing values read as the defaults. A settings file from before the shape choice
+// that has Crop to Fit on keeps it as the shape.
 Preferences loadPreferences(QSettings& settings);
 void savePreferences(QSettings& settings, const Preferences& preferences);
 

@@ -48,7 +48,37 @@ bool CTAMRIDoc::BeginRead()
         return false;
     m_nLoadStatus = LoadStatus::kAccepted;
     m_bCropWouldFit = false;
+    m_tooSmallToPlay = false;
     return true;
+}
+
+ReadOutcome CTAMRIDoc::RefuseTooSmallToPlay()
+{
+    if (!BeginRead())
+        return ReadOutcome::Ignored;
+    m_nLoadStatus = LoadStatus::kTooSmall;
+    m_tooSmallToPlay = true;
+    return ReadOutcome::Completed;
+}
+
+std::optional<CTAMRIDoc::Refusal> CTAMRIDoc::WithdrawRefusal()
+{
+    if (m_nLoadStatus == LoadStatus::kAccepted)
+        return std::nullopt;
+    const Refusal refusal{m_nLoadStatus, m_bNewPicture, m_bCropWouldFit, m_tooSmallToPlay};
+    m_nLoadStatus = LoadStatus::kAccepted;
+    m_bNewPicture = false;
+    m_bCropWouldFit = false;
+    m_tooSmallToPlay = false;
+    return refusal;
+}
+
+void CTAMRIDoc::RestoreRefusal(const Refusal& refusal)
+{
+    m_nLoadStatus = refusal.status;
+    m_bNewPicture = refusal.newPicture;
+    m_bCropWouldFit = refusal.cropWouldFit;
+    m_tooSmallToPlay = refusal.tooSmallToPlay;
 }
 
 std::optional<ReadOutcome> CTAMRIDoc::startRead(const FitSize& size)
@@ -64,10 +94,7 @@ std::optional<ReadOutcome> CTAMRIDoc::startRead(const FitSize& size)
     case FitVerdict::Accepted:
         return std::nullopt;
     }
-    // Only a cut counts: a plan that takes the whole picture was refused here for its size.
-    const PicturePlan cut =
-        planPicture(size.width, size.height, size.screenWidth, size.screenHeight, true);
-    m_bCropWouldFit = cut.verdict == FitVerdict::Accepted && cut.isCut();
+    m_bCropWouldFit = cropWithoutEnlargingWouldFit(size.width, size.height, size.screenWidth, size.screenHeight);
     return ReadOutcome::Completed;
 }
 

@@ -64,6 +64,22 @@ public:
     // cleared, so that a read that then fails leaves no refusal of an earlier one behind.
     bool BeginRead();
 
+    // A picture refused before any row is read because a side is below kMinPlayableSide: status
+    // too small, through the same guard as every read.
+    ReadOutcome RefuseTooSmallToPlay();
+
+    // The refusal of the last read, taken back while another reader tries the same file (which
+    // may play what this one refused); std::nullopt when the last read refused nothing. Restored
+    // as it was when the other reader fails too.
+    struct Refusal {
+        std::int32_t status = LoadStatus::kAccepted;
+        bool newPicture = false;
+        bool cropWouldFit = false;
+        bool tooSmallToPlay = false;
+    };
+    std::optional<Refusal> WithdrawRefusal();
+    void RestoreRefusal(const Refusal& refusal);
+
     void SetPathName(std::string pathName) { m_strPathName = std::move(pathName); }
     const std::string& GetPathName() const { return m_strPathName; }
 
@@ -74,6 +90,8 @@ public:
     // The last read was refused as too big or too small, and Crop to Fit would have made a
     // picture of it (so the refusal may name the option).
     bool m_bCropWouldFit = false;
+    // The last read was refused as too small because a side is too short to show anything.
+    bool m_tooSmallToPlay = false;
     // Written by the view at every paint. 0 until then, which makes every read answer too big.
     std::int32_t m_nScreenWidth = 0;
     std::int32_t m_nScreenHeight = 0;

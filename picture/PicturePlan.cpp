@@ -11,28 +11,32 @@ std::int32_t scaledUp(std::int64_t v, std::int64_t num, std::int64_t den)
     return static_cast<std::int32_t>((v * num + den - 1) / den);
 }
 
-struct Size2 {
-    std::int32_t width;
-    std::int32_t height;
-};
-
-// The factor num / den that brings a part of partWidth x partHeight down to the smallest size
-// covering the screen, or nothing (1 / 1) when the part is not larger than the screen both ways:
-// a picture is never enlarged.
-struct Reduction {
+// The factor num / den that brings a part of partWidth x partHeight to the smallest size that
+// covers the screen: the side that needs the larger factor decides, so both sides still cover it.
+struct Factor {
     std::int64_t num = 1;
     std::int64_t den = 1;
+    bool reduces() const { return num < den; }
+    bool enlarges() const { return num > den; }
 };
 
-Reduction reductionFor(std::int32_t partWidth, std::int32_t partHeight, std::int32_t sw,
-                       std::int32_t sh)
+Factor coverFactor(std::int32_t partWidth, std::int32_t partHeight, std::int32_t sw, std::int32_t sh)
 {
-    if (partWidth <= sw || partHeight <= sh)
-        return {};
-    // The side that needs the milder reduction decides, so that both sides still cover the screen.
     if (std::int64_t{sw} * partHeight >= std::int64_t{sh} * partWidth)
         return {sw, partWidth};
     return {sh, partHeight};
+}
+
+// Reduced only when larger than the screen both ways; enlarged only when asked to.
+Factor scalingFor(std::int32_t partWidth, std::int32_t partHeight, std::int32_t sw, std::int32_t sh,
+                  bool enlarge)
+{
+    const Factor cover = coverFactor(partWidth, partHeight, sw, sh);
+    if (cover.reduces() && partWidth > sw && partHeight > sh)
+        return cover;
+    if (cover.enlarges() && enlarge)
+        return cover;
+    return {};
 }
 
 FitVerdict verdictOf(std::int32_t w, std::int32_t h, std::int32_t sw, std::int32_t sh)
@@ -40,36 +44,49 @@ FitVerdict verdictOf(std::int32_t w, std::int32_t h, std::int32_t sw, std::int32
     return acceptFit(FitSize{w, h, sw, sh});
 }
 
-PicturePlan wholePlan(std::int32_t w, std::int32_t h, std::int32_t sw, std::int32_t sh)
+PicturePlan wholePlan(std::int32_t w, std::int32_t h, std::int32_t sw, std::int32_t sh, bool enlarge)
 {
     PicturePlan plan;
-    plan.reducedWidth = w;
-    plan.reducedHeight = h;
+    plan.scaledWidth = w;
+    plan.scaledHeight = h;
     plan.verdict = verdictOf(w, h, sw, sh);
-    if (plan.verdict == FitVerdict::TooBig) {
-        const Reduction r = reductionFor(w, h, sw, sh);
-        plan.reducedWidth = scaledUp(w, r.num, r.den);
-        plan.reducedHeight = scaledUp(h, r.num, r.den);
-        plan.verdict = verdictOf(plan.reducedWidth, plan.reducedHeight, sw, sh);
+    if (plan.verdict != FitVerdict::Accepted) {
+        const Factor f = scalingFor(w, h, sw, sh, enlarge && plan.verdict == FitVerdict::TooSmall);
+        plan.scaledWidth = scaledUp(w, f.num, f.den);
+        plan.scaledHeight = scaledUp(h, f.num, f.den);
+        plan.verdict = verdictOf(plan.scaledWidth, plan.scaledHeight, sw, sh);
     }
-    plan.cut = {0, 0, plan.reducedWidth, plan.reducedHeight};
+    plan.cut = {0, 0, plan.scaledWidth, plan.scaledHeight};
     return plan;
 }
 
-PicturePlan cutPlan(std::int32_t w, std::int32_t h, std::int32_t sw, std::int32_t sh)
+PicturePlan cutPlan(std::int32_t w, std::int32_t h, std::int32_t sw, std::int32_t sh, bool enlarge)
 {
     const PictureRect part = centredCut(w, h, sw, sh);
     PicturePlan plan;
-    plan.reducedWidth = w;
-    plan.reducedHeight = h;
-    if (verdictOf(part.width, part.height, sw, sh) == FitVerdict::TooBig) {
-        const Reduction r = reductionFor(part.width, part.height, sw, sh);
-        plan.reducedWidth = scaledUp(w, r.num, r.den);
-        plan.reducedHeight = scaledUp(h, r.num, r.den);
+    plan.scaledWidth = w;
+    plan.scaledHeight = h;
+    const FitVerdict partVerdict = verdictOf(part.width, part.height, sw, sh);
+    if (partVerdict != FitVerdict::Accepted) {
+        const Factor f = scalingFor(part.width, part.height, sw, sh, enlarge && partVerdict == FitVerdict::TooSmall);
+        plan.scaledWidth = scaledUp(w, f.num, f.den);
+        plan.scaledHeight = scaledUp(h, f.num, f.den);
     }
-    // Cut again from the reduced picture, so the part is centred in what is really decoded.
-    plan.cut = centredCut(plan.reducedWidth, plan.reducedHeight, sw, sh);
+    // Cut again from the scaled picture, so the part is centred in what is really used.
+    plan.cut = centredCut(plan.scaledWidth, plan.scaledHeight, sw, sh);
     plan.verdict = verdictOf(plan.cut.width, plan.cut.height, sw, sh);
+    return plan;
+}
+
+PicturePlan framedPlan(std::int32_t w, std::int32_t h, std::int32_t sw, std::int32_t sh)
+{
+    const PictureRect inside = centredInside(w, h, sw, sh);
+    PicturePlan plan;
+    plan.verdict = FitVerdict::Accepted;
+    plan.scaledWidth = inside.width;
+    plan.scaledHeight = inside.height;
+    plan.cut = {0, 0, inside.width, inside.height};
+    plan.backdrop = PicturePlan::Backdrop{sw, sh, inside};
     return plan;
 }
 
@@ -92,25 +109,68 @@ PictureRect centredCut(std::int32_t width, std::int32_t height, std::int32_t scr
             static_cast<std::int32_t>(cw), static_cast<std::int32_t>(ch)};
 }
 
+PictureRect centredInside(std::int32_t width, std::int32_t height, std::int32_t screenWidth,
+                          std::int32_t screenHeight)
+{
+    if (width < 1 || height < 1 || screenWidth < 1 || screenHeight < 1)
+        return {0, 0, std::max(screenWidth, 0), std::max(screenHeight, 0)};
+    const std::int64_t w = width, h = height, sw = screenWidth, sh = screenHeight;
+    std::int64_t iw = sw, ih = sh;
+    if (w * sh >= h * sw)
+        ih = std::clamp<std::int64_t>((h * sw + w / 2) / w, 1, sh); // wider: the width decides
+    else
+        iw = std::clamp<std::int64_t>((w * sh + h / 2) / h, 1, sw);
+    return {static_cast<std::int32_t>((sw - iw) / 2), static_cast<std::int32_t>((sh - ih) / 2),
+            static_cast<std::int32_t>(iw), static_cast<std::int32_t>(ih)};
+}
+
 PicturePlan planPicture(std::int32_t width, std::int32_t height, std::int32_t screenWidth,
-                        std::int32_t screenHeight, bool cropToFit)
+                        std::int32_t screenHeight, PictureShape shape)
 {
     if (width < 1 || height < 1 || screenWidth < 1 || screenHeight < 1) {
         PicturePlan refused;
         refused.verdict = verdictOf(width, height, screenWidth, screenHeight);
         if (refused.verdict == FitVerdict::Accepted)
             refused.verdict = FitVerdict::TooSmall;
-        refused.reducedWidth = std::max(width, 0);
-        refused.reducedHeight = std::max(height, 0);
-        refused.cut = {0, 0, refused.reducedWidth, refused.reducedHeight};
+        refused.scaledWidth = std::max(width, 0);
+        refused.scaledHeight = std::max(height, 0);
+        refused.cut = {0, 0, refused.scaledWidth, refused.scaledHeight};
         return refused;
     }
-    const PicturePlan whole = wholePlan(width, height, screenWidth, screenHeight);
-    if (whole.verdict == FitVerdict::Accepted || !cropToFit)
-        return whole;
-    // A cut that does not help either leaves the refusal as it was without the option.
-    const PicturePlan cut = cutPlan(width, height, screenWidth, screenHeight);
-    return cut.verdict == FitVerdict::Accepted ? cut : whole;
+    // Whatever the choice, a picture the fit takes as it is, or reduced, is taken so.
+    const PicturePlan asItIs = wholePlan(width, height, screenWidth, screenHeight, false);
+    if (asItIs.verdict == FitVerdict::Accepted || shape == PictureShape::OnlyFitting)
+        return asItIs;
+    if (width < kMinPlayableSide || height < kMinPlayableSide) {
+        PicturePlan refused = asItIs;
+        refused.verdict = FitVerdict::TooSmall;
+        refused.tooSmallToPlay = true;
+        refused.scaledWidth = width;
+        refused.scaledHeight = height;
+        refused.cut = {0, 0, width, height};
+        return refused;
+    }
+    const PicturePlan enlarged = wholePlan(width, height, screenWidth, screenHeight, true);
+    if (enlarged.verdict == FitVerdict::Accepted)
+        return enlarged;
+    if (shape == PictureShape::CropToFit) {
+        const PicturePlan cut = cutPlan(width, height, screenWidth, screenHeight, true);
+        if (cut.verdict == FitVerdict::Accepted)
+            return cut;
+    }
+    return framedPlan(width, height, screenWidth, screenHeight);
+}
+
+bool cropWithoutEnlargingWouldFit(std::int32_t width, std::int32_t height, std::int32_t screenWidth,
+                                  std::int32_t screenHeight)
+{
+    if (width < 1 || height < 1 || screenWidth < 1 || screenHeight < 1)
+        return false;
+    // Only a cut counts: a picture its reduction alone makes fit is no case for the option.
+    if (wholePlan(width, height, screenWidth, screenHeight, false).verdict == FitVerdict::Accepted)
+        return false;
+    const PicturePlan cut = cutPlan(width, height, screenWidth, screenHeight, false);
+    return cut.verdict == FitVerdict::Accepted && cut.isCut();
 }
 
 DecodeLimit checkDecodeLimits(std::int64_t declaredWidth, std::int64_t declaredHeight,

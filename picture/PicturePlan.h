@@ -2,12 +2,23 @@
 #include "picture/Fit.h"
 
 #include <cstdint>
+#include <optional>
 
 // How a picture that is not a classic bitmap reaches the fit: at its own size when the fit takes
-// it so, else reduced (never enlarged) with its proportions kept to the smallest size that covers
-// the picture area, and, with Crop to Fit on, cut to its centred part with the picture area's
-// proportions when its own proportions are refused.
+// it so, else scaled with its proportions kept to the smallest size that covers the picture area
+// (reduced by picking whole lines, as the fit itself drops them; enlarged smoothly), and, when even
+// that is refused for its shape, by the player's choice of picture shape.
 namespace tamri {
+
+// What the game does with a picture whose shape the fit does not take.
+enum class PictureShape : std::uint8_t {
+    ShowWhole,   // scaled to fit inside the area, centred over a blurred copy of itself
+    CropToFit,   // its centred part with the area's proportions
+    OnlyFitting, // refused, as the game always did; never enlarged
+};
+
+// Below this on either side a picture shows nothing worth playing, whatever the shape choice.
+inline constexpr std::int32_t kMinPlayableSide = 32;
 
 struct PictureRect {
     std::int32_t x = 0;
@@ -18,31 +29,59 @@ struct PictureRect {
 };
 
 struct PicturePlan {
-    // The fit's answer for the part handed to it. A refused plan is told the player as the
+    // The fit's answer for what is handed to it. A refused plan is told the player as the
     // bitmap reader's too big or too small.
     FitVerdict verdict = FitVerdict::TooBig;
-    // The whole picture at the size it should be decoded at (its own size when not reduced).
-    std::int32_t reducedWidth = 0;
-    std::int32_t reducedHeight = 0;
-    // The part of the reduced picture that is handed to the fit (all of it unless cut).
+    // Refused because a side is below kMinPlayableSide, not for the area's size.
+    bool tooSmallToPlay = false;
+    // The whole picture at the size it is taken at: its own size, reduced, or enlarged.
+    std::int32_t scaledWidth = 0;
+    std::int32_t scaledHeight = 0;
+    // The part of the scaled picture that is used (all of it unless cut).
     PictureRect cut;
-    bool isCut() const { return cut.width != reducedWidth || cut.height != reducedHeight; }
+    // Show Whole: the part lies on a backdrop of the picture area's size, and the backdrop is
+    // what the fit takes, at its own size.
+    struct Backdrop {
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        PictureRect placed; // where the part lies on it
+        friend bool operator==(const Backdrop&, const Backdrop&) = default;
+    };
+    std::optional<Backdrop> backdrop;
+
+    bool isCut() const { return cut.width != scaledWidth || cut.height != scaledHeight; }
     bool isReduced(std::int32_t width, std::int32_t height) const
     {
-        return reducedWidth != width || reducedHeight != height;
+        return scaledWidth < width || scaledHeight < height;
     }
+    bool isEnlarged(std::int32_t width, std::int32_t height) const
+    {
+        return scaledWidth > width || scaledHeight > height;
+    }
+    // The size handed to the fit.
+    std::int32_t fitWidth() const { return backdrop ? backdrop->width : cut.width; }
+    std::int32_t fitHeight() const { return backdrop ? backdrop->height : cut.height; }
 };
 
 // The plan for a picture of width x height (as shown, after its orientation) on a picture area of
 // screenWidth x screenHeight. Sides below 1 give a refused plan (too small, or too big for a screen
 // of 0, as the bitmap reader answers).
 PicturePlan planPicture(std::int32_t width, std::int32_t height, std::int32_t screenWidth,
-                        std::int32_t screenHeight, bool cropToFit);
+                        std::int32_t screenHeight, PictureShape shape);
+
+// Whether Crop to Fit as the game always had it (cut, reduced, never enlarged) would play a
+// picture the fit refuses at its own size: the refusal then names the option.
+bool cropWithoutEnlargingWouldFit(std::int32_t width, std::int32_t height, std::int32_t screenWidth,
+                                  std::int32_t screenHeight);
 
 // The centred part of width x height with the proportions of screenWidth x screenHeight, as large
 // as fits.
 PictureRect centredCut(std::int32_t width, std::int32_t height, std::int32_t screenWidth,
                        std::int32_t screenHeight);
+
+// The largest rectangle with the proportions of width x height that fits in the area, centred.
+PictureRect centredInside(std::int32_t width, std::int32_t height, std::int32_t screenWidth,
+                          std::int32_t screenHeight);
 
 // ---- decompression bombs ----
 

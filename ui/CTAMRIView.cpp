@@ -177,7 +177,9 @@ void CTAMRIView::chooseScreen()
         message(kTooBig, sizeRefusalDetail(fileName, true, gameArea, m_doc.m_bCropWouldFit));
         break;
     case Screen::TooSmall:
-        message(kTooSmall, sizeRefusalDetail(fileName, false, gameArea, m_doc.m_bCropWouldFit));
+        message(kTooSmall, m_doc.m_tooSmallToPlay
+                               ? tooSmallToPlayDetail(fileName)
+                               : sizeRefusalDetail(fileName, false, gameArea, m_doc.m_bCropWouldFit));
         break;
     case Screen::SizeOutOfRange:
         message(kSizeOutOfRangeMessage, sizeOutOfRangeDetail(fileName));

@@ -6,6 +6,7 @@
 #include "ui/DecodedImageLines.h"
 #include "ui/EndWatchDevice.h"
 #include "ui/PictureFormats.h"
+#include "ui/PictureShaping.h"
 
 #include <QImageReader>
 
@@ -45,19 +46,20 @@ bool quarterTurned(QImageIOHandler::Transformations transformation)
 // takes without a further reduction, when the picture's sides divide so that libjpeg gives
 // exactly that size (it rounds up, and Qt smooths any difference away at some cost); otherwise
 // the plan's reduced size, which Qt reaches by DCT scaling to at least that and smoothing down.
-QSize jpegRequest(QSize shown, const PicturePlan& plan, const CTAMRIDoc& doc, bool crop)
+QSize jpegRequest(QSize shown, const PicturePlan& plan, const CTAMRIDoc& doc, PictureShape shape)
 {
     for (int n = 1; n < 8; ++n) {
         const qint64 w = qint64(shown.width()) * n, h = qint64(shown.height()) * n;
-        if (w % 8 != 0 || h % 8 != 0 || w / 8 < plan.reducedWidth || h / 8 < plan.reducedHeight)
+        if (w % 8 != 0 || h % 8 != 0 || w / 8 < plan.scaledWidth || h / 8 < plan.scaledHeight)
             continue;
         const QSize scaled(int(w / 8), int(h / 8));
         const PicturePlan then =
-            planPicture(scaled.width(), scaled.height(), doc.m_nScreenWidth, doc.m_nScreenHeight, crop);
-        if (then.verdict == FitVerdict::Accepted && !then.isReduced(scaled.width(), scaled.height()))
+            planPicture(scaled.width(), scaled.height(), doc.m_nScreenWidth, doc.m_nScreenHeight, shape);
+        if (then.verdict == FitVerdict::Accepted && !then.isReduced(scaled.width(), scaled.height()) &&
+            !needsShaping(then, scaled))
             return scaled;
     }
-    return QSize(plan.reducedWidth, plan.reducedHeight);
+    return QSize(plan.scaledWidth, plan.scaledHeight);
 }
 
 qint64 bytesPerPixel(QImage::Format format)
@@ -117,9 +119,11 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     // The plan is made for the picture as it is shown, upright.
     const bool turned = quarterTurned(reader.transformation());
     const QSize shown = turned ? declared.transposed() : declared;
-    const bool crop = options.cropToFit;
+    const PictureShape shape = options.shape;
     const PicturePlan plan =
-        planPicture(shown.width(), shown.height(), doc.m_nScreenWidth, doc.m_nScreenHeight, crop);
+        planPicture(shown.width(), shown.height(), doc.m_nScreenWidth, doc.m_nScreenHeight, shape);
+    if (plan.tooSmallToPlay)
+        return DecodeOutcome{DecodeResult::Read, doc.RefuseTooSmallToPlay(), {}};
     if (plan.verdict != FitVerdict::Accepted) {
         NoRows none;
         return DecodeOutcome{DecodeResult::Read, doc.FitRows(plan.cut.width, plan.cut.height, none), {}};
@@ -130,7 +134,7 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     // PNG reduction, cost more than the decode itself saves.
     QSize decoded = shown;
     if (plan.isReduced(shown.width(), shown.height()) && format == "jpeg") {
-        decoded = jpegRequest(shown, plan, doc, crop);
+        decoded = jpegRequest(shown, plan, doc, shape);
         reader.setScaledSize(turned ? decoded.transposed() : decoded);
     }
     if (checkDecodeLimits(declared.width(), declared.height(), decoded.width(), decoded.height(),
@@ -154,9 +158,18 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     // What the decoder gave (its size may differ from the header's) is planned again; the plan
     // then needs no reduction for a JPEG read at a DCT scale, and picks lines for the others.
     const PicturePlan delivered =
-        planPicture(image.width(), image.height(), doc.m_nScreenWidth, doc.m_nScreenHeight, crop);
-    DecodedImageLines lines(image);
-    SampledRows rows(lines, delivered.reducedWidth, delivered.reducedHeight, delivered.cut);
+        planPicture(image.width(), image.height(), doc.m_nScreenWidth, doc.m_nScreenHeight, shape);
+    if (delivered.tooSmallToPlay)
+        return DecodeOutcome{DecodeResult::Read, doc.RefuseTooSmallToPlay(), {}};
+    // An enlarged or framed picture is made whole first, then handed on line by line as it is.
+    const bool shaping = delivered.verdict == FitVerdict::Accepted && needsShaping(delivered, image.size());
+    const QImage shaped = shaping ? shapedPicture(image, delivered) : QImage();
+    if (shaping && shaped.isNull())
+        return DecodeOutcome{DecodeResult::OutOfMemory, ReadOutcome::OutOfMemory,
+                             QStringLiteral("There is not enough memory for this screen size.")};
+    DecodedImageLines lines(shaping ? shaped : image);
+    SampledRows rows = shaping ? SampledRows(lines, shaped.width(), shaped.height(), {0, 0, shaped.width(), shaped.height()})
+                               : SampledRows(lines, delivered.scaledWidth, delivered.scaledHeight, delivered.cut);
     if (delivered.verdict == FitVerdict::Accepted && !rows.valid())
         return damaged(QStringLiteral("The picture could not be fitted."));
     const ReadOutcome read = doc.FitRows(rows.width(), rows.height(), rows);
@@ -185,9 +198,16 @@ DecodeOutcome readPicture(CTAMRIDoc& doc, std::span<const std::uint8_t> head, By
                              QStringLiteral("There is not enough memory for this screen size.")};
     if (isUnexpectedFileFormat(read))
         return failed(DecodeResult::Damaged, kUnexpectedFormat);
-    // Without the option every bitmap reads exactly as it always has.
-    if (read == ReadOutcome::Completed && options.cropToFit && doc.m_bCropWouldFit)
-        return decodePicture(doc, device, options);
+    // A bitmap the reader takes is read exactly as it always has; one it refuses for its size
+    // is tried again under the player's choice, which may scale, cut or frame it.
+    if (read != ReadOutcome::Completed || options.shape == PictureShape::OnlyFitting)
+        return DecodeOutcome{DecodeResult::Read, read, {}};
+    if (const std::optional<CTAMRIDoc::Refusal> refusal = doc.WithdrawRefusal()) {
+        DecodeOutcome again = decodePicture(doc, device, options);
+        if (again.result == DecodeResult::Read)
+            return again;
+        doc.RestoreRefusal(*refusal);
+    }
     return DecodeOutcome{DecodeResult::Read, read, {}};
 }
 

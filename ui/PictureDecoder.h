@@ -1,6 +1,7 @@
 #pragma once
 #include "picture/ByteSource.h"
 #include "picture/CTAMRIDoc.h"
+#include "picture/PicturePlan.h"
 
 #include <QString>
 
@@ -12,9 +13,8 @@ class QIODevice;
 namespace tamri {
 
 struct DecodeOptions {
-    // A picture refused for its proportions is cut to its centred part with the picture area's
-    // proportions, then fitted.
-    bool cropToFit = false;
+    // What happens to a picture whose size or shape the fit does not take as it is.
+    PictureShape shape = PictureShape::ShowWhole;
 };
 
 enum class DecodeResult {
@@ -33,18 +33,18 @@ struct DecodeOutcome {
 
 // Reads the picture in `device` (open, random access) with Qt's decoders, whatever its format,
 // into `doc`, fitted to the document's screen size as the bitmap reader fits: at the picture's own
-// size when the fit takes it so, else reduced with its proportions kept (in the decoder for JPEG,
-// by its DCT scaling), upright by its EXIF orientation, alpha laid over one background colour,
-// and cut when `options` say so. The document's path name is left to the caller. Whatever fails,
-// the published picture stays as it was.
+// size when the fit takes it so, else scaled with its proportions kept (reduced in the decoder for
+// JPEG, by its DCT scaling), upright by its EXIF orientation, alpha laid over one background
+// colour, and cut or framed as the options' shape says. The document's path name is left to the
+// caller. Whatever fails, the published picture stays as it was.
 DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptions& options = {});
 
 // The game's reader for any file, chosen by its content, never its name: a classic 8- or 24-bit
 // bitmap (told by `head`, the file's first bytes) goes to the document's own reader through
 // `bitmap`, exactly as it always has; every other file to decodePicture through `device`. Both
-// give the file from its start. A bitmap that the fit refuses for its proportions is decoded
-// again, cut, when the options ask for it. A bitmap the reader abandons is Damaged, with the
-// framework's "Unexpected file format.".
+// give the file from its start. A bitmap that the reader refuses for its size is decoded again
+// under the options' shape, unless that is OnlyFitting; when that fails too, the refusal stands. A
+// bitmap the reader abandons is Damaged, with the framework's "Unexpected file format.".
 DecodeOutcome readPicture(CTAMRIDoc& doc, std::span<const std::uint8_t> head, ByteSource& bitmap,
                           QIODevice& device, const DecodeOptions& options = {});
 

@@ -1,5 +1,6 @@
 #include "ui/RefusalDetails.h"
 
+#include "picture/PicturePlan.h"
 #include "puzzle/SampleSizes.h"
 #include "ui/PictureFormats.h"
 
@@ -33,6 +34,13 @@ QString sizeRefusalDetail(const QString& fileName, bool tooBig, Size pictureScre
     if (cropWouldFit)
         detail += QStringLiteral(" ") + QString::fromUtf8(kCropToFitHint);
     return detail;
+}
+
+QString tooSmallToPlayDetail(const QString& fileName)
+{
+    return QStringLiteral("%1: a picture needs at least %2 pixels on each side to be played.")
+        .arg(fileName)
+        .arg(kMinPlayableSide);
 }
 
 QString sizeOutOfRangeDetail(const QString& fileName)

@@ -13,6 +13,9 @@ QString wrongExtensionDetail(const QString& fileName);
 // Crop to Fit would have made a picture of it, a second sentence names the option.
 QString sizeRefusalDetail(const QString& fileName, bool tooBig, Size pictureScreen, bool cropWouldFit);
 
+// A picture with a side too short to show anything, whatever the shape choice.
+QString tooSmallToPlayDetail(const QString& fileName);
+
 // A bitmap whose header gives a size the reader does not take.
 QString sizeOutOfRangeDetail(const QString& fileName);
 

@@ -158,8 +158,13 @@ TEST_F(PictureFormats, LargePicturesAreReducedWithTheirProportionsKept)
     EXPECT_LT(meanError(screenOf("large-turned.jpg", turned), jpegReference), 2.5);
     EXPECT_LT(meanError(screenOf("large.png", encoded(large, "png")), pngReference), 2.5);
 
-    // Too small is not enlarged: it stays refused, as a bitmap of that size is.
-    const Opened small = open("small.png", encoded(sourcePicture(600, 400), "png"));
+    // Too small: enlarged smoothly to cover the screen (1500 x 1000), as a large one is reduced;
+    // refused, as a bitmap of that size is, when only pictures that fit are wanted.
+    const QImage smallPicture = sourcePicture(600, 400);
+    const std::vector<Colour> enlargedReference =
+        screenOf("enlarged-reference.bmp", bmp24Of(smallPicture.scaled(1500, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    EXPECT_LT(meanError(screenOf("small.png", encoded(smallPicture, "png")), enlargedReference), 1.0);
+    const Opened small = open("small.png", encoded(smallPicture, "png"), OpenOptions{PictureShape::OnlyFitting});
     EXPECT_EQ(small.outcome.result, OpenResult::Opened);
     EXPECT_FALSE(small.doc->m_bNewPicture);
     EXPECT_EQ(small.doc->m_nLoadStatus, LoadStatus::kTooSmall);
@@ -189,6 +194,7 @@ TEST_F(PictureFormats, AlphaIsLaidOverWhite)
 
 TEST_F(PictureFormats, CropToFitCutsAPictureOfOtherProportionsToItsCentre)
 {
+    const OpenOptions onlyFitting{PictureShape::OnlyFitting}, crop{PictureShape::CropToFit};
     const QImage wide = sourcePicture(2048, 768);
     const PictureRect cut = centredCut(2048, 768, kScreenWidth, kScreenHeight);
     const std::vector<Colour> expected =
@@ -196,25 +202,28 @@ TEST_F(PictureFormats, CropToFitCutsAPictureOfOtherProportionsToItsCentre)
     ASSERT_FALSE(expected.empty());
 
     for (const auto& [name, bytes] : {std::pair{"wide.png", encoded(wide, "png")}, std::pair{"wide.bmp", bmp24Of(wide)}}) {
-        // Off: refused as today, with the hint that the option would open it.
-        const Opened refused = open(name, bytes);
+        // Only pictures that fit: refused as always, with the hint that the cut would open it.
+        const Opened refused = open(name, bytes, onlyFitting);
         EXPECT_EQ(refused.outcome.result, OpenResult::Opened) << name;
         EXPECT_FALSE(refused.doc->m_bNewPicture) << name;
         EXPECT_EQ(refused.doc->m_nLoadStatus, LoadStatus::kTooBig) << name;
         EXPECT_TRUE(refused.doc->m_bCropWouldFit) << name;
-        // On: the centred part with the screen's proportions.
-        EXPECT_EQ(screenOf(name, bytes, OpenOptions{true}), expected) << name;
+        // Cut: the centred part with the screen's proportions.
+        EXPECT_EQ(screenOf(name, bytes, crop), expected) << name;
     }
 
     // A portrait photo on a landscape screen: reduced, then cut.
     const QImage portrait = sourcePicture(1536, 2048);
-    EXPECT_FALSE(open("portrait.jpg", encoded(portrait, "jpeg", 90)).doc->m_bNewPicture);
-    EXPECT_FALSE(screenOf("portrait.jpg", encoded(portrait, "jpeg", 90), OpenOptions{true}).empty());
+    EXPECT_FALSE(open("portrait.jpg", encoded(portrait, "jpeg", 90), onlyFitting).doc->m_bNewPicture);
+    EXPECT_FALSE(screenOf("portrait.jpg", encoded(portrait, "jpeg", 90), crop).empty());
 
-    // A picture that is only too small gains nothing from a cut and names no option.
-    const Opened small = open("small.png", encoded(sourcePicture(600, 400), "png"), OpenOptions{true});
-    EXPECT_EQ(small.doc->m_nLoadStatus, LoadStatus::kTooSmall);
-    EXPECT_FALSE(small.doc->m_bCropWouldFit);
+    // A picture that is only too small gains nothing from the cut alone, so its refusal names no
+    // option; the cut enlarges it.
+    const QByteArray small = encoded(sourcePicture(600, 400), "png");
+    const Opened refusedSmall = open("small.png", small, onlyFitting);
+    EXPECT_EQ(refusedSmall.doc->m_nLoadStatus, LoadStatus::kTooSmall);
+    EXPECT_FALSE(refusedSmall.doc->m_bCropWouldFit);
+    EXPECT_FALSE(screenOf("small.png", small, crop).empty());
 }
 
 TEST_F(PictureFormats, EveryKindOfBitmapOpens)

@@ -59,7 +59,7 @@ ViewHarness::ViewHarness(QSize client, std::uint32_t seed)
 
 OpenResult ViewHarness::open(const QString& path)
 {
-    const OpenOutcome outcome = openPicture(doc, path);
+    const OpenOutcome outcome = openPicture(doc, path, options);
     if (outcome.result != OpenResult::SamePath)
         m_input->OnDraw();
     return outcome.result;
@@ -67,13 +67,13 @@ OpenResult ViewHarness::open(const QString& path)
 
 QString ViewHarness::writePicture(const QString& name, int width, int height, bool indexed)
 {
-    BmpOptions options;
+    BmpOptions bmp;
     if (indexed) {
-        options.bitsPerPixel = 8;
-        options.palette = patternPalette(256);
+        bmp.bitsPerPixel = 8;
+        bmp.palette = patternPalette(256);
     }
     const QString path = folder.filePath(name);
-    writeFile(path.toStdString(), writeBmp(patternImage(width, height, 3, indexed), options));
+    writeFile(path.toStdString(), writeBmp(patternImage(width, height, 3, indexed), bmp));
     return path;
 }
 

@@ -84,8 +84,9 @@ class ViewHarness {
 public:
     ViewHarness(QSize client, std::uint32_t seed);
 
-    // File Open of `path`, then the paint that follows it.
+    // File Open of `path` with `options`, then the paint that follows it.
     OpenResult open(const QString& path);
+    OpenOptions options;
     // A picture written to the harness's folder under `name`.
     QString writePicture(const QString& name, int width, int height, bool indexed = false);
 

@@ -8,6 +8,7 @@
 #include "ui/DrawingTypes.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QBuffer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace tamri::test {
 namespace {
@@ -101,6 +103,14 @@ struct OpenCase {
     bool message;  // told in a box (else on the screen)
 };
 
+QAction* menuAction(CMainFrame& frame, const QString& text)
+{
+    for (QAction* action : frame.findChildren<QAction*>())
+        if (action->text().startsWith(text))
+            return action;
+    return nullptr;
+}
+
 // Refused pictures stay off the recent list, and afterwards the keys and the button work.
 TEST(RecentFiles, OnlyPicturesThatStartAGameAreListed)
 {
@@ -117,6 +127,7 @@ TEST(RecentFiles, OnlyPicturesThatStartAGameAreListed)
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
         FramedGame g;
+        menuAction(*g.frame, QStringLiteral("&Only Pictures That Fit"))->trigger();
         const QString path = g.h.folder.filePath(c.file);
         if (c.bytes) {
             QFile file(path);
@@ -142,36 +153,47 @@ TEST(RecentFiles, OnlyPicturesThatStartAGameAreListed)
     }
 }
 
-QAction* menuAction(CMainFrame& frame, const QString& text)
+// The choice made after a refusal is the one the player made for that picture: it opens again.
+TEST(PictureShape, ChosenAfterARefusalForTheSizeOpensThePicture)
 {
-    for (QAction* action : frame.findChildren<QAction*>())
-        if (action->text().startsWith(text))
-            return action;
-    return nullptr;
+    const std::pair<const char*, const char*> choices[] = {{"&Crop to Fit", "CropToFit"}, {"Show &Whole", "ShowWhole"}};
+    for (const auto& [item, saved] : choices) {
+        SCOPED_TRACE(item);
+        FramedGame g;
+        const QString path = g.h.folder.filePath("panorama.png");
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(pngOf(2400, 768)); // far wider than the game area's shape
+        }
+        menuAction(*g.frame, QStringLiteral("&Only Pictures That Fit"))->trigger();
+        g.frame->openFile(path);
+        EXPECT_EQ(g.h.doc.m_nLoadStatus, 2);
+        EXPECT_TRUE(g.h.doc.m_bCropWouldFit);
+        EXPECT_FALSE(g.recent.files().contains(path));
+
+        QAction* choice = menuAction(*g.frame, QString::fromUtf8(item));
+        ASSERT_NE(choice, nullptr);
+        choice->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return g.view->previewTimerActive(); })) << "the picture starts a game";
+        EXPECT_EQ(g.h.doc.m_nLoadStatus, 0);
+        EXPECT_TRUE(g.recent.files().contains(path));
+        EXPECT_EQ(g.settings.value("Settings/PictureShape").toString(), saved);
+    }
 }
 
-TEST(CropToFit, TurnedOnAfterARefusalForTheShapeOpensThePicture)
+TEST(PictureShape, IsOneOfThreeRadioItemsShowWholeFirst)
 {
     FramedGame g;
-    const QString path = g.h.folder.filePath("panorama.png");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(pngOf(2400, 768)); // far wider than the game area's shape
+    const QStringList items{"Show &Whole", "&Crop to Fit", "&Only Pictures That Fit"};
+    for (const QString& item : items) {
+        QAction* action = menuAction(*g.frame, item);
+        ASSERT_NE(action, nullptr) << item.toStdString();
+        EXPECT_TRUE(action->isCheckable());
+        EXPECT_EQ(action->isChecked(), item == items[0]) << "Show Whole is the default";
+        ASSERT_NE(action->actionGroup(), nullptr);
+        EXPECT_TRUE(action->actionGroup()->isExclusive());
     }
-    g.frame->openFile(path);
-    EXPECT_EQ(g.h.doc.m_nLoadStatus, 2);
-    EXPECT_TRUE(g.h.doc.m_bCropWouldFit);
-    EXPECT_FALSE(g.recent.files().contains(path));
-
-    QAction* crop = menuAction(*g.frame, QStringLiteral("&Crop to Fit"));
-    ASSERT_NE(crop, nullptr);
-    crop->trigger();
-    QTest::qWait(20);
-    EXPECT_EQ(g.h.doc.m_nLoadStatus, 0);
-    EXPECT_TRUE(g.view->previewTimerActive()) << "the cut picture starts a game";
-    EXPECT_TRUE(g.recent.files().contains(path));
-    EXPECT_EQ(g.settings.value("Settings/CropToFit").toString(), "true");
 }
 
 TEST(DroppedFiles, ADroppedPictureOpens)
@@ -190,7 +212,7 @@ TEST(DroppedFiles, ADroppedPictureOpens)
     EXPECT_TRUE(g.view->previewTimerActive());
 }
 
-TEST(Preferences, DifficultySoundAndCropToFitLastFromRunToRun)
+TEST(Preferences, DifficultySoundAndPictureShapeLastFromRunToRun)
 {
     QTemporaryDir folder;
     const QString file = folder.filePath("settings.ini");
@@ -204,16 +226,19 @@ TEST(Preferences, DifficultySoundAndCropToFitLastFromRunToRun)
         EXPECT_EQ(g.view->state().flags.m_nDifficulty, kHard);
         g.shortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
         EXPECT_FALSE(g.view->soundOn());
+        menuAction(*g.frame, QStringLiteral("&Only Pictures That Fit"))->trigger();
     }
     QSettings settings(file, QSettings::IniFormat);
     EXPECT_EQ(settings.value("Settings/Difficulty").toInt(), kHard);
     EXPECT_EQ(settings.value("Settings/Sound").toString(), "false");
+    EXPECT_EQ(settings.value("Settings/PictureShape").toString(), "OnlyPicturesThatFit");
 
     FramedGame next;
     next.frame->keepPreferencesIn(settings);
     EXPECT_EQ(next.view->state().flags.m_nDifficulty, kHard);
     EXPECT_TRUE(next.view->state().texts.m_strTitle.ends_with(" -- HARD"));
     EXPECT_FALSE(next.view->soundOn());
+    EXPECT_TRUE(menuAction(*next.frame, QStringLiteral("&Only Pictures That Fit"))->isChecked());
 
     // Off means silent: a game ends without a sound.
     next.frame->openFile(next.h.writePicture("p.bmp", 1024, 768));
@@ -224,5 +249,27 @@ TEST(Preferences, DifficultySoundAndCropToFitLastFromRunToRun)
     EXPECT_TRUE(next.h.sound.played.empty());
 }
 
+// A settings file from before the shape choice keeps what the player had: Crop to Fit on stays
+// the cut; off was the only behaviour there was, and now gives the default.
+TEST(Preferences, TheOldCropToFitSettingCarriesOver)
+{
+    const struct {
+        const char* old;
+        const char* checked;
+    } cases[] = {{"true", "&Crop to Fit"}, {"false", "Show &Whole"}, {"garbage", "Show &Whole"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.old);
+        FramedGame g;
+        QSettings old(g.h.folder.filePath("old.ini"), QSettings::IniFormat);
+        old.setValue("Settings/CropToFit", QString::fromUtf8(c.old));
+        g.frame->keepPreferencesIn(old);
+        EXPECT_TRUE(menuAction(*g.frame, QString::fromUtf8(c.checked))->isChecked());
+        g.h.key(Qt::Key_D); // any change writes the choices in their new form
+        EXPECT_FALSE(old.contains("Settings/CropToFit"));
+        EXPECT_FALSE(old.value("Settings/PictureShape").toString().isEmpty());
+    }
+}
+
 } // namespace
 } // namespace tamri::test
+

@@ -55,6 +55,7 @@ TEST_P(ViewLoadScreens, ShowTheRightScreen)
 {
     const LoadCase& c = GetParam();
     ViewHarness h(kClient, 1);
+    h.options.shape = PictureShape::OnlyFitting; // the refusals as the game always gave them
     ASSERT_EQ(h.open(h.writePicture(c.file, c.width, c.height)), OpenResult::Opened);
     const GameState& state = h.view->state();
     EXPECT_EQ(h.doc.m_nLoadStatus, c.status);
