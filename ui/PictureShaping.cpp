@@ -12,9 +12,9 @@ namespace tamri {
 namespace {
 
 // The backdrop's blur is worked on an image this many times smaller than the area, with this
-// radius in its pixels, three times over (close to a Gaussian of about 60 area pixels).
+// radius in its pixels, three times over (close to a Gaussian of about 90 area pixels).
 constexpr int kBackdropShrink = 16;
-constexpr int kBlurRadius = 2;
+constexpr int kBlurRadius = 3;
 constexpr int kBlurPasses = 3;
 // Slightly darker, so that the picture itself stands out: 180/256 of each channel.
 constexpr int kDarkenNum = 180;

@@ -4,7 +4,7 @@
 #include "app/OpenCommand.h"
 #include "picture/CTAMRIDoc.h"
 #include "picture/PicturePlan.h"
-#include "tests/app/PictureFiles.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/BmpWriter.h"
 #include "tests/support/GifWriter.h"
 #include "ui/PictureFormats.h"

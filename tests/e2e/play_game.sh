@@ -5,16 +5,18 @@
 # OUT_DIR.
 # Usage: play_game.sh TAMRI PLAN_DRAGS PICTURE OUT_DIR
 # E2E_SLOW=N stretches every wait N times, for a game run under valgrind. E2E_SCALE=2 plays it on
-# a screen of two device pixels to each pixel of the game (QT_SCALE_FACTOR).
+# a screen of two device pixels to each pixel of the game (QT_SCALE_FACTOR). E2E_SCREEN and
+# E2E_SIZE give the screen and the game area (1600x1200 and 1280x1024); E2E_FRAMED=1 expects the
+# picture shown whole between textured sides.
 set -euo pipefail
 tamri=$1 plan=$2 picture=$3 out=$4
 slow=${E2E_SLOW:-1}
 scale=${E2E_SCALE:-1}
 pause() { sleep "$(awk -v s="$1" -v f="$slow" 'BEGIN { print s * f }')"; }
-size=1280x1024 seed=42 difficulty=1
+size=${E2E_SIZE:-1280x1024} screen=${E2E_SCREEN:-1600x1200} seed=42 difficulty=1
 mkdir -p "$out"
 source "$(dirname "${BASH_SOURCE[0]}")/headless.sh"
-start_display "$((1600 * scale))x$((1200 * scale))"
+start_display "$((${screen%x*} * scale))x$((${screen#*x} * scale))"
 QT_SCALE_FACTOR=$scale "$tamri" --size "$size" --seed "$seed" "$picture" >"$work/tamri.log" 2>&1 &
 game=$!
 window=$(timeout $((20 * slow)) xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | head -n 1) \
@@ -25,6 +27,16 @@ pause 1
 shot preview
 pause 3
 shot board
+
+if [ "${E2E_FRAMED:-0}" = 1 ]; then
+    # A strip of each side of the game area: the picture's colours, blurred, so neither is flat.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    for x in 10 $((WIDTH - 60)); do
+        spread=$(convert "$out/preview.png" -crop "50x$((${size#*x} / 2))+$x+$((HEIGHT - ${size#*x} + 10))" \
+            -colorspace Gray -format '%[fx:standard_deviation]' info:)
+        awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the side at x=$x is flat (spread $spread)"
+    done
+fi
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 client_height=$((${size#*x} * scale)) # xdotool speaks device pixels, the plan game pixels

@@ -4,7 +4,7 @@
 // cut short. Each ends in the selector byte the fuzzer reads (the first screen, and Crop to Fit in
 // its top bit), chosen so that the picture gets as far as the row handoff.
 #include "picture/PicturePlan.h"
-#include "tests/app/PictureFiles.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/fuzz/LayoutScreens.h"
 #include "tests/support/GifWriter.h"
 

@@ -1,4 +1,4 @@
-#include "tests/app/PictureFiles.h"
+#include "tests/support/PictureFiles.h"
 
 #include <QBuffer>
 #include <QFile>
