@@ -6,6 +6,7 @@
 //   full_decode    QImageReader::read alone: the plain full decode
 // After the runs it prints the ratios of the medians and the peak memory of one load each.
 #include "bench/picture/MedianReporter.h"
+#include "bench/picture/Photograph.h"
 #include "tests/support/MemoryUse.h"
 #include "picture/CTAMRIDoc.h"
 #include "ui/PictureDecoder.h"
@@ -41,28 +42,6 @@ struct Case {
 };
 
 std::vector<Case> g_cases = {{"jpeg_q90_6000x4000", "jpeg", {}}, {"png_6000x4000", "png", {}}};
-
-// Smooth shapes and gradients with a little sensor-like noise, as a photograph has.
-QImage photograph()
-{
-    QImage image(6000, 4000, QImage::Format_RGB32);
-    std::uint32_t state = 1;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            state = state * 1103515245u + 12345u;
-            const int noise = int(state >> 16 & 7) - 4;
-            const double u = x / 6000.0, v = y / 4000.0;
-            const double sky = 150 + 80 * std::sin(3 * u + 2 * v) * std::cos(5 * v);
-            const bool hill = v > 0.55 + 0.1 * std::sin(9 * u);
-            const int red = int(hill ? 60 + 40 * u : sky * 0.6) + noise;
-            const int green = int(hill ? 120 + 50 * std::sin(40 * u) * std::sin(30 * v) : sky * 0.8) + noise;
-            const int blue = int(hill ? 40 : sky) + noise;
-            line[x] = qRgb(std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255));
-        }
-    }
-    return image;
-}
 
 // The document persists across loads, as in the game: its two screen images stay allocated.
 struct Tamri {
@@ -232,7 +211,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     {
-        const QImage photo = photograph();
+        const QImage photo = photograph(6000, 4000);
         for (Case& c : g_cases) {
             c.path = dir.filePath(QString::fromStdString(c.name) + "." + c.format);
             QImageWriter writer(c.path, c.format);
