@@ -54,15 +54,25 @@ FileContent readRegularFile(const QString& path, qint64 maxBytes)
 
 std::optional<QString> hashFileContent(const QString& path)
 {
-    std::optional<FileByteSource> source = openForReading(path, nullptr);
-    if (!source)
-        return std::nullopt;
+    std::optional<FileByteSource> file = openForHashing(path);
+    return file ? hashFileContent(*file, {}) : std::nullopt;
+}
+
+std::optional<FileByteSource> openForHashing(const QString& path)
+{
+    return openForReading(path, nullptr);
+}
+
+std::optional<QString> hashFileContent(FileByteSource& file, std::stop_token stop)
+{
     QCryptographicHash hash(QCryptographicHash::Sha256);
     // The size when the file was opened: a file that grows meanwhile is hashed as it was.
-    std::uint64_t left = source->size().value_or(0);
+    std::uint64_t left = file.size().value_or(0);
     while (left > 0) {
+        if (stop.stop_requested())
+            return std::nullopt;
         const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(left, kHashBlockBytes));
-        const auto block = source->take(count);
+        const auto block = file.take(count);
         if (!block)
             return std::nullopt;
         hash.addData(QByteArrayView(block->data(), static_cast<qsizetype>(count)));

@@ -1,9 +1,12 @@
 #pragma once
+#include "picture/ByteSource.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 #include <optional>
+#include <stop_token>
 
 namespace tamri {
 
@@ -21,6 +24,15 @@ FileContent readRegularFile(const QString& path, qint64 maxBytes);
 // The SHA-256 of a regular file's bytes in lowercase hex, read in blocks; std::nullopt when the
 // file cannot be read to its end or is not a regular file.
 std::optional<QString> hashFileContent(const QString& path);
+
+// A regular file opened now to be hashed later, perhaps on another thread: the bytes hashed are
+// those of the file that had the name at the opening, even if it is renamed or removed meanwhile.
+// Opening reads nothing and never waits.
+std::optional<FileByteSource> openForHashing(const QString& path);
+
+// The same hash of a file opened for it. `stop` is looked at before each block, so that a hash
+// of a very large file no longer wanted ends at once (with std::nullopt).
+std::optional<QString> hashFileContent(FileByteSource& file, std::stop_token stop);
 
 // The same hash of bytes already read.
 QString hashBytes(const QByteArray& bytes);
