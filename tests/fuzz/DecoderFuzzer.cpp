@@ -1,13 +1,14 @@
 // libFuzzer target for the whole open of any file: the choice of reader by content, the classic
 // bitmap reader, and for everything else Qt's decoders behind our glue (the decompression-bomb
-// checks, the reduced size asked for, the EXIF orientation, the cut of Crop to Fit, the picking of
-// lines and columns and the row handoff to the fit). Qt's decoders themselves are not instrumented:
+// checks, the reduced size asked for, the EXIF orientation, the picture shape choices (the cut, the
+// enlargement and the framing over a blurred backdrop), the picking of lines and columns and the
+// row handoff to the fit). Qt's decoders themselves are not instrumented:
 // the coverage that guides the fuzzer is ours.
 //
-// The last byte of the input picks the first layout screen and whether Crop to Fit is on; every
-// decoder ignores bytes after the end of its picture, so an input stays a plain file of its format
-// that reproduces on its own. Each input is read twice through the same document, at two screens
-// with the option on and off, as two opens in a row are.
+// The last byte of the input picks the first layout screen and, in its top two bits, the picture
+// shape; every decoder ignores bytes after the end of its picture, so an input stays a plain file
+// of its format that reproduces on its own. Each input is read twice through the same document, at
+// two screens with two shapes, as two opens in a row are.
 #include "picture/ByteSource.h"
 #include "picture/CTAMRIDoc.h"
 #include "tests/fuzz/DocumentChecks.h"
@@ -25,7 +26,7 @@
 namespace tamri::fuzz {
 namespace {
 
-void readAt(CTAMRIDoc& doc, std::span<const std::uint8_t> bytes, const LayoutScreen& screen, bool crop)
+void readAt(CTAMRIDoc& doc, std::span<const std::uint8_t> bytes, const LayoutScreen& screen, PictureShape shape)
 {
     const Published before = prepareRead(doc, screen);
     MemoryByteSource bitmap(bytes);
@@ -36,7 +37,7 @@ void readAt(CTAMRIDoc& doc, std::span<const std::uint8_t> bytes, const LayoutScr
     device.open(QIODevice::ReadOnly);
     const DecodeOutcome outcome =
         readPicture(doc, bytes.first(std::min<std::size_t>(bytes.size(), 54)), bitmap, device,
-                    DecodeOptions{crop});
+                    DecodeOptions{shape});
     if (bitmap.position() > bytes.size())
         broken("read past the end of the file", screen);
     switch (outcome.result) {
@@ -78,9 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> bytes(data, size);
     const std::uint8_t selector = bytes.back();
     const std::size_t first = selector % screens.size();
-    const bool crop = (selector & 0x80) != 0;
+    const int shape = (selector >> 6) % 3;
     tamri::CTAMRIDoc doc;
-    readAt(doc, bytes, screens[first], crop);
-    readAt(doc, bytes, screens[(first + 1) % screens.size()], !crop);
+    readAt(doc, bytes, screens[first], static_cast<tamri::PictureShape>(shape));
+    readAt(doc, bytes, screens[(first + 1) % screens.size()], static_cast<tamri::PictureShape>((shape + 1) % 3));
     return 0;
 }

@@ -1,8 +1,8 @@
 // Writes the seed corpus of the decoder fuzzer into a directory: pictures in every format the game
 // decodes, written by Qt (and the tests' GIF writer), in sizes that the layout screens take as they
 // are, reduce, cut or refuse, with EXIF orientations, alpha, palettes and 16-bit channels, and some
-// cut short. Each ends in the selector byte the fuzzer reads (the first screen, and Crop to Fit in
-// its top bit), chosen so that the picture gets as far as the row handoff.
+// cut short. Each ends in the selector byte the fuzzer reads (the first screen, and the picture
+// shape in its top two bits), chosen so that the picture gets as far as the row handoff.
 #include "picture/PicturePlan.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/fuzz/LayoutScreens.h"
@@ -32,22 +32,24 @@ QImage picture(int width, int height, QImage::Format format = QImage::Format_RGB
     return image.convertToFormat(format);
 }
 
-// The first screen whose plan for a shown size of width x height is accepted, cut or not.
-std::uint8_t selectorFor(int width, int height, bool crop)
+// The first screen whose plan for a shown size of width x height is accepted under `shape`.
+std::uint8_t selectorFor(int width, int height, PictureShape shape)
 {
     const auto screens = layoutScreens();
+    const auto shapeBits = std::uint8_t(int(shape) << 6);
     for (std::size_t i = 0; i < screens.size(); ++i)
-        if (planPicture(width, height, screens[i].picture.cx, screens[i].picture.cy, crop).verdict ==
+        if (planPicture(width, height, screens[i].picture.cx, screens[i].picture.cy, shape).verdict ==
             FitVerdict::Accepted)
-            return std::uint8_t(i | (crop ? 0x80 : 0));
-    return crop ? 0x80 : 0;
+            return std::uint8_t(i | shapeBits);
+    return shapeBits;
 }
 
 int g_written = 0;
 
-void seed(const QString& dir, const QString& name, QByteArray bytes, QSize shown, bool crop = false)
+void seed(const QString& dir, const QString& name, QByteArray bytes, QSize shown,
+          PictureShape shape = PictureShape::OnlyFitting)
 {
-    bytes.append(char(selectorFor(shown.width(), shown.height(), crop)));
+    bytes.append(char(selectorFor(shown.width(), shown.height(), shape)));
     QFile file(QDir(dir).filePath(name));
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
         ++g_written;
@@ -71,8 +73,10 @@ void writeSeeds(const QString& dir)
     seed(dir, "png-1800x1300-picked", test::encoded(large, "png"), large.size());
     // Proportions the fit refuses: cut with the option on.
     const QImage wide = picture(1500, 450);
-    seed(dir, "jpeg-wide-cut", test::encoded(wide, "jpeg", 30), wide.size(), true);
-    seed(dir, "png-portrait-cut", test::encoded(picture(500, 1000), "png"), QSize(500, 1000), true);
+    seed(dir, "jpeg-wide-cut", test::encoded(wide, "jpeg", 30), wide.size(), PictureShape::CropToFit);
+    seed(dir, "png-portrait-cut", test::encoded(picture(500, 1000), "png"), QSize(500, 1000), PictureShape::CropToFit);
+    seed(dir, "png-portrait-whole", test::encoded(picture(500, 1000), "png"), QSize(500, 1000), PictureShape::ShowWhole);
+    seed(dir, "png-small-enlarged", test::encoded(picture(120, 90), "png"), QSize(120, 90), PictureShape::ShowWhole);
     // The other formats and their kinds.
     seed(dir, "png-rgb", test::encoded(landscape, "png"), size);
     seed(dir, "png-alpha", test::encoded(picture(600, 420, QImage::Format_ARGB32), "png"), size);

@@ -134,12 +134,14 @@ TEST_P(PrintedPages, CutAtTheLastWholeLineThatFits)
         EXPECT_TRUE(lettersOf(text).startsWith(lettersOf(body)))
             << "page " << i + 1 << " prints other words: " << body.right(200).toStdString();
         // The first paragraph that is not printed whole is the one that reaches the bottom: its
-        // first lines are there.
+        // first lines are there, unless the page was full before its first line.
         QString printed;
         for (const QString& paragraph : QString::fromStdString(pageTexts[i]).split(u'\n', Qt::SkipEmptyParts)) {
+            const QString before = printed;
             printed = (printed + u' ' + paragraph).simplified();
             if (body.size() < printed.size()) {
-                EXPECT_TRUE(body.contains(paragraph.simplified().section(u' ', 0, 4)))
+                EXPECT_TRUE(body.contains(paragraph.simplified().section(u' ', 0, 4)) ||
+                            lettersOf(body) == lettersOf(before))
                     << "page " << i + 1 << " lost the paragraph that crosses its bottom: "
                     << paragraph.left(60).toStdString();
                 break;
