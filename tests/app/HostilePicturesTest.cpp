@@ -3,7 +3,7 @@
 // its own way. Each ends in a picture or a message, at once, and keeps the picture shown before.
 #include "app/OpenCommand.h"
 #include "picture/CTAMRIDoc.h"
-#include "tests/app/PictureFiles.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/GifWriter.h"
 
 #include <QElapsedTimer>
@@ -114,7 +114,7 @@ protected:
         const QString wide = m_dir.filePath("too-wide.png");
         writeBytes(wide, encoded(sourcePicture(2600, 700), "png"));
         m_doc.SetPathName("/previous.bmp");
-        EXPECT_EQ(openPicture(m_doc, wide).result, OpenResult::Opened);
+        EXPECT_EQ(openPicture(m_doc, wide, OpenOptions{PictureShape::OnlyFitting}).result, OpenResult::Opened);
         EXPECT_EQ(m_doc.m_nLoadStatus, LoadStatus::kTooBig);
         const QString path = m_dir.filePath(QString::fromStdString(file.name));
         writeBytes(path, file.bytes);

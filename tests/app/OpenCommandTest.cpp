@@ -1,7 +1,7 @@
 // File Open on every kind of path a player (or a stale recent-file entry) can hand it.
 #include "app/OpenCommand.h"
 #include "picture/CTAMRIDoc.h"
-#include "tests/app/PictureFiles.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/BmpWriter.h"
 
 #include <QDir>
