@@ -4,9 +4,9 @@
 #include "app/OpenCommand.h"
 #include "picture/CTAMRIDoc.h"
 #include "tests/support/PictureFiles.h"
+#include "tests/support/BytesRead.h"
 #include "tests/support/GifWriter.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -131,10 +131,11 @@ TEST_F(HostilePictures, EachEndsInAPictureOrAMessageAndKeepsThePictureShownBefor
     const QImage picture = sourcePicture(1024, 768);
     for (const Hostile& file : hostileFiles(picture)) {
         SCOPED_TRACE(file.name);
-        QElapsedTimer clock;
-        clock.start();
-        const OpenOutcome outcome = openAfterARefusal(file);
-        EXPECT_LT(clock.elapsed(), 5000) << "a hostile file takes no longer than a picture";
+        OpenOutcome outcome;
+        const std::optional<std::uint64_t> read = bytesReadDuring([&] { outcome = openAfterARefusal(file); });
+        if (read) {
+            EXPECT_LT(*read, 8 * kMiB) << "a hostile file is read no further than a picture";
+        }
         if (file.ends == Ends::Picture) {
             EXPECT_EQ(outcome.result, OpenResult::Opened) << outcome.message.toStdString();
             EXPECT_TRUE(m_doc.m_bNewPicture);

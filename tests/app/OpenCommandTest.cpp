@@ -3,9 +3,9 @@
 #include "picture/CTAMRIDoc.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/BmpWriter.h"
+#include "tests/support/BytesRead.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -78,10 +78,12 @@ TEST_F(OpenCommand, FailuresAreToldAtOnceAndLeaveThePictureAsItWas)
     };
     for (const Case& c : cases) {
         m_doc.SetPathName("/previous.bmp");
-        QElapsedTimer clock;
-        clock.start();
-        const OpenOutcome outcome = openPicture(m_doc, c.path);
-        EXPECT_LT(clock.elapsed(), 2000) << "nothing blocks: " << c.path.toStdString();
+        OpenOutcome outcome;
+        const std::optional<std::uint64_t> read =
+            test::bytesReadDuring([&] { outcome = openPicture(m_doc, c.path); });
+        if (read) {
+            EXPECT_LT(*read, test::kMiB) << "nothing blocks: " << c.path.toStdString();
+        }
         EXPECT_EQ(outcome.result, c.result) << c.path.toStdString();
         EXPECT_EQ(outcome.forgetRecent, c.forgetRecent) << c.path.toStdString();
         EXPECT_FALSE(outcome.message.isEmpty());

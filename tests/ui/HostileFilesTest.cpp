@@ -4,11 +4,17 @@
 // that were there before stay as they were.
 #include "tests/support/ViewHarness.h"
 
+#include "app/CMainFrame.h"
+#include "app/RecentFiles.h"
+#include "app/RecordsStore.h"
 #include "tests/support/BmpWriter.h"
+#include "tests/support/BytesRead.h"
 
-#include <QElapsedTimer>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -142,19 +148,69 @@ TEST_P(HostileFiles, TheRealProgramSaysSoAndEndsNormally)
 INSTANTIATE_TEST_SUITE_P(All, HostileFiles, ::testing::ValuesIn(kHostile),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// All zeros, taking no disk; `head` at its start.
+void makeSparse(const QString& path, std::span<const std::uint8_t> head, qint64 size)
+{
+    writeFile(path.toStdString(), head);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(size));
+}
+
 TEST(HostileFiles, ASparseTwoGigabyteFileIsReadNoFurtherThanItsHeader)
 {
     ViewHarness h(QSize(1024, 768), 21);
     const QString path = h.folder.filePath(QStringLiteral("sparse.bmp"));
-    QFile sparse(path);
-    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(sparse.resize(qint64(2) << 30)); // all zeros, taking no disk
-    sparse.close();
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(h.open(path), OpenResult::UnexpectedFormat) << "zeros are no picture";
+    makeSparse(path, {}, qint64(2) << 30);
+    const std::optional<std::uint64_t> read = bytesReadDuring([&] {
+        EXPECT_EQ(h.open(path), OpenResult::UnexpectedFormat) << "zeros are no picture";
+    });
     EXPECT_EQ(h.doc.m_nLoadStatus, 0);
-    EXPECT_LT(clock.elapsed(), 5000);
+    if (!read)
+        GTEST_SKIP() << "no /proc/thread-self/io to count the bytes read";
+    EXPECT_LT(*read, 4 * kMiB) << "of 2048 MiB";
+}
+
+// A picture, then a hole to 1 GiB: the picture's reader stops at the picture's end, but the
+// records key the game by the hash of every byte, which takes seconds to read.
+TEST(HostileFiles, AGigabyteBehindAPictureKeepsNeitherTheWindowWaitingNorTheGameFromItsRecord)
+{
+    constexpr qint64 kSize = qint64(1) << 30;
+    ViewHarness h(QSize(1280, 1024), 21);
+    const Bytes bitmap = writeBmp(patternImage(1200, 900, 5));
+    const QString path = h.folder.filePath(QStringLiteral("huge.bmp"));
+    makeSparse(path, bitmap, kSize);
+    QSettings settings(h.folder.filePath("settings.ini"), QSettings::IniFormat);
+    RecentFiles recent(settings);
+    RecordsStore records(h.folder.filePath("records.json"));
+    CTAMRIView* view = h.view.release(); // the frame owns its view
+    CMainFrame frame(h.doc, *view, recent);
+    frame.keepRecordsIn(records);
+
+    const std::optional<std::uint64_t> read = bytesReadDuring([&] { frame.openFile(path); });
+    ASSERT_EQ(h.doc.m_nLoadStatus, LoadStatus::kAccepted);
+    ASSERT_TRUE(view->previewTimerActive()) << "a game starts";
+    if (read) {
+        EXPECT_LT(*read, 16 * kMiB) << "of 1024 MiB, for a picture of " << bitmap.size() << " bytes";
+    }
+
+    // From what was written, not from the file.
+    QCryptographicHash whole(QCryptographicHash::Sha256);
+    whole.addData(QByteArrayView(bitmap.data(), static_cast<qsizetype>(bitmap.size())));
+    const QByteArray zeros(64 * kMiB, '\0');
+    for (qint64 left = kSize - static_cast<qint64>(bitmap.size()); left > 0; left -= zeros.size())
+        whole.addData(QByteArrayView(zeros).first(std::min<qint64>(left, zeros.size())));
+
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(300000)) << "the hash never ended";
+    view->OnTimer(1);
+    ModalCloser closer;
+    h.key(Qt::Key_End);
+    ASSERT_EQ(closer.summaries.size(), 1U);
+    ASSERT_EQ(records.records().pictures.size(), 1U);
+    EXPECT_EQ(records.records().pictures.begin()->first, QString::fromLatin1(whole.result().toHex()));
+    EXPECT_EQ(records.records().pictures.begin()->second.lastPath, path);
+    if (!read)
+        GTEST_SKIP() << "no /proc/thread-self/io to count the bytes read";
 }
 
 } // namespace
