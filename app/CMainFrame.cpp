@@ -1,16 +1,17 @@
 #include "app/CMainFrame.h"
 
 #include "app/AboutBox.h"
-#include "app/GameAreaChoice.h"
 #include "app/OpenCommand.h"
 #include "app/Preferences.h"
+#include "app/Printing.h"
 #include "app/RecentFiles.h"
 #include "app/RecordsKeeper.h"
 #include "app/RecordsStore.h"
 #include "app/RecordsWindow.h"
 #include "app/SamplePictures.h"
-#include "app/WorkAreaProbe.h"
+#include "app/WindowSettling.h"
 #include "picture/CTAMRIDoc.h"
+#include "puzzle/Screens.h"
 #include "ui/CTAMRIView.h"
 #include "ui/Messages.h"
 #include "ui/PictureFormats.h"
@@ -18,39 +19,19 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QTimer>
-#include <QWindow>
 
 namespace tamri {
-namespace {
-
-// How often the window is looked at while the window manager works, and how long its size and
-// frame must hold to count as final.
-constexpr int kPollMs = 10;
-constexpr int kQuietMs = 50;
-// A desktop that never settles must not keep the game from starting.
-constexpr int kSettleLimitMs = 3000;
-constexpr int kProbeLimitMs = 1000;
-constexpr int kMaxFramings = 3;
-// Until the window manager has framed the window: a title bar and thin borders.
-constexpr QMargins kFrameGuess(4, 30, 4, 4);
-
-bool onWayland()
-{
-    return QGuiApplication::platformName().startsWith(u"wayland");
-}
-
-} // namespace
 
 CMainFrame::CMainFrame(CTAMRIDoc& doc, CTAMRIView& view, RecentFiles& recent)
     : m_doc(doc)
@@ -64,8 +45,8 @@ CMainFrame::CMainFrame(CTAMRIDoc& doc, CTAMRIView& view, RecentFiles& recent)
     setAcceptDrops(true);
     buildMenus();
     addDoNothingShortcuts();
-    m_settleTimer.setSingleShot(true);
-    connect(&m_settleTimer, &QTimer::timeout, this, &CMainFrame::onSizeSettled);
+    m_settling = new WindowSettling(*this, m_view);
+    connect(m_settling, &WindowSettling::settled, this, &CMainFrame::onSettled);
     connect(&m_view, &CTAMRIView::difficultyChanged, this, &CMainFrame::savePreferences);
 }
 
@@ -108,17 +89,17 @@ QAction* CMainFrame::shapeAction(PictureShape shape) const
     return m_shapeActions.front().second;
 }
 
-void CMainFrame::onPictureShape(PictureShape shape)
+void CMainFrame::onFilePictureShape(PictureShape shape)
 {
     savePreferences();
     // The picture just refused for its size is what the player changed the choice for.
-    const std::int32_t status = m_doc.m_nLoadStatus;
-    const bool refusedForSize = (status == LoadStatus::kTooBig || status == LoadStatus::kTooSmall ||
-                                 status == LoadStatus::kOutOfRange) &&
-                                !m_doc.m_tooSmallToPlay;
+    const LoadStatus status = m_doc.loadStatus();
+    const bool refusedForSize = (status == LoadStatus::TooBig || status == LoadStatus::TooSmall ||
+                                 status == LoadStatus::OutOfRange) &&
+                                !m_doc.tooSmallToPlay();
     if (shape != PictureShape::OnlyFitting && refusedForSize) {
         const QString path = QString::fromStdString(m_doc.GetPathName());
-        m_doc.SetPathName(std::string()); // else the same-path check would skip it
+        m_doc.forgetPath(); // else the same-path check would skip it
         QTimer::singleShot(0, this, [this, path] { openFile(path); });
     }
 }
@@ -130,13 +111,19 @@ void CMainFrame::keepRecordsIn(RecordsStore& store)
     m_view.setGameRecorder(m_keeper.get());
 }
 
-void CMainFrame::onRecords()
+void CMainFrame::onFileRecords()
 {
     if (!m_records)
         return;
     showRecordsWindow(*m_records, this);
     reportRecordsProblems(*m_records);
     m_view.OnDraw();
+}
+
+void CMainFrame::onFileSound(bool on)
+{
+    m_view.setSoundOn(on);
+    savePreferences();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
@@ -162,10 +149,10 @@ void CMainFrame::buildMenus()
     QAction* open = m_fileMenu->addAction(QStringLiteral("&Open...\tCtrl+O"), this, &CMainFrame::onFileOpen);
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     m_fileMenu->addSeparator();
-    QAction* print = m_fileMenu->addAction(QStringLiteral("&Print...\tCtrl+P"), &m_view, &CTAMRIView::OnFilePrint);
+    QAction* print = m_fileMenu->addAction(QStringLiteral("&Print...\tCtrl+P"), this, &CMainFrame::onFilePrint);
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m_fileMenu->addSeparator();
-    QAction* records = m_fileMenu->addAction(QStringLiteral("&Records...\tCtrl+R"), this, &CMainFrame::onRecords);
+    QAction* records = m_fileMenu->addAction(QStringLiteral("&Records...\tCtrl+R"), this, &CMainFrame::onFileRecords);
     records->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     QMenu* shapes = m_fileMenu->addMenu(QStringLiteral("Picture S&hape"));
     auto* shapeGroup = new QActionGroup(this);
@@ -178,7 +165,7 @@ void CMainFrame::buildMenus()
         QAction* action = shapes->addAction(text);
         action->setCheckable(true);
         shapeGroup->addAction(action);
-        connect(action, &QAction::triggered, this, [this, shape = shape] { onPictureShape(shape); });
+        connect(action, &QAction::triggered, this, [this, shape = shape] { onFilePictureShape(shape); });
         m_shapeActions.emplace_back(shape, action);
     }
     m_shapeActions.front().second->setChecked(true);
@@ -186,10 +173,7 @@ void CMainFrame::buildMenus()
     m_soundAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     m_soundAction->setCheckable(true);
     m_soundAction->setChecked(true);
-    connect(m_soundAction, &QAction::toggled, this, [this](bool on) {
-        m_view.setSoundOn(on);
-        savePreferences();
-    });
+    connect(m_soundAction, &QAction::toggled, this, &CMainFrame::onFileSound);
     m_fileMenu->addSeparator();
     m_recentPlaceholder = m_fileMenu->addAction(QStringLiteral("Recent File"));
     m_recentPlaceholder->setEnabled(false);
@@ -198,7 +182,7 @@ void CMainFrame::buildMenus()
     rebuildRecentMenu();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&About TAMRI..."), this, &CMainFrame::onAbout);
+    help->addAction(QStringLiteral("&About TAMRI..."), this, &CMainFrame::onHelpAbout);
 
     auto* fileNew = new QAction(this);
     fileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -254,14 +238,24 @@ QString CMainFrame::openDialogFolder() const
     return samples.isEmpty() ? QDir::homePath() : samples;
 }
 
+void CMainFrame::openBox(QDialog* box)
+{
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QDialog::finished, &m_view, &CTAMRIView::OnDraw);
+    box->open();
+}
+
 void CMainFrame::onFileOpen()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open"), openDialogFolder(), openDialogFilter());
-    if (path.isEmpty())
-        m_view.OnDraw();
-    else
-        openFile(path);
+    auto* dialog = new QFileDialog(this, QStringLiteral("Open"), openDialogFolder(), openDialogFilter());
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // A chosen file is opened, and its paint follows; a cancelled dialog is followed by a paint.
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
+        QTimer::singleShot(0, this, [this, path] { openFile(path); });
+    });
+    connect(dialog, &QDialog::rejected, &m_view, &CTAMRIView::OnDraw);
+    dialog->open();
 }
 
 void CMainFrame::openFile(const QString& path)
@@ -269,32 +263,33 @@ void CMainFrame::openFile(const QString& path)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const OpenOutcome outcome = openPicture(m_doc, path, OpenOptions{pictureShape()});
     QApplication::restoreOverrideCursor();
+    const auto repaint = [this] { m_view.OnDraw(); };
     switch (outcome.result) {
     case OpenResult::SamePath:
         return;
     case OpenResult::Opened:
         // Only a picture that starts a game goes on the list; a refused one would only send the
         // Open dialog back to its folder.
-        if (m_doc.m_bNewPicture && m_doc.m_nLoadStatus == LoadStatus::kAccepted && isReadExtension(outcome.path)) {
+        if (startsGame(m_doc.news(), isReadExtension(outcome.path))) {
             m_recent.add(outcome.path);
             rebuildRecentMenu();
             if (m_keeper)
                 m_keeper->setPicture(outcome.path);
         }
-        break;
+        m_view.OnDraw();
+        return;
     case OpenResult::CannotOpen:
         if (outcome.forgetRecent) {
             m_recent.remove(outcome.path);
             rebuildRecentMenu();
         }
-        showMessage(this, outcome.message);
-        break;
+        showMessage(this, outcome.message, repaint);
+        return;
     case OpenResult::UnexpectedFormat:
-        showMessage(this, outcome.message);
         setWindowTitle(QStringLiteral("TAMRI - Untitled"));
-        break;
+        showMessage(this, outcome.message, repaint);
+        return;
     }
-    m_view.OnDraw();
 }
 
 void CMainFrame::onFileNew()
@@ -305,114 +300,32 @@ void CMainFrame::onFileNew()
     m_view.forgetPictureName();
 }
 
-void CMainFrame::onAbout()
+void CMainFrame::onFilePrint()
 {
-    CAboutDlg about(this);
-    about.exec();
-    m_view.OnDraw();
+    m_printer = std::make_unique<QPrinter>();
+    auto* dialog = new QPrintDialog(m_printer.get(), this);
+    dialog->setWindowTitle(QStringLiteral("Print"));
+    connect(dialog, &QDialog::accepted, this, [this] {
+        if (!printInstructions(*m_printer, m_view.state().texts))
+            showMessage(this, QStringLiteral("The instructions could not be printed."),
+                        [this] { m_view.OnDraw(); });
+    });
+    openBox(dialog);
 }
 
-void CMainFrame::fixClientSize(QSize size)
+void CMainFrame::onHelpAbout()
 {
-    m_view.setFixedSize(size);
-    adjustSize();
-    setFixedSize(sizeHint());
+    openBox(new CAboutDlg(this));
 }
 
-// The game area is chosen before the window is first shown, and the window is never maximised:
-// a compositor holds a maximised window to the size it configured, so fixing a smaller one
-// afterwards is a protocol error under Wayland and a race with the window manager under X11.
-// The frame is guessed for the first show; once the window manager has framed the window, its
-// real frame gives the size, the same at every start.
 void CMainFrame::start(std::optional<QSize> clientSize, const QString& file)
 {
-    m_requestedClientSize = clientSize;
     m_startFile = file;
-    m_settleClock.start();
-    const QScreen* screen = QApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
-    if (!clientSize && onWayland()) {
-        // Wayland's screens report their whole area as available: ask the compositor instead.
-        auto* probe = new WorkAreaProbe(windowFlags(), this);
-        connect(probe, &WorkAreaProbe::measured, this, [this, probe](QSize workArea, QMargins frame) {
-            probe->deleteLater();
-            showSized(QRect(QPoint(), workArea), frame);
-        });
-        probe->start(available.size(), kProbeLimitMs);
-        return;
-    }
-    showSized(available, kFrameGuess);
+    m_settling->start(clientSize);
 }
 
-void CMainFrame::showSized(QRect workArea, QMargins frameGuess)
+void CMainFrame::onSettled()
 {
-    m_workArea = workArea;
-    const QSize chrome(0, menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height());
-    fixClientSize(m_requestedClientSize.value_or(chooseGameArea(workArea.size(), frameGuess, chrome)));
-    // Under Wayland the compositor places windows; a client cannot.
-    if (!onWayland())
-        move(centredFramePosition(workArea, size().grownBy(frameGuess)));
-    show();
-    m_view.setFocus();
-    waitForFinalSize();
-}
-
-void CMainFrame::waitForFinalSize()
-{
-    // Lay the game out only once the window is framed: the layout is frozen at the first paint.
-    // The first look records the size and frame and starts the clock they must hold for.
-    m_lastSize = QSize();
-    m_settleTimer.start(0);
-}
-
-bool CMainFrame::reachedAskedSize() const
-{
-    const QWindow* window = windowHandle();
-    return window && window->isExposed() && size() == minimumSize();
-}
-
-bool CMainFrame::fitToFrame(QMargins frame)
-{
-    bool changed = false;
-    if (!m_requestedClientSize) {
-        const QSize chrome = minimumSize() - m_view.minimumSize();
-        const QSize area = chooseGameArea(m_workArea.size(), frame, chrome);
-        if (area != m_view.minimumSize()) {
-            fixClientSize(area);
-            changed = true;
-        }
-    }
-    if (!onWayland()) {
-        const QPoint where = centredFramePosition(m_workArea, size().grownBy(frame));
-        if (where != frameGeometry().topLeft()) {
-            move(where);
-            changed = true;
-        }
-    }
-    return changed;
-}
-
-void CMainFrame::onSizeSettled()
-{
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (size() != m_lastSize || frame != m_lastFrame) {
-        m_lastSize = size();
-        m_lastFrame = frame;
-        m_sizeHeld.start();
-    }
-    if (m_settleClock.elapsed() < kSettleLimitMs) {
-        if (!reachedAskedSize() || m_sizeHeld.elapsed() < kQuietMs) {
-            m_settleTimer.start(kPollMs);
-            return;
-        }
-        // A window manager that keeps placing the window its own way gets a few tries only.
-        if (m_framings < kMaxFramings && fitToFrame(frame)) {
-            ++m_framings;
-            m_sizeHeld.start();
-            m_settleTimer.start(kPollMs);
-            return;
-        }
-    }
     // Whatever the window manager did, the game area is fixed: the game starts on it, or says
     // the screen is too small.
     m_view.OnDraw();

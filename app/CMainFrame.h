@@ -1,22 +1,19 @@
 #pragma once
 #include "picture/PicturePlan.h"
 
-#include <QElapsedTimer>
-#include <QMargins>
 #include <QMainWindow>
-#include <QRect>
-#include <QSize>
 #include <QString>
-#include <QTimer>
 
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+class QDialog;
 class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
+class QPrinter;
 class QSettings;
 
 namespace tamri {
@@ -26,9 +23,11 @@ class CTAMRIView;
 class RecentFiles;
 class RecordsKeeper;
 class RecordsStore;
+class WindowSettling;
 
 // The main window: a title bar and the File and Help menus over the view. It has no toolbar,
-// no status bar and no sizing border; the game area keeps the size it starts with.
+// no status bar and no sizing border; the game area keeps the size it starts with. Its boxes open
+// window-modal and return at once; the view paints again when one closes.
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
 public:
@@ -58,24 +57,25 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void buildMenus();
-    void savePreferences();
-    void onPictureShape(PictureShape shape);
-    PictureShape pictureShape() const;
-    QAction* shapeAction(PictureShape shape) const;
-    void onRecords();
-    void addDoNothingShortcuts();
-    void rebuildRecentMenu();
+    // The menus' commands.
     void onFileOpen();
     void onFileNew();
-    void onAbout();
-    void showSized(QRect workArea, QMargins frameGuess);
-    void waitForFinalSize();
-    bool reachedAskedSize() const;
-    void onSizeSettled();
-    bool fitToFrame(QMargins frame);
-    void fixClientSize(QSize size);
+    void onFilePrint();
+    void onFileRecords();
+    void onFilePictureShape(PictureShape shape);
+    void onFileSound(bool on);
+    void onHelpAbout();
+
+    void buildMenus();
+    void addDoNothingShortcuts();
+    void rebuildRecentMenu();
+    void savePreferences();
+    PictureShape pictureShape() const;
+    QAction* shapeAction(PictureShape shape) const;
     QString openDialogFolder() const;
+    // Opens `box` window-modal; it deletes itself once closed, and the view paints again.
+    void openBox(QDialog* box);
+    void onSettled();
 
     CTAMRIDoc& m_doc;
     CTAMRIView& m_view;
@@ -89,16 +89,8 @@ private:
     QSettings* m_settings = nullptr;
     RecordsStore* m_records = nullptr;
     std::unique_ptr<RecordsKeeper> m_keeper;
-
-    // Start-up: the window manager's frame is taken once it has stopped changing.
-    QTimer m_settleTimer;
-    QElapsedTimer m_settleClock;
-    QElapsedTimer m_sizeHeld;
-    QSize m_lastSize;
-    QMargins m_lastFrame;
-    QRect m_workArea;
-    int m_framings = 0;
-    std::optional<QSize> m_requestedClientSize;
+    std::unique_ptr<QPrinter> m_printer;
+    WindowSettling* m_settling = nullptr;
     QString m_startFile;
 };
 

@@ -3,6 +3,7 @@
 #include "app/FileContent.h"
 #include "app/RecordsStore.h"
 
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
@@ -43,7 +44,7 @@ QString RecordsKeeper::pictureHash()
     return m_hash;
 }
 
-PictureBests RecordsKeeper::record(const FinishedGame& game)
+void RecordsKeeper::record(const FinishedGame& game, std::function<void(PictureBests)> done)
 {
     const Bests bests = m_store.addGame(
         {pictureHash(), m_path, game.difficulty, game.solved, game.score, game.moves, game.seconds, game.peeks});
@@ -52,7 +53,7 @@ PictureBests RecordsKeeper::record(const FinishedGame& game)
     if (bests.score)
         result.score = static_cast<int>(*bests.score);
     result.seconds = bests.seconds;
-    return result;
+    QTimer::singleShot(0, [done = std::move(done), result] { done(result); });
 }
 
 } // namespace tamri

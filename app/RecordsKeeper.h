@@ -28,7 +28,7 @@ public:
     void setPicture(const QString& path);
 
     // May wait for the hash of a very large file that is still being read.
-    PictureBests record(const FinishedGame& game) override;
+    void record(const FinishedGame& game, std::function<void(PictureBests)> done) override;
 
 private:
     QString pictureHash();

@@ -5,11 +5,12 @@
 #include "picture/CTAMRIDoc.h"
 #include "puzzle/TitleText.h"
 #include "ui/Messages.h"
-#include "ui/Printing.h"
+#include "app/Printing.h"
 #include "ui/SystemClock.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +45,9 @@ int unregisterSettings()
     const QString message = removed ? QStringLiteral("System registry entries have been removed and the INI file "
                                                      "(if any) was deleted.")
                                     : QStringLiteral("Not all of the system registry entries (or INI file) were removed.");
-    showInformation(nullptr, message);
+    // The program ends once the box has been answered (or the line written).
+    showInformation(nullptr, message, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
     return 0;
 }
 

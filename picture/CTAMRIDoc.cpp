@@ -9,8 +9,27 @@ namespace tamri {
 
 bool CTAMRIDoc::OnNewDocument()
 {
-    m_strPathName.clear();
+    forgetPath();
     return true;
+}
+
+void CTAMRIDoc::setScreenSize(std::int32_t width, std::int32_t height)
+{
+    m_nScreenWidth = width;
+    m_nScreenHeight = height;
+}
+
+PictureNews CTAMRIDoc::news() const
+{
+    return PictureNews{m_bNewPicture, m_nLoadStatus, m_bCropWouldFit, m_tooSmallToPlay, m_strPathName};
+}
+
+void CTAMRIDoc::dismissRefusal()
+{
+    m_nLoadStatus = LoadStatus::Accepted;
+    m_bNewPicture = false;
+    m_bCropWouldFit = false;
+    m_tooSmallToPlay = false;
 }
 
 namespace {
@@ -46,7 +65,7 @@ bool CTAMRIDoc::BeginRead()
 {
     if (m_bNewPicture)
         return false;
-    m_nLoadStatus = LoadStatus::kAccepted;
+    m_nLoadStatus = LoadStatus::Accepted;
     m_bCropWouldFit = false;
     m_tooSmallToPlay = false;
     return true;
@@ -56,17 +75,17 @@ ReadOutcome CTAMRIDoc::RefuseTooSmallToPlay()
 {
     if (!BeginRead())
         return ReadOutcome::Ignored;
-    m_nLoadStatus = LoadStatus::kTooSmall;
+    m_nLoadStatus = LoadStatus::TooSmall;
     m_tooSmallToPlay = true;
     return ReadOutcome::Completed;
 }
 
 std::optional<CTAMRIDoc::Refusal> CTAMRIDoc::WithdrawRefusal()
 {
-    if (m_nLoadStatus == LoadStatus::kAccepted)
+    if (m_nLoadStatus == LoadStatus::Accepted)
         return std::nullopt;
     const Refusal refusal{m_nLoadStatus, m_bNewPicture, m_bCropWouldFit, m_tooSmallToPlay};
-    m_nLoadStatus = LoadStatus::kAccepted;
+    m_nLoadStatus = LoadStatus::Accepted;
     m_bNewPicture = false;
     m_bCropWouldFit = false;
     m_tooSmallToPlay = false;
@@ -86,10 +105,10 @@ std::optional<ReadOutcome> CTAMRIDoc::startRead(const FitSize& size)
     // Too big and too small leave the flag at 0: the view repeats its message at every paint.
     switch (acceptFit(size)) {
     case FitVerdict::TooBig:
-        m_nLoadStatus = LoadStatus::kTooBig;
+        m_nLoadStatus = LoadStatus::TooBig;
         break;
     case FitVerdict::TooSmall:
-        m_nLoadStatus = LoadStatus::kTooSmall;
+        m_nLoadStatus = LoadStatus::TooSmall;
         break;
     case FitVerdict::Accepted:
         return std::nullopt;
@@ -159,7 +178,7 @@ ReadOutcome CTAMRIDoc::read(ByteSource& source)
     // A size out of range is a result for the view (it names the file's fault), not an error:
     // the flag is set, and no palette or pixel byte is read.
     if (!sizeInRange(h)) {
-        m_nLoadStatus = LoadStatus::kOutOfRange;
+        m_nLoadStatus = LoadStatus::OutOfRange;
         m_bNewPicture = true;
         return ReadOutcome::Completed;
     }

@@ -3,6 +3,8 @@
 #include "picture/ByteSource.h"
 #include "picture/Colour.h"
 #include "picture/Fit.h"
+#include "picture/LoadStatus.h"
+#include "picture/PictureNews.h"
 #include "picture/RowDecode.h"
 #include "picture/RowSource.h"
 
@@ -13,14 +15,6 @@
 #include <vector>
 
 namespace tamri {
-
-// m_nLoadStatus values.
-namespace LoadStatus {
-inline constexpr std::int32_t kAccepted = 0; // or no read yet
-inline constexpr std::int32_t kTooSmall = 1;
-inline constexpr std::int32_t kTooBig = 2;
-inline constexpr std::int32_t kOutOfRange = 3; // width or height outside 50..4800 x 40..4000
-} // namespace LoadStatus
 
 // How a read ended, for the open command.
 enum class ReadOutcome {
@@ -39,18 +33,18 @@ constexpr bool isUnexpectedFileFormat(ReadOutcome outcome)
 }
 
 // The picture document: reads a bitmap once, front to back, fitting it on the way to the screen
-// size the view last wrote, and leaves the screen image, the load status and the new-picture flag
-// for the view. The members are public; the view reads and clears them.
+// size the view last set, and publishes the screen image with its news (new picture, load status)
+// for the view. Its state changes only through its own operations.
 class CTAMRIDoc {
 public:
-    // File New: clears the path name only; no member of the picture changes. Always succeeds.
+    // File New: forgets the path name only; no member of the picture changes. Always succeeds.
     bool OnNewDocument();
 
-    // Loads a picture from `source`, fitted to (m_nScreenWidth, m_nScreenHeight). Never throws.
-    // A read that does not complete (EndOfFile, RefusedFormat, OutOfMemory) leaves the screen
-    // image, m_nWidth, m_nHeight and m_nPixelCount exactly as they were, so a half-read picture
-    // is never shown or played; it has reset m_bNewPicture and m_nLoadStatus to 0 and
-    // overwritten the header fields (and, for an 8-bit file, the palette) with what it read.
+    // Loads a picture from `source`, fitted to the screen size. Never throws. A read that does
+    // not complete (EndOfFile, RefusedFormat, OutOfMemory) leaves the screen image and its size
+    // exactly as they were, so a half-read picture is never shown or played; it has reset the
+    // news to no new picture and Accepted, and overwritten the header (and, for an 8-bit file,
+    // the palette) with what it read.
     ReadOutcome Serialize(ByteSource& source);
 
     // Loads a picture that was decoded elsewhere: width x height pixels handed over a row at a
@@ -60,8 +54,8 @@ public:
     ReadOutcome FitRows(std::int32_t width, std::int32_t height, RowSource& rows);
 
     // The start of every read, for a reader that decides before it calls FitRows: false while a
-    // picture waits for the view (nothing may be read); else the load status of the last read is
-    // cleared, so that a read that then fails leaves no refusal of an earlier one behind.
+    // picture waits for the view (nothing may be read); else the last read's refusal is cleared,
+    // so that a read that then fails leaves no refusal of an earlier one behind.
     bool BeginRead();
 
     // A picture refused before any row is read because a side is below kMinPlayableSide: status
@@ -72,7 +66,7 @@ public:
     // may play what this one refused); std::nullopt when the last read refused nothing. Restored
     // as it was when the other reader fails too.
     struct Refusal {
-        std::int32_t status = LoadStatus::kAccepted;
+        LoadStatus status = LoadStatus::Accepted;
         bool newPicture = false;
         bool cropWouldFit = false;
         bool tooSmallToPlay = false;
@@ -80,36 +74,41 @@ public:
     std::optional<Refusal> WithdrawRefusal();
     void RestoreRefusal(const Refusal& refusal);
 
+    // The picture area the view lays out; reads fit to it. 0 x 0 until set, which makes every
+    // read answer too big.
+    void setScreenSize(std::int32_t width, std::int32_t height);
+    std::int32_t screenWidth() const { return m_nScreenWidth; }
+    std::int32_t screenHeight() const { return m_nScreenHeight; }
+
     void SetPathName(std::string pathName) { m_strPathName = std::move(pathName); }
     const std::string& GetPathName() const { return m_strPathName; }
+    // The path is forgotten, so that the same file, opened again, is read as a new picture.
+    void forgetPath() { m_strPathName.clear(); }
 
-    // 1 when a read has finished (status 0 with a fitted picture, or status 3) and the view has
-    // not yet taken the result up; the view clears it.
-    bool m_bNewPicture = false;
-    std::int32_t m_nLoadStatus = LoadStatus::kAccepted;
-    // The last read was refused as too big or too small, and Crop to Fit would have made a
-    // picture of it (so the refusal may name the option).
-    bool m_bCropWouldFit = false;
-    // The last read was refused as too small because a side is too short to show anything.
-    bool m_tooSmallToPlay = false;
-    // Written by the view at every paint. 0 until then, which makes every read answer too big.
-    std::int32_t m_nScreenWidth = 0;
-    std::int32_t m_nScreenHeight = 0;
+    // What the last read left for the view.
+    PictureNews news() const;
+    // The view has shown the new picture (or its refusal): the next read may replace it.
+    void takePictureUp() { m_bNewPicture = false; }
+    // The player put a refusal's message away: the document holds no refusal any more.
+    void dismissRefusal();
 
-    // The header of the last read, as read.
-    BitmapHeader m_header;
+    bool newPicture() const { return m_bNewPicture; }
+    LoadStatus loadStatus() const { return m_nLoadStatus; }
+    bool cropWouldFit() const { return m_bCropWouldFit; }
+    bool tooSmallToPlay() const { return m_tooSmallToPlay; }
 
-    // The published picture: m_nWidth x m_nHeight values of m_arrPixels, rows in file order
-    // (bottom row first in an ordinary file). m_arrPixels holds exactly m_nPixelCount values
-    // after a completed read (it is empty before the first one).
-    std::int32_t m_nWidth = 0;
-    std::int32_t m_nHeight = 0;
-    std::int32_t m_nPixelCount = 0;
-    std::array<Colour, 256> m_arrPalette{};
-    std::vector<Colour> m_arrPixels;
+    // The published picture: width() x height() values, rows in file order (bottom row first in
+    // an ordinary file). pixels() holds exactly pixelCount() values after a completed read (it is
+    // empty before the first one).
+    std::int32_t width() const { return m_nWidth; }
+    std::int32_t height() const { return m_nHeight; }
+    std::int32_t pixelCount() const { return m_nPixelCount; }
+    const std::vector<Colour>& pixels() const { return m_arrPixels; }
 
-    // The four fit maps of the last fit, sized from the picture and screen sides.
-    FitMaps m_fit;
+    // The header and palette of the last read, as read; the four fit maps of the last fit.
+    const BitmapHeader& header() const { return m_header; }
+    const std::array<Colour, 256>& palette() const { return m_arrPalette; }
+    const FitMaps& fitMaps() const { return m_fit; }
 
 private:
     ReadOutcome read(ByteSource& source);
@@ -120,6 +119,23 @@ private:
     // The second image, sized for the screen, and the placement into it.
     bool prepareImage(const FitSize& size);
     void publish(const FitSize& size);
+
+    // 1 when a read has finished (status Accepted with a fitted picture, or OutOfRange) and the
+    // view has not yet taken the result up.
+    bool m_bNewPicture = false;
+    LoadStatus m_nLoadStatus = LoadStatus::Accepted;
+    bool m_bCropWouldFit = false;
+    bool m_tooSmallToPlay = false;
+    std::int32_t m_nScreenWidth = 0;
+    std::int32_t m_nScreenHeight = 0;
+
+    BitmapHeader m_header;
+    std::int32_t m_nWidth = 0;
+    std::int32_t m_nHeight = 0;
+    std::int32_t m_nPixelCount = 0;
+    std::array<Colour, 256> m_arrPalette{};
+    std::vector<Colour> m_arrPixels;
+    FitMaps m_fit;
 
     // The read fills this second image and a completed read swaps it with m_arrPixels. Both
     // keep their capacity, so a load at an unchanged screen size allocates nothing.

@@ -35,19 +35,19 @@ EndingOutcome endGame(GameState& state, Ending ending, const Clock& clock)
     appendCounterLines(summary, counters, minutesOn(counters.m_timeStart, counters.m_timeEnd), solved);
     summary += closingParagraph();
     const Seconds seconds = counters.m_timeEnd - counters.m_timeGameStart;
-    appendTimeLines(summary, seconds, state.aids.m_nPeeks);
-    state.aids.m_bPeeking = false;
+    appendTimeLines(summary, seconds, state.aids.peeks);
+    state.aids.peeking = false;
 
     const int sound = !solved ? kSoundQuit : counters.m_bReached300 ? kSoundReached300 : kSoundGong;
     const FinishedGame game{state.scramble.m_nGameDifficulty, solved,           counters.m_nScore,
-                            counters.m_nMoves,                seconds,          state.aids.m_nPeeks};
+                            counters.m_nMoves,                seconds,          state.aids.peeks};
     return {state.texts.m_strTitle, sound, summary, game};
 }
 
 void presentEnding(const EndingOutcome& outcome, GameHost& host)
 {
     // The document forgets the file, so opening it again starts a new game with it.
-    host.setDocumentPathName("NONE");
+    host.forgetDocumentPath();
     host.setWindowTitle(outcome.title);
     host.playSound(outcome.soundId);
     host.showSummary(outcome.summary);

@@ -36,8 +36,7 @@ struct EndingOutcome {
 // the board on the screen first, then presents the outcome.
 EndingOutcome endGame(GameState& state, Ending ending, const Clock& clock);
 
-// Shows an ending through the host, in the order the player meets it. Returns when the summary
-// box has been closed.
+// Hands an ending to the host, in the order the player meets it.
 void presentEnding(const EndingOutcome& outcome, GameHost& host);
 
 } // namespace tamri

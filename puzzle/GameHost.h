@@ -7,16 +7,18 @@ inline constexpr int kSoundGong = 101;       // a solved game
 inline constexpr int kSoundQuit = 103;       // a game given up
 inline constexpr int kSoundReached300 = 104; // a solved game that first lifts the high record to 300
 
-// What the end of a game does outside the engine; the window implements it.
+// What the end of a game does outside the engine; the window implements it. The calls come in the
+// order the player meets them and return at once: the window plays the sound and shows the box
+// in its own time, the box only once the sound has played out.
 class GameHost {
 public:
     virtual ~GameHost() = default;
-    // Returns when the sound has played out; a sound that cannot play is silently skipped.
-    virtual void playSound(int soundId) = 0;
-    // Called with "NONE" (not added to the recent files) so that the same file opens as a new picture.
-    virtual void setDocumentPathName(std::string_view pathName) = 0;
+    // The document forgets the picture's path, so that the same file opens as a new picture.
+    virtual void forgetDocumentPath() = 0;
     virtual void setWindowTitle(std::string_view title) = 0;
-    // Shows the summary box modally; returns when the player has closed it.
+    // A sound that cannot play is silently skipped.
+    virtual void playSound(int soundId) = 0;
+    // The summary box, once the sound has played out; the player closes it.
     virtual void showSummary(std::string_view text) = 0;
 };
 

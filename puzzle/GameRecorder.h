@@ -2,6 +2,8 @@
 #include "puzzle/Ending.h"
 #include "puzzle/Summary.h"
 
+#include <functional>
+
 namespace tamri {
 
 // Where closed games are kept beyond the run, for the picture being played; the program gives
@@ -9,8 +11,9 @@ namespace tamri {
 class GameRecorder {
 public:
     virtual ~GameRecorder() = default;
-    // Keeps the game and returns the picture's bests at its difficulty, this game included.
-    virtual PictureBests record(const FinishedGame& game) = 0;
+    // Keeps the game and returns at once; `done` gets the picture's bests at its difficulty, this
+    // game included, later, on the calling thread (never inside this call).
+    virtual void record(const FinishedGame& game, std::function<void(PictureBests)> done) = 0;
 };
 
 } // namespace tamri

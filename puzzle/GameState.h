@@ -1,10 +1,13 @@
 #pragma once
+#include "picture/LoadStatus.h"
 #include "puzzle/BoardGrid.h"
 #include "puzzle/Clock.h"
 #include "puzzle/Difficulty.h"
 #include "puzzle/Geometry.h"
+#include "puzzle/StripeMoves.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace tamri {
@@ -82,17 +85,19 @@ struct Flags {
     bool m_bDoubleClick = false;   // the next release is the second half of a double-click
     bool m_bGameOn = false;        // a scrambled board is in play
     bool m_bHelpShown = false;     // the instructions are on the screen
-    int m_nLoadStatus = 0;         // the document's: 0 accepted, above 0 rejected
+    LoadStatus m_nLoadStatus = LoadStatus::Accepted; // the document's, copied at every paint
     int m_nDifficulty = kEasy;
     int m_nHelpPage = 0;           // 0 first page, 1 second
 };
 
-// What the player may use beyond the mouse: a look at the whole picture, and the keyboard's cell.
+// What the player may use beyond the mouse: a look at the whole picture, the keyboard's cell, and
+// the stripe a held button would turn.
 struct PlayAids {
-    int m_nPeeks = 0;            // looks at the whole picture in this game
-    bool m_bPeeking = false;     // the picture is shown; no move may be made
-    CellRef m_cellCursor{9, 7};  // the keyboard's cell, at the board's centre to begin with
-    bool m_bCursorShown = false; // drawn once the player has used a key of it
+    int peeks = 0;                    // looks at the whole picture in this game
+    bool peeking = false;             // the picture is shown; no move may be made
+    CellRef cursorCell{9, 7};         // the keyboard's cell, at the board's centre to begin with
+    bool cursorShown = false;         // drawn once the player has used a key of it
+    std::optional<StripeMove> litMove; // the move a release would make, lit while the button is held
 };
 
 // The whole state of a run; the view owns one, the functions of puzzle/ change it.
@@ -105,6 +110,9 @@ struct GameState {
     Texts texts;
     Flags flags;
     PlayAids aids;
+    // A closed game's sound and summary box, or the summary shown again, are still under way:
+    // input to the board waits until the box is closed.
+    bool summaryUnderWay = false;
 };
 
 // A new run: defaults, the start time and the texts of the instructions.

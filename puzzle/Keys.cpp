@@ -14,15 +14,15 @@ KeyOutcome act(KeyAction action, bool withButton = false)
 
 bool keysIgnored(const Flags& flags)
 {
-    return flags.m_bPressInPreview || flags.m_nLoadStatus > 0;
+    return flags.m_bPressInPreview || isRefused(flags.m_nLoadStatus);
 }
 
 KeyOutcome onKey(GameState& state, GameKey key, const Clock& clock)
 {
     Flags& flags = state.flags;
-    if (flags.m_nLoadStatus > 0 && !flags.m_bPressInPreview &&
+    if (isRefused(flags.m_nLoadStatus) && !flags.m_bPressInPreview &&
         (key == GameKey::F1 || key == GameKey::Space || key == GameKey::Escape)) {
-        flags.m_nLoadStatus = 0;
+        flags.m_nLoadStatus = LoadStatus::Accepted;
         flags.m_bGameOn = false;
         flags.m_bHelpShown = false;
         resetPosition(state.board);
@@ -49,7 +49,7 @@ KeyOutcome onKey(GameState& state, GameKey key, const Clock& clock)
         if (!flags.m_bHelpShown)
             return {};
         flags.m_bHelpShown = false;
-        return act(flags.m_nLoadStatus == 0 && flags.m_bGameOn ? KeyAction::ShowBoard : KeyAction::ClearToWhite);
+        return act(flags.m_nLoadStatus == LoadStatus::Accepted && flags.m_bGameOn ? KeyAction::ShowBoard : KeyAction::ClearToWhite);
     case GameKey::F2:
         // The summary says F2 shows it again, and after it the home page is up: so F2 works
         // whenever no game is on.
@@ -60,10 +60,7 @@ KeyOutcome onKey(GameState& state, GameKey key, const Clock& clock)
         if (!flags.m_bGameOn)
             return {};
         return {KeyAction::QuitGame, false, endGame(state, Ending::Quit, clock)};
-    case GameKey::PageUp:
-    case GameKey::PageDown:
-    case GameKey::Escape:
-    case GameKey::Other:
+    default:
         break;
     }
     return {};

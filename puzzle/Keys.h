@@ -2,11 +2,9 @@
 #include "puzzle/Clock.h"
 #include "puzzle/Ending.h"
 #include "puzzle/GameState.h"
+#include "puzzle/Input.h"
 
 namespace tamri {
-
-// The keys the view steers the game with; every other key is Other.
-enum class GameKey { F1, PageUp, PageDown, Space, F2, End, Escape, Other };
 
 enum class KeyAction {
     None,
@@ -28,8 +26,9 @@ struct KeyOutcome {
 // Every key does nothing after a press during the preview or while a picture is rejected.
 bool keysIgnored(const Flags& flags);
 
-// What a key does in the state it finds, with the state changed accordingly (page, flags, and
-// for End the whole ending of the game). Draws nothing. While a refused picture's message is up,
+// What one of the instruction keys (F1 to Escape) does in the state it finds, with the state
+// changed accordingly (page, flags, and for End the whole ending of the game). Draws nothing;
+// other keys do nothing here. While a refused picture's message is up,
 // F1, Space and Escape put it away; a game that was on stays ended, as the refusal left it.
 KeyOutcome onKey(GameState& state, GameKey key, const Clock& clock);
 

@@ -1,7 +1,6 @@
 #include "puzzle/Mouse.h"
 
-#include "puzzle/Difficulty.h"
-#include "puzzle/TitleText.h"
+#include "puzzle/DifficultyChoice.h"
 
 namespace tamri {
 namespace {
@@ -20,8 +19,8 @@ bool releaseGated(const GameState& state)
 {
     const Flags& flags = state.flags;
     const Point down = state.drag.m_ptDown;
-    return flags.m_bPressInPreview || flags.m_nLoadStatus > 0 || !flags.m_bGameOn || down.x < 0 ||
-           down.y < 0 || flags.m_bHelpShown || state.aids.m_bPeeking;
+    return flags.m_bPressInPreview || isRefused(flags.m_nLoadStatus) || !flags.m_bGameOn || down.x < 0 ||
+           down.y < 0 || flags.m_bHelpShown || state.aids.peeking;
 }
 
 } // namespace
@@ -29,7 +28,7 @@ bool releaseGated(const GameState& state)
 PressResult onPress(GameState& state, Point point)
 {
     Flags& flags = state.flags;
-    if (flags.m_nLoadStatus > 0)
+    if (isRefused(flags.m_nLoadStatus))
         return PressResult::Ignored;
     flags.m_bPressInPreview = flags.m_bPreviewTimer;
     if (!flags.m_bHelpShown && flags.m_bGameOn) {
@@ -46,16 +45,9 @@ PressResult onPress(GameState& state, Point point)
     return PressResult::ButtonClicked;
 }
 
-void stepDifficulty(GameState& state)
-{
-    state.flags.m_nDifficulty = nextDifficulty(state.flags.m_nDifficulty);
-    state.texts.m_strDifficulty = difficultyTitlePart(state.flags.m_nDifficulty);
-    rebuildTitle(state.texts);
-}
-
 void onDoubleClick(GameState& state)
 {
-    if (state.flags.m_nLoadStatus <= 0 && state.flags.m_bGameOn)
+    if (state.flags.m_nLoadStatus == LoadStatus::Accepted && state.flags.m_bGameOn)
         state.flags.m_bDoubleClick = true;
 }
 

@@ -13,9 +13,6 @@ enum class PressResult {
 // The left button goes down.
 PressResult onPress(GameState& state, Point point);
 
-// The difficulty steps EASY, MED., HARD, XTRA and round again; the title follows.
-void stepDifficulty(GameState& state);
-
 // A double-click during a game: its second release must not move a stripe.
 void onDoubleClick(GameState& state);
 

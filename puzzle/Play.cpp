@@ -30,18 +30,18 @@ void startPreview(GameState& state, RandomGenerator& random, const PaintTarget& 
 bool onPreviewTick(GameState& state, RandomGenerator& random, const PaintTarget& target, Seconds now)
 {
     state.flags.m_bPreviewTimer = false;
-    if (state.flags.m_nLoadStatus > 0)
+    if (isRefused(state.flags.m_nLoadStatus))
         return false;
     applyScramble(state.board, state.scramble, random);
     state.counters.m_timeGameStart = now;
-    state.aids.m_nPeeks = 0;
-    state.aids.m_bPeeking = false;
+    state.aids.peeks = 0;
+    state.aids.peeking = false;
     return showBoard(state, target);
 }
 
 bool repaintBoard(GameState& state, const PaintTarget& target, bool overInstructions)
 {
-    if (state.flags.m_nLoadStatus > 0)
+    if (isRefused(state.flags.m_nLoadStatus))
         return false;
     // What the tick left there: the preview, under the cells.
     if (overInstructions)

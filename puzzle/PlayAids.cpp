@@ -1,5 +1,7 @@
 #include "puzzle/PlayAids.h"
 
+#include "puzzle/DifficultyChoice.h"
+
 namespace tamri {
 namespace {
 
@@ -7,8 +9,8 @@ namespace {
 bool boardInPlay(const GameState& state)
 {
     const Flags& flags = state.flags;
-    return flags.m_bGameOn && !flags.m_bHelpShown && flags.m_nLoadStatus == 0 && !flags.m_bPressInPreview &&
-           !flags.m_bPreviewTimer && !state.aids.m_bPeeking;
+    return flags.m_bGameOn && !flags.m_bHelpShown && flags.m_nLoadStatus == LoadStatus::Accepted && !flags.m_bPressInPreview &&
+           !flags.m_bPreviewTimer && !state.aids.peeking;
 }
 
 } // namespace
@@ -17,16 +19,16 @@ bool startPeek(GameState& state)
 {
     if (!boardInPlay(state))
         return false;
-    state.aids.m_bPeeking = true;
-    ++state.aids.m_nPeeks;
+    state.aids.peeking = true;
+    ++state.aids.peeks;
     return true;
 }
 
 bool endPeek(GameState& state)
 {
-    if (!state.aids.m_bPeeking)
+    if (!state.aids.peeking)
         return false;
-    state.aids.m_bPeeking = false;
+    state.aids.peeking = false;
     return true;
 }
 
@@ -34,30 +36,30 @@ bool moveCursor(GameState& state, CursorStep step)
 {
     if (!boardInPlay(state))
         return false;
-    CellRef& cell = state.aids.m_cellCursor;
+    CellRef& cell = state.aids.cursorCell;
     const CellRef next = step == CursorStep::Right ? CellRef{cell.a, cell.b + 1}
                          : step == CursorStep::Left ? CellRef{cell.a, cell.b - 1}
                          : step == CursorStep::Up   ? CellRef{cell.a + 1, cell.b}
                                                     : CellRef{cell.a - 1, cell.b};
     if (isCell(next.a, next.b))
         cell = next;
-    state.aids.m_bCursorShown = true;
+    state.aids.cursorShown = true;
     return true;
 }
 
 bool keyboardCellShown(const GameState& state)
 {
     const Flags& flags = state.flags;
-    return state.aids.m_bCursorShown && flags.m_bGameOn && !flags.m_bHelpShown && flags.m_nLoadStatus == 0 &&
-           !state.aids.m_bPeeking && !flags.m_bPreviewTimer;
+    return state.aids.cursorShown && flags.m_bGameOn && !flags.m_bHelpShown && flags.m_nLoadStatus == LoadStatus::Accepted &&
+           !state.aids.peeking && !flags.m_bPreviewTimer;
 }
 
 ReleaseOutcome turnAtCursor(GameState& state, StripeTurn turn)
 {
     if (!boardInPlay(state))
         return {ReleaseResult::Ignored};
-    state.aids.m_bCursorShown = true;
-    const CellRef cell = state.aids.m_cellCursor;
+    state.aids.cursorShown = true;
+    const CellRef cell = state.aids.cursorCell;
     const bool row = turn == StripeTurn::RowToLowerRight || turn == StripeTurn::RowToUpperLeft;
     const int direction = turn == StripeTurn::RowToUpperLeft || turn == StripeTurn::ColumnToLowerLeft ? +1 : -1;
     // The stripes a drag can turn: rows 4..14 and columns 2..12.
@@ -69,8 +71,7 @@ ReleaseOutcome turnAtCursor(GameState& state, StripeTurn turn)
 
 bool stepDifficultyByKey(GameState& state)
 {
-    const Flags& flags = state.flags;
-    if (flags.m_bPressInPreview || flags.m_nLoadStatus > 0 || !flags.m_bHelpShown || flags.m_bGameOn)
+    if (state.flags.m_bPressInPreview || !difficultyButtonShown(state))
         return false;
     stepDifficulty(state);
     return true;

@@ -27,7 +27,7 @@ ScreenDescription describeScreen(const GameState& state)
 {
     const Flags& flags = state.flags;
     const std::string difficulty{difficultyLabel(flags.m_bGameOn ? state.scramble.m_nGameDifficulty : flags.m_nDifficulty)};
-    if (flags.m_nLoadStatus > 0)
+    if (isRefused(flags.m_nLoadStatus))
         return {"TAMRI: picture refused",
                 "The picture cannot be played on this screen; the message at the bottom says why. Open another "
                 "picture with Control O, or press Escape for the home page."};
@@ -43,7 +43,7 @@ ScreenDescription describeScreen(const GameState& state)
     if (flags.m_bGameOn) {
         const int moves = state.counters.m_nMoves;
         return {"TAMRI: playing at " + difficulty + ", " + std::to_string(moves) + (moves == 1 ? " move" : " moves"),
-                state.aids.m_bPeeking
+                state.aids.peeking
                     ? "The whole picture is shown while the look key or the right button is held."
                     : "Put the picture back by turning its stripes: the arrow keys move the cell, Q, E, Z and C turn "
                       "its stripes, P held shows the whole picture, End gives up."};

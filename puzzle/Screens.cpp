@@ -2,22 +2,28 @@
 
 namespace tamri {
 
-Screen chooseScreen(const PictureNews& news, bool gameOn)
+Screen chooseScreen(const PictureNews& news, bool nameRead, bool gameOn)
 {
-    const int status = news.loadStatus;
-    if (news.newPicture && status != 1 && status != 2 && !news.nameRead)
+    const LoadStatus status = news.status;
+    const bool sizeRefused = status == LoadStatus::TooSmall || status == LoadStatus::TooBig;
+    if (news.newPicture && !sizeRefused && !nameRead)
         return Screen::WrongExtension;
-    if (status == 2)
+    if (status == LoadStatus::TooBig)
         return Screen::TooBig;
-    if (status == 1)
+    if (status == LoadStatus::TooSmall)
         return Screen::TooSmall;
-    if (news.newPicture && status == 0)
+    if (news.newPicture && status == LoadStatus::Accepted)
         return Screen::NewGame;
-    if (status == 3)
+    if (status == LoadStatus::OutOfRange)
         return Screen::SizeOutOfRange;
-    if (status == 0 && gameOn)
+    if (status == LoadStatus::Accepted && gameOn)
         return Screen::Board;
     return Screen::HomePage;
+}
+
+bool startsGame(const PictureNews& news, bool nameRead)
+{
+    return chooseScreen(news, nameRead, false) == Screen::NewGame;
 }
 
 bool takesPictureUp(Screen screen)

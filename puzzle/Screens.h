@@ -1,14 +1,7 @@
 #pragma once
-#include "puzzle/GameState.h"
+#include "picture/PictureNews.h"
 
 namespace tamri {
-
-// What the document says about its last read, as a paint finds it.
-struct PictureNews {
-    bool newPicture = false; // a read finished and no screen has taken it up yet
-    int loadStatus = 0;      // 0 accepted, 1 too small, 2 too big, 3 size out of range
-    bool nameRead = true;    // the file's name ends in an extension the game reads
-};
 
 enum class Screen {
     WrongExtension, // a message; the picture is not used
@@ -20,8 +13,13 @@ enum class Screen {
     HomePage,       // the instructions with the difficulty button
 };
 
-// The screen a paint shows: the first case that matches, in this order.
-Screen chooseScreen(const PictureNews& news, bool gameOn);
+// The screen a paint shows for the document's news: the first case that matches, in this order.
+// `nameRead`: the file's name ends in an extension the game reads.
+Screen chooseScreen(const PictureNews& news, bool nameRead, bool gameOn);
+
+// Whether the news starts a game: the preview of a new picture. The paint and the recent-file list
+// both ask this, so that a picture is listed exactly when it is played.
+bool startsGame(const PictureNews& news, bool nameRead);
 
 // Whether showing the screen takes the new picture up, so that the next paint does not show it
 // again.

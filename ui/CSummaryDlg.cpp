@@ -67,7 +67,7 @@ CSummaryDlg::CSummaryDlg(QWidget* parent)
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-int CSummaryDlg::DoModal()
+void CSummaryDlg::present()
 {
     // The text area breaks lines at "\n"; the game's texts carry "\r\n".
     QString text = m_strText;
@@ -83,7 +83,7 @@ int CSummaryDlg::DoModal()
 
     if (parentWidget())
         move(parentWidget()->window()->geometry().center() - rect().center());
-    return exec();
+    open();
 }
 
 void CSummaryDlg::fitToText()

@@ -16,8 +16,9 @@ public:
     // The text as the game builds it, lines separated by "\r\n".
     QString m_strText;
 
-    // Shows m_strText modally; returns when the box is closed (Exit, Enter or Esc).
-    int DoModal();
+    // Shows m_strText over its window, window-modal, and returns at once; finished() follows when
+    // the box is closed (Exit, Enter or Esc).
+    void present();
 
     QString shownText() const; // what the text area holds, for tests
 

@@ -1,37 +1,29 @@
 #include "ui/CTAMRIView.h"
 
 #include "picture/CTAMRIDoc.h"
-#include "puzzle/Keys.h"
+#include "puzzle/DifficultyChoice.h"
 #include "puzzle/Layout.h"
-#include "puzzle/Mouse.h"
 #include "puzzle/Palette.h"
 #include "puzzle/Play.h"
 #include "puzzle/PlayAids.h"
 #include "puzzle/ScreenDescription.h"
 #include "puzzle/Screens.h"
-#include "puzzle/Summary.h"
 #include "puzzle/TitleText.h"
 #include "ui/BoardOverlays.h"
 #include "ui/CSummaryDlg.h"
 #include "ui/DrawingTypes.h"
 #include "ui/Fonts.h"
+#include "ui/InputMap.h"
 #include "ui/Messages.h"
 #include "ui/PictureFormats.h"
-#include "ui/Printing.h"
 #include "ui/QtTextMeasurer.h"
 #include "ui/RefusalDetails.h"
-#include "ui/SoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-
-#include <algorithm>
-#include <cmath>
 
 namespace tamri {
 namespace {
@@ -47,28 +39,6 @@ const QString kTooBig = QStringLiteral(
 const QString kTooSmall = QStringLiteral(
     "The image you want is too small. Select a bigger image or set your display to a smaller size and try again.");
 
-GameKey gameKeyOf(int key)
-{
-    switch (key) {
-    case Qt::Key_F1:
-        return GameKey::F1;
-    case Qt::Key_PageUp:
-        return GameKey::PageUp;
-    case Qt::Key_PageDown:
-        return GameKey::PageDown;
-    case Qt::Key_Space:
-        return GameKey::Space;
-    case Qt::Key_F2:
-        return GameKey::F2;
-    case Qt::Key_End:
-        return GameKey::End;
-    case Qt::Key_Escape:
-        return GameKey::Escape;
-    default:
-        return GameKey::Other;
-    }
-}
-
 } // namespace
 
 const QString CTAMRIView::kSizeOutOfRangeMessage = QStringLiteral(
@@ -78,11 +48,10 @@ CTAMRIView::CTAMRIView(CTAMRIDoc& doc, CSummaryDlg& summary, SoundPlayer& sound,
                        std::uint32_t seed, QWidget* parent)
     : QWidget(parent)
     , m_doc(doc)
-    , m_summary(summary)
-    , m_sound(sound)
     , m_clock(clock)
     , m_random(seed)
     , m_state(newGameState(clock.now()))
+    , m_ending(doc, sound, summary, *this)
     , m_quit([](int status) { QCoreApplication::exit(status); })
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -105,9 +74,9 @@ void CTAMRIView::OnDraw()
 
     if (!runLayout())
         return;
-    m_state.flags.m_nLoadStatus = m_doc.m_nLoadStatus;
+    m_state.flags.m_nLoadStatus = m_doc.loadStatus();
     {
-        QPainter painter(&m_canvas);
+        QPainter painter(&m_canvas.image());
         drawShortHelp(painter, m_state, m_fonts.button);
     }
     chooseScreen();
@@ -122,25 +91,18 @@ bool CTAMRIView::runLayout()
     const LayoutResult result = layoutStep(m_state, m_state.layout.m_rcClient, measurer);
     switch (result.outcome) {
     case LayoutOutcome::Ready:
-        m_doc.m_nScreenWidth = result.pictureScreen.cx;
-        m_doc.m_nScreenHeight = result.pictureScreen.cy;
+        m_doc.setScreenSize(result.pictureScreen.cx, result.pictureScreen.cy);
         if (first) {
             // The layout and the picture are in logical pixels, the unit the table was made in,
-            // so the game keeps its proportions on every screen. The canvas has the screen's own
-            // resolution: text and the button are drawn sharp, and each picture pixel becomes a
-            // block of device pixels, never smoothed.
-            m_scale = std::max(1, static_cast<int>(std::ceil(devicePixelRatioF())));
-            m_canvas = QImage(width() * m_scale, height() * m_scale, QImage::Format_RGB32);
-            m_canvas.setDevicePixelRatio(m_scale);
-            m_canvas.fill(Qt::white);
+            // so the game keeps its proportions on every screen; the canvas has the screen's.
+            m_canvas.create(size(), devicePixelRatioF());
             makeFonts();
         }
         return true;
     case LayoutOutcome::ScreenTooSmall:
     case LayoutOutcome::NoLayoutRow:
         m_quitting = true;
-        showMessage(this, toQString(abortMessage(result.outcome)));
-        m_quit(0);
+        showMessage(this, toQString(abortMessage(result.outcome)), [this] { m_quit(0); });
         return false;
     case LayoutOutcome::ClientChanged:
         m_quitting = true;
@@ -156,17 +118,22 @@ void CTAMRIView::makeFonts()
     m_fonts.button = fontWithCellHeight(kTextFamily, true, buttonFontHeight(m_state.layout));
 }
 
+QSize CTAMRIView::pictureArea() const
+{
+    return QSize(m_doc.screenWidth(), m_doc.screenHeight());
+}
+
 void CTAMRIView::chooseScreen()
 {
-    const QString path = QString::fromStdString(m_doc.GetPathName());
-    const PictureNews news{m_doc.m_bNewPicture, m_doc.m_nLoadStatus, isReadExtension(path)};
-    const Screen screen = tamri::chooseScreen(news, m_state.flags.m_bGameOn);
+    const PictureNews news = m_doc.news();
+    const QString path = QString::fromStdString(news.path);
+    const Screen screen = tamri::chooseScreen(news, isReadExtension(path), m_state.flags.m_bGameOn);
     if (takesPictureUp(screen))
-        m_doc.m_bNewPicture = false;
+        m_doc.takePictureUp();
     const QString fileName = QFileInfo(path).fileName();
-    const Size gameArea{m_doc.m_nScreenWidth, m_doc.m_nScreenHeight};
+    const Size gameArea{m_doc.screenWidth(), m_doc.screenHeight()};
     const auto message = [this](const QString& text, const QString& detail) {
-        QPainter painter(&m_canvas);
+        QPainter painter(&m_canvas.image());
         drawLoadMessage(painter, m_state, m_fonts.button, text, detail);
     };
     switch (screen) {
@@ -174,12 +141,11 @@ void CTAMRIView::chooseScreen()
         message(kWrongExtension, wrongExtensionDetail(fileName));
         break;
     case Screen::TooBig:
-        message(kTooBig, sizeRefusalDetail(fileName, true, gameArea, m_doc.m_bCropWouldFit));
+        message(kTooBig, sizeRefusalDetail(fileName, true, gameArea, news.cropWouldFit));
         break;
     case Screen::TooSmall:
-        message(kTooSmall, m_doc.m_tooSmallToPlay
-                               ? tooSmallToPlayDetail(fileName)
-                               : sizeRefusalDetail(fileName, false, gameArea, m_doc.m_bCropWouldFit));
+        message(kTooSmall, news.tooSmallToPlay ? tooSmallToPlayDetail(fileName)
+                                               : sizeRefusalDetail(fileName, false, gameArea, news.cropWouldFit));
         break;
     case Screen::SizeOutOfRange:
         message(kSizeOutOfRangeMessage, sizeOutOfRangeDetail(fileName));
@@ -199,13 +165,9 @@ void CTAMRIView::chooseScreen()
 void CTAMRIView::startNewGame()
 {
     // Converted once per picture; every later paint copies these values unchanged.
-    m_picture.resize(m_doc.m_arrPixels.size());
-    std::transform(m_doc.m_arrPixels.begin(), m_doc.m_arrPixels.end(), m_picture.begin(), toScreenPixel);
-    m_pictureWidth = m_doc.m_nWidth;
-    m_pictureHeight = m_doc.m_nHeight;
-
+    m_canvas.setPicture(m_doc.pixels(), m_doc.width(), m_doc.height());
     {
-        QPainter painter(&m_canvas);
+        QPainter painter(&m_canvas.image());
         painter.fillRect(toQRect(m_state.layout.m_rcShortHelp), toQColor(kWhiteBrush));
     }
     startPreview(m_state, m_random, paintTarget(), m_doc.GetPathName());
@@ -215,18 +177,7 @@ void CTAMRIView::startNewGame()
 
 PaintTarget CTAMRIView::paintTarget()
 {
-    PaintTarget target;
-    if (m_canvas.isNull())
-        return target;
-    // Pixels go no further than the document's screen size, nor beyond the canvas.
-    target.surface.pixels = reinterpret_cast<std::uint32_t*>(m_canvas.bits());
-    target.surface.width = std::min(m_canvas.width() / m_scale, m_doc.m_nScreenWidth);
-    target.surface.height = std::min(m_canvas.height() / m_scale, m_doc.m_nScreenHeight);
-    target.surface.stride = static_cast<int>(m_canvas.bytesPerLine() / 4);
-    target.surface.scale = m_scale;
-    if (static_cast<std::size_t>(m_pictureWidth) * static_cast<std::size_t>(m_pictureHeight) <= m_picture.size())
-        target.picture = PictureView{m_picture.data(), m_pictureWidth, m_pictureHeight};
-    return target;
+    return m_canvas.paintTarget(pictureArea());
 }
 
 void CTAMRIView::OnTimer(int id)
@@ -235,7 +186,7 @@ void CTAMRIView::OnTimer(int id)
         return;
     m_previewTimer.stop();
     if (onPreviewTick(m_state, m_random, paintTarget(), m_clock.now())) {
-        m_doc.m_bNewPicture = false;
+        m_doc.takePictureUp();
         describeForScreenReaders();
         update();
     }
@@ -243,28 +194,74 @@ void CTAMRIView::OnTimer(int id)
 
 void CTAMRIView::showBoard(bool overInstructions)
 {
-    if (overInstructions && m_state.flags.m_nLoadStatus == 0) {
+    if (overInstructions && m_state.flags.m_nLoadStatus == LoadStatus::Accepted) {
         // Beyond the picture, what a game started from the home page shows there: the page's
         // background without its text, and the short help's strip whitened by the preview.
-        QPainter painter(&m_canvas);
+        QPainter painter(&m_canvas.image());
         fillClient(painter, m_state, kCreamBrush);
         painter.fillRect(toQRect(m_state.layout.m_rcShortHelp), toQColor(kWhiteBrush));
     }
     if (repaintBoard(m_state, paintTarget(), overInstructions)) {
-        m_doc.m_bNewPicture = false;
+        m_doc.takePictureUp();
         update();
     }
 }
 
-void CTAMRIView::showMove(const StripeMove& move)
+void CTAMRIView::play(const Input& input)
 {
-    paintStripe(paintTarget(), m_state.board, move.stripe);
+    apply(dispatch(m_state, input, m_clock));
+}
+
+void CTAMRIView::apply(const InputOutcome& outcome)
+{
+    using Page = InputOutcome::Page;
+    switch (outcome.page) {
+    case Page::Unchanged:
+        break;
+    case Page::Instructions:
+    case Page::InstructionsWithButton:
+        drawInstructionsNow(outcome.page == Page::InstructionsWithButton);
+        break;
+    case Page::Board:
+        showBoard(true);
+        break;
+    case Page::White: {
+        QPainter painter(&m_canvas.image());
+        fillClient(painter, m_state, kWhiteBrush);
+        break;
+    }
+    case Page::Refreshed:
+        m_doc.dismissRefusal();
+        OnDraw();
+        break;
+    }
+    if (outcome.turned)
+        paintStripe(paintTarget(), m_state.board, outcome.turned->stripe);
+    if (outcome.difficultyChanged) {
+        repaintButton();
+        showTitle();
+        Q_EMIT difficultyChanged(m_state.flags.m_nDifficulty);
+    }
+    if (m_state.aids.peeking != m_canvas.peeking()) {
+        if (m_state.aids.peeking)
+            m_canvas.startPeek(pictureArea());
+        else
+            m_canvas.endPeek();
+    }
+    if (outcome.summaryAgain)
+        // A box is no work for an input handler: it opens once the input has been handled.
+        QTimer::singleShot(0, this, &CTAMRIView::showSummaryAgain);
+    if (outcome.ending)
+        scheduleEnding(*outcome.ending);
+    if (outcome.describe)
+        describeForScreenReaders();
     update();
 }
 
 void CTAMRIView::scheduleEnding(EndingOutcome ending)
 {
     m_pendingEnding = std::move(ending);
+    m_state.summaryUnderWay = true;
     update();
     m_endingFallback.start(kEndingFallbackMs);
 }
@@ -276,30 +273,33 @@ void CTAMRIView::runPendingEnding()
     m_endingFallback.stop();
     EndingOutcome ending = std::move(*m_pendingEnding);
     m_pendingEnding.reset();
-    if (m_recorder) {
-        appendBestLine(ending.summary, ending.game.difficulty, m_recorder->record(ending.game));
-        m_state.texts.m_strSummary = ending.summary;
-    }
-    presentEnding(ending, *this);
+    m_ending.start(
+        std::move(ending), [this](const std::string& summary) { m_state.texts.m_strSummary = summary; },
+        [this] { summaryClosed(); });
+}
+
+void CTAMRIView::showSummaryAgain()
+{
+    m_state.summaryUnderWay = true;
+    m_ending.showAgain([this] { summaryClosed(); });
+}
+
+void CTAMRIView::summaryClosed()
+{
+    m_state.summaryUnderWay = false;
     OnDraw();
 }
 
 void CTAMRIView::drawInstructionsNow(bool withButton)
 {
-    QPainter painter(&m_canvas);
+    QPainter painter(&m_canvas.image());
     drawInstructions(painter, m_state, m_fonts, withButton);
     m_state.flags.m_bHelpShown = true;
 }
 
 void CTAMRIView::showTitle()
 {
-    setWindowTitle(m_state.texts.m_strTitle);
-}
-
-void CTAMRIView::showSummaryBox()
-{
-    m_summary.DoModal();
-    OnDraw();
+    window()->setWindowTitle(toQString(m_state.texts.m_strTitle));
 }
 
 void CTAMRIView::paintEvent(QPaintEvent*)
@@ -308,11 +308,11 @@ void CTAMRIView::paintEvent(QPaintEvent*)
     if (m_canvas.isNull())
         painter.fillRect(rect(), Qt::white);
     else
-        painter.drawImage(0, 0, m_state.aids.m_bPeeking ? m_peekCanvas : m_canvas);
-    if (m_highlight)
-        drawMoveHighlight(painter, m_state.board, *m_highlight);
+        painter.drawImage(0, 0, m_canvas.shown());
+    if (m_state.aids.litMove)
+        drawMoveHighlight(painter, m_state.board, *m_state.aids.litMove);
     if (keyboardCellShown(m_state))
-        drawKeyboardCursor(painter, m_state.board, m_state.aids.m_cellCursor);
+        drawKeyboardCursor(painter, m_state.board, m_state.aids.cursorCell);
     // The board that closed the game is now on its way to the screen: the gong and the box may
     // follow, once this paint has been handed to the window system.
     if (m_pendingEnding)
@@ -327,35 +327,13 @@ void CTAMRIView::resizeEvent(QResizeEvent* event)
         OnDraw();
 }
 
-void CTAMRIView::mousePressEvent(QMouseEvent* event)
-{
-    if (!layoutDone() || m_pendingEnding)
-        return;
-    if (event->button() == Qt::RightButton) {
-        beginPeek();
-        return;
-    }
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QPoint at = event->position().toPoint();
-    if (onPress(m_state, Point{at.x(), at.y()}) != PressResult::ButtonClicked)
-        return;
-    showDifficultyStep();
-}
-
 void CTAMRIView::repaintButton()
 {
-    QPainter painter(&m_canvas);
+    if (!difficultyButtonShown(m_state))
+        return;
+    QPainter painter(&m_canvas.image());
     drawDifficultyButton(painter, m_state, m_fonts.button);
     update();
-}
-
-void CTAMRIView::showDifficultyStep()
-{
-    repaintButton();
-    showTitle();
-    describeForScreenReaders();
-    Q_EMIT difficultyChanged(m_state.flags.m_nDifficulty);
 }
 
 void CTAMRIView::forgetPictureName()
@@ -366,132 +344,8 @@ void CTAMRIView::forgetPictureName()
 
 void CTAMRIView::setDifficulty(int difficulty)
 {
-    for (int step = 0; step < 4 && m_state.flags.m_nDifficulty != difficulty; ++step)
-        stepDifficulty(m_state);
-    if (layoutDone() && m_state.flags.m_bHelpShown && !m_state.flags.m_bGameOn)
-        repaintButton();
-}
-
-void CTAMRIView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!(event->buttons() & Qt::LeftButton) || !layoutDone() || m_pendingEnding)
-        return;
-    const QPoint at = event->position().toPoint();
-    const std::optional<StripeMove> move = pendingMove(m_state, Point{at.x(), at.y()});
-    if (move != m_highlight) {
-        m_highlight = move;
-        update();
-    }
-}
-
-void CTAMRIView::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::RightButton) {
-        finishPeek();
-        return;
-    }
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (m_highlight) {
-        m_highlight.reset();
-        update();
-    }
-    if (!layoutDone() || m_pendingEnding)
-        return;
-    const QPoint at = event->position().toPoint();
-    playOutcome(onRelease(m_state, Point{at.x(), at.y()}));
-}
-
-void CTAMRIView::playOutcome(const ReleaseOutcome& outcome)
-{
-    switch (outcome.result) {
-    case ReleaseResult::Moved:
-        showMove(outcome.move);
-        describeForScreenReaders();
-        break;
-    case ReleaseResult::Solved:
-        showMove(outcome.move);
-        scheduleEnding(endGame(m_state, Ending::Done, m_clock));
-        describeForScreenReaders();
-        break;
-    case ReleaseResult::Ignored:
-    case ReleaseResult::NoMove:
-        break;
-    }
-}
-
-void CTAMRIView::beginPeek()
-{
-    if (!startPeek(m_state))
-        return;
-    // The whole picture as the preview showed it, over a copy: the board itself stays untouched.
-    m_peekCanvas = m_canvas.copy();
-    PaintTarget target = paintTarget();
-    target.surface.pixels = reinterpret_cast<std::uint32_t*>(m_peekCanvas.bits());
-    paintPreview(target);
-    describeForScreenReaders();
-    update();
-}
-
-void CTAMRIView::finishPeek()
-{
-    if (!endPeek(m_state))
-        return;
-    m_peekCanvas = QImage();
-    describeForScreenReaders();
-    update();
-}
-
-bool CTAMRIView::handlePlayKey(QKeyEvent* event)
-{
-    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
-        return false;
-    const auto step = [this](CursorStep direction) {
-        if (moveCursor(m_state, direction))
-            update();
-        return true;
-    };
-    const auto turn = [this](StripeTurn way) {
-        playOutcome(turnAtCursor(m_state, way));
-        update();
-        return true;
-    };
-    switch (event->key()) {
-    case Qt::Key_Left:
-        return step(CursorStep::Left);
-    case Qt::Key_Right:
-        return step(CursorStep::Right);
-    case Qt::Key_Up:
-        return step(CursorStep::Up);
-    case Qt::Key_Down:
-        return step(CursorStep::Down);
-    case Qt::Key_Q:
-        return turn(StripeTurn::RowToUpperLeft);
-    case Qt::Key_C:
-        return turn(StripeTurn::RowToLowerRight);
-    case Qt::Key_Z:
-        return turn(StripeTurn::ColumnToLowerLeft);
-    case Qt::Key_E:
-        return turn(StripeTurn::ColumnToUpperRight);
-    case Qt::Key_P:
-        if (!event->isAutoRepeat())
-            beginPeek();
-        return true;
-    case Qt::Key_D:
-        if (stepDifficultyByKey(m_state))
-            showDifficultyStep();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void CTAMRIView::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_P && !event->isAutoRepeat())
-        finishPeek();
-    else
-        QWidget::keyReleaseEvent(event);
+    tamri::setDifficulty(m_state, difficulty);
+    repaintButton();
 }
 
 void CTAMRIView::describeForScreenReaders()
@@ -501,87 +355,44 @@ void CTAMRIView::describeForScreenReaders()
     setAccessibleDescription(toQString(screen.description));
 }
 
+void CTAMRIView::mousePressEvent(QMouseEvent* event)
+{
+    if (const std::optional<Input> input = inputOfMouse(*event))
+        play(*input);
+}
+
+void CTAMRIView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (const std::optional<Input> input = inputOfMouse(*event))
+        play(*input);
+}
+
+void CTAMRIView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (const std::optional<Input> input = inputOfMouse(*event))
+        play(*input);
+}
+
 void CTAMRIView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // Takes the place of the second press, as the platform has always delivered it.
-    if (event->button() == Qt::LeftButton && !m_pendingEnding)
-        onDoubleClick(m_state);
+    if (const std::optional<Input> input = inputOfMouse(*event))
+        play(*input);
 }
 
 void CTAMRIView::keyPressEvent(QKeyEvent* event)
 {
-    if (layoutDone() && !m_pendingEnding && handlePlayKey(event))
-        return;
-    const GameKey key = gameKeyOf(event->key());
-    if (key == GameKey::Other) {
+    if (const std::optional<Input> input = inputOfKeyPress(*event))
+        play(*input);
+    else
         QWidget::keyPressEvent(event);
-        return;
-    }
-    if (!layoutDone() || m_pendingEnding)
-        return;
-    KeyOutcome outcome = onKey(m_state, key, m_clock);
-    switch (outcome.action) {
-    case KeyAction::None:
-        return;
-    case KeyAction::ShowInstructions:
-        drawInstructionsNow(outcome.withButton);
-        break;
-    case KeyAction::ShowBoard:
-        showBoard(true);
-        break;
-    case KeyAction::ClearToWhite: {
-        QPainter painter(&m_canvas);
-        fillClient(painter, m_state, kWhiteBrush);
-        break;
-    }
-    case KeyAction::ShowSummaryAgain:
-        // A modal box is no work for a key handler: it opens once the key has been handled.
-        QTimer::singleShot(0, this, &CTAMRIView::showSummaryBox);
-        return;
-    case KeyAction::QuitGame:
-        scheduleEnding(std::move(outcome.ending));
-        describeForScreenReaders();
-        return;
-    case KeyAction::DismissRefusal:
-        m_doc.m_nLoadStatus = LoadStatus::kAccepted;
-        m_doc.m_bNewPicture = false;
-        OnDraw();
-        return;
-    }
-    describeForScreenReaders();
-    update();
 }
 
-void CTAMRIView::OnFilePrint()
+void CTAMRIView::keyReleaseEvent(QKeyEvent* event)
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Print"));
-    if (dialog.exec() == QDialog::Accepted && !printInstructions(printer, m_state.texts))
-        showMessage(this, QStringLiteral("The instructions could not be printed."));
-    OnDraw();
-}
-
-void CTAMRIView::playSound(int soundId)
-{
-    if (m_soundOn)
-        m_sound.play(soundId);
-}
-
-void CTAMRIView::setDocumentPathName(std::string_view pathName)
-{
-    m_doc.SetPathName(std::string(pathName));
-}
-
-void CTAMRIView::setWindowTitle(std::string_view title)
-{
-    window()->setWindowTitle(toQString(title));
-}
-
-void CTAMRIView::showSummary(std::string_view text)
-{
-    m_summary.m_strText = toQString(text);
-    m_summary.DoModal();
+    if (const std::optional<Input> input = inputOfKeyRelease(*event))
+        play(*input);
+    else
+        QWidget::keyReleaseEvent(event);
 }
 
 } // namespace tamri

@@ -54,7 +54,7 @@ QSize jpegRequest(QSize shown, const PicturePlan& plan, const CTAMRIDoc& doc, Pi
             continue;
         const QSize scaled(int(w / 8), int(h / 8));
         const PicturePlan then =
-            planPicture(scaled.width(), scaled.height(), doc.m_nScreenWidth, doc.m_nScreenHeight, shape);
+            planPicture(scaled.width(), scaled.height(), doc.screenWidth(), doc.screenHeight(), shape);
         if (then.verdict == FitVerdict::Accepted && !then.isReduced(scaled.width(), scaled.height()) &&
             !needsShaping(then, scaled))
             return scaled;
@@ -121,7 +121,7 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     const QSize shown = turned ? declared.transposed() : declared;
     const PictureShape shape = options.shape;
     const PicturePlan plan =
-        planPicture(shown.width(), shown.height(), doc.m_nScreenWidth, doc.m_nScreenHeight, shape);
+        planPicture(shown.width(), shown.height(), doc.screenWidth(), doc.screenHeight(), shape);
     if (plan.tooSmallToPlay)
         return DecodeOutcome{DecodeResult::Read, doc.RefuseTooSmallToPlay(), {}};
     if (plan.verdict != FitVerdict::Accepted) {
@@ -158,7 +158,7 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     // What the decoder gave (its size may differ from the header's) is planned again; the plan
     // then needs no reduction for a JPEG read at a DCT scale, and picks lines for the others.
     const PicturePlan delivered =
-        planPicture(image.width(), image.height(), doc.m_nScreenWidth, doc.m_nScreenHeight, shape);
+        planPicture(image.width(), image.height(), doc.screenWidth(), doc.screenHeight(), shape);
     if (delivered.tooSmallToPlay)
         return DecodeOutcome{DecodeResult::Read, doc.RefuseTooSmallToPlay(), {}};
     // An enlarged or framed picture is made whole first, then handed on line by line as it is.

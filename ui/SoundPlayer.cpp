@@ -7,16 +7,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
-#include <QThread>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace tamri {
 namespace {
 
 // Time allowed beyond the sound's own length before a stuck device is given up on.
 constexpr qint64 kGraceMs = 300;
+// How often the queue is looked at while a sound plays.
+constexpr int kWatchMs = 5;
 
 QByteArray soundBytes(int id)
 {
@@ -31,6 +33,11 @@ struct WavFree {
 };
 
 } // namespace
+
+SdlSoundPlayer::SdlSoundPlayer()
+{
+    connect(&m_watch, &QTimer::timeout, this, &SdlSoundPlayer::watch);
+}
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
@@ -66,42 +73,66 @@ bool SdlSoundPlayer::ensureAudio()
     return m_audio == Audio::Ready;
 }
 
-void SdlSoundPlayer::play(int id)
+void SdlSoundPlayer::play(int id, std::function<void()> finished)
 {
+    finish(); // a sound still playing ends here, and what waited for it goes on
+    // A sound that cannot play is over at once, yet still after this call, as a played one is.
+    const auto skip = [this, &finished] {
+        if (finished)
+            QTimer::singleShot(0, this, std::move(finished));
+    };
     const QByteArray bytes = soundBytes(id);
-    if (bytes.isEmpty() || !ensureAudio())
+    if (bytes.isEmpty() || !ensureAudio()) {
+        skip();
         return;
+    }
 
     const SdlAudioLibrary& sdl = *SdlAudioLibrary::get();
     SDL_AudioSpec format{};
     Uint8* rawBuffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* stream = sdl.RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-    if (!stream || !sdl.LoadWAV_RW(stream, 1, &format, &rawBuffer, &length))
-        return;
+    const SDL_AudioDeviceID device =
+        stream && sdl.LoadWAV_RW(stream, 1, &format, &rawBuffer, &length) ? deviceFor(format) : 0;
     const std::unique_ptr<Uint8, WavFree> buffer(rawBuffer);
-
-    const SDL_AudioDeviceID device = deviceFor(format);
-    if (device == 0)
+    if (device != 0)
+        sdl.ClearQueuedAudio(device);
+    // SDL copies the samples into its queue, so the buffer can go at once.
+    if (device == 0 || sdl.QueueAudio(device, buffer.get(), length) != 0) {
+        skip();
         return;
-
+    }
     const int bytesPerSecond = format.freq * format.channels * static_cast<int>(SDL_AUDIO_BITSIZE(format.format) / 8);
     const qint64 soundMs = bytesPerSecond > 0 ? qint64(length) * 1000 / bytesPerSecond : 0;
-    QElapsedTimer clock;
-    clock.start();
-    sdl.ClearQueuedAudio(device);
-    if (sdl.QueueAudio(device, buffer.get(), length) == 0) {
-        sdl.PauseAudioDevice(device, 0);
-        // The call is synchronous on purpose: the summary box comes after the sound.
-        while (sdl.GetQueuedAudioSize(device) > 0 && clock.elapsed() < soundMs + kGraceMs)
-            QThread::msleep(5);
-        // What has left the queue may still sit in the device's buffer.
-        const qint64 tailMs = format.freq > 0 ? qint64(format.samples) * 1000 / format.freq : 0;
-        const qint64 remaining = std::min(tailMs, soundMs + kGraceMs - clock.elapsed());
-        if (remaining > 0)
-            QThread::msleep(static_cast<unsigned long>(remaining));
-    }
-    sdl.PauseAudioDevice(device, 1);
+    m_finished = std::move(finished);
+    m_clock.start();
+    m_playing = device;
+    m_deadlineMs = soundMs + kGraceMs;
+    // What has left the queue may still sit in the device's buffer.
+    m_tailMs = format.freq > 0 ? qint64(format.samples) * 1000 / format.freq : 0;
+    m_drainedAtMs = -1;
+    sdl.PauseAudioDevice(device, 0);
+    m_watch.start(kWatchMs);
+}
+
+void SdlSoundPlayer::watch()
+{
+    const qint64 now = m_clock.elapsed();
+    if (m_drainedAtMs < 0 && SdlAudioLibrary::get()->GetQueuedAudioSize(m_playing) == 0)
+        m_drainedAtMs = now;
+    const bool playedOut = m_drainedAtMs >= 0 && now >= m_drainedAtMs + m_tailMs;
+    if (playedOut || now >= m_deadlineMs)
+        finish();
+}
+
+void SdlSoundPlayer::finish()
+{
+    m_watch.stop();
+    if (m_playing != 0)
+        SdlAudioLibrary::get()->PauseAudioDevice(m_playing, 1);
+    m_playing = 0;
+    if (std::function<void()> finished = std::exchange(m_finished, {}))
+        finished();
 }
 
 } // namespace tamri

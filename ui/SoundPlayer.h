@@ -1,29 +1,37 @@
 #pragma once
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct SDL_AudioSpec;
 
 namespace tamri {
 
-// Plays one of the embedded sounds (101 gong, 103 boing, 104 fanfare, 105 chime) and returns
-// when it has finished. Tests replace it to see which sound was asked for.
+// Starts one of the embedded sounds (101 gong, 103 boing, 104 fanfare, 105 chime) and returns at
+// once; `finished` runs later on the calling thread, once the sound has played out (or at once,
+// still later, when it cannot play). Tests replace it to see which sound was asked for.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    virtual void play(int id) = 0;
+    virtual void play(int id, std::function<void()> finished) = 0;
 };
 
-// Plays through SDL2's audio output. Every failure (no such sound, no audio device, a device that
-// stops mid-play) is silent, and no call blocks much longer than the sound itself.
-class SdlSoundPlayer final : public SoundPlayer {
+// Plays through SDL2's audio output, watched by a timer on the event loop, which nothing blocks.
+// Every failure (no such sound, no audio device, a device that stops mid-play) is silent, and no
+// sound is waited for much longer than itself. A new sound cuts one still playing short.
+class SdlSoundPlayer final : public QObject, public SoundPlayer {
+    Q_OBJECT
 public:
-    SdlSoundPlayer() = default;
+    SdlSoundPlayer();
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
-    void play(int id) override;
+    void play(int id, std::function<void()> finished) override;
 
     // For a program about to end: the output devices are left for the system to close. Closing
     // one waits for its mixing thread, which on some drivers takes most of a second each, and
@@ -33,6 +41,8 @@ public:
 private:
     bool ensureAudio();
     std::uint32_t deviceFor(const SDL_AudioSpec& format);
+    void watch();
+    void finish();
 
     // One open output per sound format (rate, sample type, channels).
     struct OpenDevice {
@@ -46,6 +56,15 @@ private:
     enum class Audio { Untried, Ready, Unavailable };
     Audio m_audio = Audio::Untried;
     bool m_leaveOpen = false;
+
+    // The sound under way: its device, when it must be over at the latest, what follows it.
+    std::uint32_t m_playing = 0;
+    QElapsedTimer m_clock;
+    qint64 m_deadlineMs = 0;
+    qint64 m_tailMs = 0;
+    qint64 m_drainedAtMs = -1; // when the queue emptied, -1 before
+    std::function<void()> m_finished;
+    QTimer m_watch;
 };
 
 } // namespace tamri

@@ -48,17 +48,16 @@ struct Tamri {
     CTAMRIDoc doc;
     Tamri()
     {
-        doc.m_nScreenWidth = kScreenWidth;
-        doc.m_nScreenHeight = kScreenHeight;
+        doc.setScreenSize(kScreenWidth, kScreenHeight);
     }
     bool load(const Case& c)
     {
-        doc.m_bNewPicture = false; // the view took the last picture up
+        doc.takePictureUp(); // the view took the last picture up
         QFile file(c.path);
         if (!file.open(QIODevice::ReadOnly))
             return false;
         const DecodeOutcome outcome = decodePicture(doc, file);
-        return outcome.result == DecodeResult::Read && doc.m_bNewPicture;
+        return outcome.result == DecodeResult::Read && doc.newPicture();
     }
 };
 

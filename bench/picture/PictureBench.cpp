@@ -70,20 +70,18 @@ struct TamriReader {
     CTAMRIDoc doc;
     bool loadFile(const Case& c)
     {
-        doc.m_bNewPicture = false; // the view took the last picture up
-        doc.m_nScreenWidth = c.screenWidth;
-        doc.m_nScreenHeight = c.screenHeight;
+        doc.takePictureUp(); // the view took the last picture up
+        doc.setScreenSize(c.screenWidth, c.screenHeight);
         std::error_code error;
         auto source = FileByteSource::open(c.path, error);
-        return source && doc.Serialize(*source) == ReadOutcome::Completed && doc.m_bNewPicture;
+        return source && doc.Serialize(*source) == ReadOutcome::Completed && doc.newPicture();
     }
     bool loadMemory(const Case& c)
     {
-        doc.m_bNewPicture = false;
-        doc.m_nScreenWidth = c.screenWidth;
-        doc.m_nScreenHeight = c.screenHeight;
+        doc.takePictureUp();
+        doc.setScreenSize(c.screenWidth, c.screenHeight);
         MemoryByteSource source(c.bytes);
-        return doc.Serialize(source) == ReadOutcome::Completed && doc.m_bNewPicture;
+        return doc.Serialize(source) == ReadOutcome::Completed && doc.newPicture();
     }
 };
 

@@ -36,12 +36,12 @@ std::vector<Case> g_cases = {{"landscape", {}}, {"portrait_exif6", {}}, {"portra
 
 bool load(CTAMRIDoc& doc, const Case& c)
 {
-    doc.m_bNewPicture = false; // the view took the last picture up
+    doc.takePictureUp(); // the view took the last picture up
     QFile file(c.path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const DecodeOutcome outcome = decodePicture(doc, file, DecodeOptions{PictureShape::ShowWhole});
-    return outcome.result == DecodeResult::Read && doc.m_bNewPicture;
+    return outcome.result == DecodeResult::Read && doc.newPicture();
 }
 
 void registerBenchmarks()
@@ -50,8 +50,7 @@ void registerBenchmarks()
         benchmark::RegisterBenchmark(c.name.c_str(),
                                      [&c](benchmark::State& state) {
                                          CTAMRIDoc doc;
-                                         doc.m_nScreenWidth = kAreaWidth;
-                                         doc.m_nScreenHeight = kAreaHeight;
+                                         doc.setScreenSize(kAreaWidth, kAreaHeight);
                                          for (auto _ : state)
                                              if (!load(doc, c))
                                                  state.SkipWithError("load failed");

@@ -89,7 +89,7 @@ int playSolvedGame(GameState& state, const GamePlan& plan, SoakTable& table, Soa
     require(state.texts.m_strSummary.starts_with("DONE!\r\n\r\nScore: " + std::to_string(score) + "\r\n"),
             "the summary does not begin \"DONE!\" with score " + std::to_string(score));
     require(state.counters.m_nMoves == leastMoves, "the moves were not counted one by one");
-    require(host.sounds == 1 && host.summaries == 1 && host.lastPathName == "NONE",
+    require(host.sounds == 1 && host.summaries == 1 && host.pathForgotten,
             "the ending did not play one sound, show one summary and release the file");
     return leastMoves;
 }

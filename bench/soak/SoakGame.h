@@ -49,14 +49,14 @@ struct SoakHost final : GameHost {
     int sounds = 0;
     int lastSound = 0;
     int summaries = 0;
-    std::string lastPathName;
+    bool pathForgotten = false;
 
     void playSound(int soundId) override
     {
         ++sounds;
         lastSound = soundId;
     }
-    void setDocumentPathName(std::string_view pathName) override { lastPathName = pathName; }
+    void forgetDocumentPath() override { pathForgotten = true; }
     void setWindowTitle(std::string_view) override {}
     void showSummary(std::string_view) override { ++summaries; }
 };

@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QTimer>
+
 #include <chrono>
 #include <cstdlib>
 #include <spawn.h>
@@ -59,7 +61,11 @@ BENCHMARK_CAPTURE(StartToHomePage, EmptyQtWindow, std::string(TAMRI_MINIMAL_WIND
 
 class SilentSound final : public SoundPlayer {
 public:
-    void play(int) override {}
+    void play(int, std::function<void()> finished) override
+    {
+        if (finished)
+            QTimer::singleShot(0, std::move(finished));
+    }
 };
 
 // A game in play on the 1899 x 1559 layout.

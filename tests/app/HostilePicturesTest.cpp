@@ -98,14 +98,13 @@ class HostilePictures : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_doc.m_nScreenWidth = 1280;
-        m_doc.m_nScreenHeight = 1000;
+        m_doc.setScreenSize(1280, 1000);
         const QString good = m_dir.filePath("good.bmp");
         writeBytes(good, bmp24Of(sourcePicture(1024, 768)));
         ASSERT_EQ(openPicture(m_doc, good).result, OpenResult::Opened);
-        ASSERT_TRUE(m_doc.m_bNewPicture);
-        m_doc.m_bNewPicture = false;
-        m_shown = m_doc.m_arrPixels;
+        ASSERT_TRUE(m_doc.newPicture());
+        m_doc.takePictureUp();
+        m_shown = m_doc.pixels();
     }
 
     // Opens `file` after a refusal of another picture, so that a failure must also clear that.
@@ -115,7 +114,7 @@ protected:
         writeBytes(wide, encoded(sourcePicture(2600, 700), "png"));
         m_doc.SetPathName("/previous.bmp");
         EXPECT_EQ(openPicture(m_doc, wide, OpenOptions{PictureShape::OnlyFitting}).result, OpenResult::Opened);
-        EXPECT_EQ(m_doc.m_nLoadStatus, LoadStatus::kTooBig);
+        EXPECT_EQ(m_doc.loadStatus(), LoadStatus::TooBig);
         const QString path = m_dir.filePath(QString::fromStdString(file.name));
         writeBytes(path, file.bytes);
         return openPicture(m_doc, path);
@@ -138,19 +137,19 @@ TEST_F(HostilePictures, EachEndsInAPictureOrAMessageAndKeepsThePictureShownBefor
         }
         if (file.ends == Ends::Picture) {
             EXPECT_EQ(outcome.result, OpenResult::Opened) << outcome.message.toStdString();
-            EXPECT_TRUE(m_doc.m_bNewPicture);
-            m_doc.m_bNewPicture = false;
-            m_shown = m_doc.m_arrPixels;
+            EXPECT_TRUE(m_doc.newPicture());
+            m_doc.takePictureUp();
+            m_shown = m_doc.pixels();
             continue;
         }
         EXPECT_EQ(outcome.result, OpenResult::UnexpectedFormat);
         EXPECT_TRUE(outcome.message.startsWith(file.ends == Ends::TooLarge ? "This picture is too large to open"
                                                                            : "Unexpected file format."))
             << outcome.message.toStdString();
-        EXPECT_EQ(m_doc.m_arrPixels, m_shown) << "the picture shown before is intact";
-        EXPECT_EQ(m_doc.m_nWidth, 1280);
-        EXPECT_FALSE(m_doc.m_bNewPicture) << "no half-decoded picture waits for the view";
-        EXPECT_EQ(m_doc.m_nLoadStatus, LoadStatus::kAccepted) << "the earlier refusal is not shown again";
+        EXPECT_EQ(m_doc.pixels(), m_shown) << "the picture shown before is intact";
+        EXPECT_EQ(m_doc.width(), 1280);
+        EXPECT_FALSE(m_doc.newPicture()) << "no half-decoded picture waits for the view";
+        EXPECT_EQ(m_doc.loadStatus(), LoadStatus::Accepted) << "the earlier refusal is not shown again";
         EXPECT_EQ(m_doc.GetPathName(), "") << "the document is untitled, as after any failed open";
     }
 }
@@ -169,10 +168,10 @@ TEST_F(HostilePictures, KindsADecoderReadsItsOwnWayStillOpen)
                encoded(sourcePicture(1024, 768).convertToFormat(QImage::Format_Grayscale16), "png"));
     names.append("grey-16-bit.png");
     for (const QString& name : names) {
-        m_doc.m_bNewPicture = false;
+        m_doc.takePictureUp();
         const OpenOutcome outcome = openPicture(m_doc, m_dir.filePath(name));
         EXPECT_EQ(outcome.result, OpenResult::Opened) << name.toStdString() << ": " << outcome.message.toStdString();
-        EXPECT_TRUE(m_doc.m_bNewPicture) << name.toStdString();
+        EXPECT_TRUE(m_doc.newPicture()) << name.toStdString();
     }
 }
 

@@ -29,8 +29,7 @@ protected:
     }
     void SetUp() override
     {
-        m_doc.m_nScreenWidth = 1024;
-        m_doc.m_nScreenHeight = 768;
+        m_doc.setScreenSize(1024, 768);
     }
 
     QTemporaryDir m_dir;
@@ -44,11 +43,11 @@ TEST_F(OpenCommand, ReadsAPictureOnceAndNotAgainUnderTheSamePath)
     EXPECT_EQ(first.result, OpenResult::Opened);
     EXPECT_EQ(first.path, path);
     EXPECT_EQ(m_doc.GetPathName(), path.toStdString());
-    EXPECT_TRUE(m_doc.m_bNewPicture);
+    EXPECT_TRUE(m_doc.newPicture());
 
-    m_doc.m_bNewPicture = false;
+    m_doc.takePictureUp();
     EXPECT_EQ(openPicture(m_doc, path).result, OpenResult::SamePath);
-    EXPECT_FALSE(m_doc.m_bNewPicture) << "not read again";
+    EXPECT_FALSE(m_doc.newPicture()) << "not read again";
     // The same file under another spelling of its path is the same path once resolved.
     EXPECT_EQ(openPicture(m_doc, m_dir.path() + "/./a.bmp").result, OpenResult::SamePath);
     // Linux names are case-sensitive: A.BMP is another file.
@@ -58,8 +57,8 @@ TEST_F(OpenCommand, ReadsAPictureOnceAndNotAgainUnderTheSamePath)
 TEST_F(OpenCommand, FailuresAreToldAtOnceAndLeaveThePictureAsItWas)
 {
     ASSERT_EQ(openPicture(m_doc, picture("good.bmp", 1024, 768)).result, OpenResult::Opened);
-    m_doc.m_bNewPicture = false;
-    const std::vector<Colour> pixels = m_doc.m_arrPixels;
+    m_doc.takePictureUp();
+    const std::vector<Colour> pixels = m_doc.pixels();
 
     const QString fifo = m_dir.filePath("pipe.bmp");
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
@@ -87,9 +86,9 @@ TEST_F(OpenCommand, FailuresAreToldAtOnceAndLeaveThePictureAsItWas)
         EXPECT_EQ(outcome.result, c.result) << c.path.toStdString();
         EXPECT_EQ(outcome.forgetRecent, c.forgetRecent) << c.path.toStdString();
         EXPECT_FALSE(outcome.message.isEmpty());
-        EXPECT_EQ(m_doc.m_arrPixels, pixels) << "the picture is intact after " << c.path.toStdString();
-        EXPECT_EQ(m_doc.m_nWidth, 1024);
-        EXPECT_FALSE(m_doc.m_bNewPicture);
+        EXPECT_EQ(m_doc.pixels(), pixels) << "the picture is intact after " << c.path.toStdString();
+        EXPECT_EQ(m_doc.width(), 1024);
+        EXPECT_FALSE(m_doc.newPicture());
         if (c.result == OpenResult::UnexpectedFormat) {
             EXPECT_TRUE(outcome.message.startsWith("Unexpected file format.")) << outcome.message.toStdString();
             EXPECT_TRUE(outcome.message.contains(outcome.path)) << "the message names the file";
@@ -118,7 +117,7 @@ TEST_F(OpenCommand, AnEmptyFileOpensWithoutBeingRead)
     empty.close();
     EXPECT_EQ(openPicture(m_doc, empty.fileName()).result, OpenResult::Opened);
     EXPECT_EQ(m_doc.GetPathName(), empty.fileName().toStdString());
-    EXPECT_FALSE(m_doc.m_bNewPicture);
+    EXPECT_FALSE(m_doc.newPicture());
 }
 
 TEST_F(OpenCommand, TheContentChoosesTheReaderNeverTheName)
@@ -127,7 +126,7 @@ TEST_F(OpenCommand, TheContentChoosesTheReaderNeverTheName)
     const QString bitmap = m_dir.filePath("picture.bmp");
     test::writeBytes(bitmap, test::bmp24Of(source));
     ASSERT_EQ(openPicture(m_doc, bitmap).result, OpenResult::Opened);
-    const std::vector<Colour> expected = m_doc.m_arrPixels;
+    const std::vector<Colour> expected = m_doc.pixels();
 
     const struct {
         const char* name;
@@ -141,15 +140,15 @@ TEST_F(OpenCommand, TheContentChoosesTheReaderNeverTheName)
         {"text-named.bmp", "Dear player, this is a letter and not a picture.", OpenResult::UnexpectedFormat},
     };
     for (const auto& c : cases) {
-        m_doc.m_bNewPicture = false;
+        m_doc.takePictureUp();
         const QString path = m_dir.filePath(c.name);
         test::writeBytes(path, c.bytes);
         const OpenOutcome outcome = openPicture(m_doc, path);
         EXPECT_EQ(outcome.result, c.result) << c.name;
-        EXPECT_EQ(m_doc.m_nLoadStatus, LoadStatus::kAccepted) << c.name;
+        EXPECT_EQ(m_doc.loadStatus(), LoadStatus::Accepted) << c.name;
         if (c.result == OpenResult::Opened) {
-            EXPECT_TRUE(m_doc.m_bNewPicture) << c.name;
-            EXPECT_EQ(m_doc.m_arrPixels, expected) << c.name;
+            EXPECT_TRUE(m_doc.newPicture()) << c.name;
+            EXPECT_EQ(m_doc.pixels(), expected) << c.name;
         } else {
             EXPECT_TRUE(outcome.message.startsWith("Unexpected file format.")) << c.name;
             EXPECT_TRUE(outcome.message.contains(outcome.path)) << c.name;

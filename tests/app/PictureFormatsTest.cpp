@@ -31,8 +31,7 @@ protected:
         const QString path = m_dir.filePath(name);
         writeBytes(path, bytes);
         auto doc = std::make_unique<CTAMRIDoc>();
-        doc->m_nScreenWidth = kScreenWidth;
-        doc->m_nScreenHeight = kScreenHeight;
+        doc->setScreenSize(kScreenWidth, kScreenHeight);
         OpenOutcome outcome = openPicture(*doc, path, options);
         return {outcome, std::move(doc)};
     }
@@ -42,13 +41,13 @@ protected:
         const Opened opened = open(name, bytes, options);
         EXPECT_EQ(opened.outcome.result, OpenResult::Opened) << name.toStdString() << ": "
                                                              << opened.outcome.message.toStdString();
-        EXPECT_TRUE(opened.doc->m_bNewPicture) << name.toStdString() << " status " << opened.doc->m_nLoadStatus;
+        EXPECT_TRUE(opened.doc->newPicture()) << name.toStdString() << " status " << int(opened.doc->loadStatus());
         EXPECT_EQ(opened.doc->GetPathName(), m_dir.filePath(name).toStdString());
-        if (!opened.doc->m_bNewPicture)
+        if (!opened.doc->newPicture())
             return {};
-        EXPECT_EQ(opened.doc->m_nWidth, kScreenWidth);
-        EXPECT_EQ(opened.doc->m_nHeight, kScreenHeight);
-        return opened.doc->m_arrPixels;
+        EXPECT_EQ(opened.doc->width(), kScreenWidth);
+        EXPECT_EQ(opened.doc->height(), kScreenHeight);
+        return opened.doc->pixels();
     }
 
     QTemporaryDir m_dir;
@@ -166,8 +165,8 @@ TEST_F(PictureFormats, LargePicturesAreReducedWithTheirProportionsKept)
     EXPECT_LT(meanError(screenOf("small.png", encoded(smallPicture, "png")), enlargedReference), 1.0);
     const Opened small = open("small.png", encoded(smallPicture, "png"), OpenOptions{PictureShape::OnlyFitting});
     EXPECT_EQ(small.outcome.result, OpenResult::Opened);
-    EXPECT_FALSE(small.doc->m_bNewPicture);
-    EXPECT_EQ(small.doc->m_nLoadStatus, LoadStatus::kTooSmall);
+    EXPECT_FALSE(small.doc->newPicture());
+    EXPECT_EQ(small.doc->loadStatus(), LoadStatus::TooSmall);
 }
 
 TEST_F(PictureFormats, AlphaIsLaidOverWhite)
@@ -205,24 +204,24 @@ TEST_F(PictureFormats, CropToFitCutsAPictureOfOtherProportionsToItsCentre)
         // Only pictures that fit: refused as always, with the hint that the cut would open it.
         const Opened refused = open(name, bytes, onlyFitting);
         EXPECT_EQ(refused.outcome.result, OpenResult::Opened) << name;
-        EXPECT_FALSE(refused.doc->m_bNewPicture) << name;
-        EXPECT_EQ(refused.doc->m_nLoadStatus, LoadStatus::kTooBig) << name;
-        EXPECT_TRUE(refused.doc->m_bCropWouldFit) << name;
+        EXPECT_FALSE(refused.doc->newPicture()) << name;
+        EXPECT_EQ(refused.doc->loadStatus(), LoadStatus::TooBig) << name;
+        EXPECT_TRUE(refused.doc->cropWouldFit()) << name;
         // Cut: the centred part with the screen's proportions.
         EXPECT_EQ(screenOf(name, bytes, crop), expected) << name;
     }
 
     // A portrait photo on a landscape screen: reduced, then cut.
     const QImage portrait = sourcePicture(1536, 2048);
-    EXPECT_FALSE(open("portrait.jpg", encoded(portrait, "jpeg", 90), onlyFitting).doc->m_bNewPicture);
+    EXPECT_FALSE(open("portrait.jpg", encoded(portrait, "jpeg", 90), onlyFitting).doc->newPicture());
     EXPECT_FALSE(screenOf("portrait.jpg", encoded(portrait, "jpeg", 90), crop).empty());
 
     // A picture that is only too small gains nothing from the cut alone, so its refusal names no
     // option; the cut enlarges it.
     const QByteArray small = encoded(sourcePicture(600, 400), "png");
     const Opened refusedSmall = open("small.png", small, onlyFitting);
-    EXPECT_EQ(refusedSmall.doc->m_nLoadStatus, LoadStatus::kTooSmall);
-    EXPECT_FALSE(refusedSmall.doc->m_bCropWouldFit);
+    EXPECT_EQ(refusedSmall.doc->loadStatus(), LoadStatus::TooSmall);
+    EXPECT_FALSE(refusedSmall.doc->cropWouldFit());
     EXPECT_FALSE(screenOf("small.png", small, crop).empty());
 }
 
@@ -252,11 +251,10 @@ TEST_F(PictureFormats, EveryKindOfBitmapOpens)
         std::cout << "[ note ] ImageMagick is missing: only the 1-bit bitmap was tried\n";
     for (const QString& name : names) {
         CTAMRIDoc doc;
-        doc.m_nScreenWidth = kScreenWidth;
-        doc.m_nScreenHeight = kScreenHeight;
+        doc.setScreenSize(kScreenWidth, kScreenHeight);
         const OpenOutcome outcome = openPicture(doc, m_dir.filePath(name));
         EXPECT_EQ(outcome.result, OpenResult::Opened) << name.toStdString() << ": " << outcome.message.toStdString();
-        EXPECT_TRUE(doc.m_bNewPicture) << name.toStdString();
+        EXPECT_TRUE(doc.newPicture()) << name.toStdString();
     }
 }
 

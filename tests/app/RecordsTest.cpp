@@ -544,7 +544,7 @@ TEST_F(RecordsKeeperTest, KeysEachGameByTheSha256OfTheWholeFileAsItWasOpened)
         if (c.removedOnceOpened) {
             ASSERT_TRUE(QFile::remove(path));
         }
-        keeper.record(aGame());
+        keeper.record(aGame(), [](PictureBests) {});
 
         EXPECT_EQ(store.records().totals.games, 1);
         if (!c.bytes) {
@@ -569,12 +569,12 @@ TEST_F(RecordsKeeperTest, AnEarlierPicturesHashNeverReachesTheGamesOfTheNext)
 
     keeper.setPicture(first);
     keeper.setPicture(inDir("second.bmp"));
-    keeper.record(aGame());
-    keeper.record(aGame()); // played again without opening it again
+    keeper.record(aGame(), [](PictureBests) {});
+    keeper.record(aGame(), [](PictureBests) {}); // played again without opening it again
     // The last hash taken and the one under way both belong to pictures before this one.
     keeper.setPicture(inDir("third.bmp"));
     keeper.setPicture(inDir("missing.bmp"));
-    keeper.record(aGame());
+    keeper.record(aGame(), [](PictureBests) {});
 
     EXPECT_EQ(playedByHash(store), (std::map<std::string, qint64>{{hashOf("second").toStdString(), 2}}));
     EXPECT_EQ(store.records().totals.games, 3);

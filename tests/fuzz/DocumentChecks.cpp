@@ -7,8 +7,8 @@ namespace tamri::fuzz {
 
 Published publishedOf(const CTAMRIDoc& doc)
 {
-    return {doc.m_arrPixels.data(), doc.m_arrPixels.size(), doc.m_nWidth, doc.m_nHeight,
-            doc.m_nPixelCount};
+    return {doc.pixels().data(), doc.pixels().size(), doc.width(), doc.height(),
+            doc.pixelCount()};
 }
 
 void broken(const char* promise, const LayoutScreen& screen)
@@ -20,28 +20,27 @@ void broken(const char* promise, const LayoutScreen& screen)
 
 Published prepareRead(CTAMRIDoc& doc, const LayoutScreen& screen)
 {
-    doc.m_bNewPicture = false; // the view has taken up the last picture
-    doc.m_nScreenWidth = screen.picture.cx;
-    doc.m_nScreenHeight = screen.picture.cy;
+    doc.takePictureUp(); // the view has taken up the last picture
+    doc.setScreenSize(screen.picture.cx, screen.picture.cy);
     return publishedOf(doc);
 }
 
 void checkRead(const CTAMRIDoc& doc, const Published& before, bool failed, const LayoutScreen& screen)
 {
     if (failed) {
-        if (doc.m_bNewPicture || doc.m_nLoadStatus != LoadStatus::kAccepted)
+        if (doc.newPicture() || doc.loadStatus() != LoadStatus::Accepted)
             broken("a failed read left a result for the view", screen);
     } else {
-        if (doc.m_bNewPicture != (doc.m_nLoadStatus == LoadStatus::kAccepted ||
-                                  doc.m_nLoadStatus == LoadStatus::kOutOfRange))
+        if (doc.newPicture() != (doc.loadStatus() == LoadStatus::Accepted ||
+                                  doc.loadStatus() == LoadStatus::OutOfRange))
             broken("the new-picture flag disagrees with the load status", screen);
-        if (doc.m_bCropWouldFit && doc.m_nLoadStatus != LoadStatus::kTooBig &&
-            doc.m_nLoadStatus != LoadStatus::kTooSmall)
+        if (doc.cropWouldFit() && doc.loadStatus() != LoadStatus::TooBig &&
+            doc.loadStatus() != LoadStatus::TooSmall)
             broken("the crop hint stands beside no refusal", screen);
-        if (doc.m_nLoadStatus == LoadStatus::kAccepted) {
+        if (doc.loadStatus() == LoadStatus::Accepted) {
             const std::size_t values = std::size_t(screen.picture.cx) * std::size_t(screen.picture.cy);
-            if (doc.m_nWidth != screen.picture.cx || doc.m_nHeight != screen.picture.cy ||
-                std::size_t(doc.m_nPixelCount) != values || doc.m_arrPixels.size() != values)
+            if (doc.width() != screen.picture.cx || doc.height() != screen.picture.cy ||
+                std::size_t(doc.pixelCount()) != values || doc.pixels().size() != values)
                 broken("a new picture does not fill the picture area", screen);
             return;
         }

@@ -29,14 +29,14 @@ std::vector<Colour> expectedImage(const std::vector<std::uint8_t>& file, std::in
 TEST(CTAMRIDoc, StartsWithNoPictureAndNoStatus)
 {
     const CTAMRIDoc doc;
-    EXPECT_FALSE(doc.m_bNewPicture);
-    EXPECT_EQ(doc.m_nLoadStatus, LoadStatus::kAccepted);
-    EXPECT_EQ(doc.m_nScreenWidth, 0);
-    EXPECT_EQ(doc.m_nScreenHeight, 0);
-    EXPECT_EQ(doc.m_nWidth, 0);
-    EXPECT_EQ(doc.m_nHeight, 0);
-    EXPECT_EQ(doc.m_nPixelCount, 0);
-    EXPECT_TRUE(doc.m_arrPixels.empty());
+    EXPECT_FALSE(doc.newPicture());
+    EXPECT_EQ(doc.loadStatus(), LoadStatus::Accepted);
+    EXPECT_EQ(doc.screenWidth(), 0);
+    EXPECT_EQ(doc.screenHeight(), 0);
+    EXPECT_EQ(doc.width(), 0);
+    EXPECT_EQ(doc.height(), 0);
+    EXPECT_EQ(doc.pixelCount(), 0);
+    EXPECT_TRUE(doc.pixels().empty());
     EXPECT_EQ(doc.GetPathName(), "");
 }
 
@@ -46,13 +46,13 @@ TEST(CTAMRIDoc, Reads960x900On1280x800)
     CTAMRIDoc doc;
     setScreen(doc, 1280, 800);
     ASSERT_EQ(readBytes(doc, file), ReadOutcome::Completed);
-    EXPECT_EQ(doc.m_nWidth, 1280);
-    EXPECT_EQ(doc.m_nHeight, 800);
-    EXPECT_EQ(doc.m_nPixelCount, 1'024'000);
-    EXPECT_EQ(doc.m_nLoadStatus, LoadStatus::kAccepted);
-    EXPECT_TRUE(doc.m_bNewPicture);
-    ASSERT_EQ(doc.m_arrPixels.size(), 1'024'000u);
-    EXPECT_EQ(doc.m_arrPixels, expectedImage(file, 1280, 800));
+    EXPECT_EQ(doc.width(), 1280);
+    EXPECT_EQ(doc.height(), 800);
+    EXPECT_EQ(doc.pixelCount(), 1'024'000);
+    EXPECT_EQ(doc.loadStatus(), LoadStatus::Accepted);
+    EXPECT_TRUE(doc.newPicture());
+    ASSERT_EQ(doc.pixels().size(), 1'024'000u);
+    EXPECT_EQ(doc.pixels(), expectedImage(file, 1280, 800));
 }
 
 TEST(CTAMRIDoc, KeepsTheRowsInFileOrderAndDecodesBlueGreenRed)
@@ -63,10 +63,10 @@ TEST(CTAMRIDoc, KeepsTheRowsInFileOrderAndDecodesBlueGreenRed)
     CTAMRIDoc doc;
     setScreen(doc, 50, 40);
     ASSERT_EQ(readBytes(doc, writeBmp(image)), ReadOutcome::Completed);
-    EXPECT_EQ(doc.m_arrPixels[0], rgb(0x11, 0x22, 0x33));
-    EXPECT_EQ(doc.m_arrPixels[39 * 50 + 49], rgb(0x44, 0x55, 0x66));
+    EXPECT_EQ(doc.pixels()[0], rgb(0x11, 0x22, 0x33));
+    EXPECT_EQ(doc.pixels()[39 * 50 + 49], rgb(0x44, 0x55, 0x66));
     for (std::size_t i = 0; i < image.pixels.size(); ++i)
-        ASSERT_EQ(doc.m_arrPixels[i], image.pixels[i]) << i;
+        ASSERT_EQ(doc.pixels()[i], image.pixels[i]) << i;
 }
 
 TEST(CTAMRIDoc, EightBitPixelsTakeThePaletteEntryWithItsFourthByte)
@@ -77,11 +77,11 @@ TEST(CTAMRIDoc, EightBitPixelsTakeThePaletteEntryWithItsFourthByte)
     CTAMRIDoc doc;
     setScreen(doc, 64, 40);
     ASSERT_EQ(readBytes(doc, writeBmp(image, o)), ReadOutcome::Completed);
-    EXPECT_EQ(doc.m_arrPixels[0], o.palette[image.pixels[0]]);
+    EXPECT_EQ(doc.pixels()[0], o.palette[image.pixels[0]]);
     for (std::size_t k = 0; k < 256; ++k)
-        EXPECT_EQ(doc.m_arrPalette[k], o.palette[k]);
+        EXPECT_EQ(doc.palette()[k], o.palette[k]);
     for (std::size_t i = 0; i < image.pixels.size(); ++i)
-        ASSERT_EQ(doc.m_arrPixels[i], o.palette[image.pixels[i]]) << i;
+        ASSERT_EQ(doc.pixels()[i], o.palette[image.pixels[i]]) << i;
 }
 
 // A 24-bit file 50 wide has 150 row bytes; with biSizeImage = 152 x height the stride
@@ -101,7 +101,7 @@ TEST(CTAMRIDoc, Width50WithStride152SkipsTwoBytesBetweenRowsAndNoneAfterTheLast)
     ASSERT_EQ(readBytes(doc, file, &position), ReadOutcome::Completed);
     // Bytes read: 54 + height x row bytes + (height - 1) x padding.
     EXPECT_EQ(position, 54u + height * 150u + (height - 1) * 2u);
-    EXPECT_EQ(doc.m_arrPixels, std::vector<Colour>(image.pixels.begin(), image.pixels.end()));
+    EXPECT_EQ(doc.pixels(), std::vector<Colour>(image.pixels.begin(), image.pixels.end()));
 }
 
 TEST(CTAMRIDoc, EightBitReadsExactlyHeaderPaletteRowsAndPadding)
@@ -129,7 +129,7 @@ TEST(CTAMRIDoc, SizeImageZeroTakesTheStrideFromBfSize)
     std::uint64_t position = 0;
     ASSERT_EQ(readBytes(doc, file, &position), ReadOutcome::Completed);
     EXPECT_EQ(position, 54u + 40u * 150u + 39u * 10u);
-    EXPECT_EQ(doc.m_arrPixels, std::vector<Colour>(image.pixels.begin(), image.pixels.end()));
+    EXPECT_EQ(doc.pixels(), std::vector<Colour>(image.pixels.begin(), image.pixels.end()));
 }
 
 // A size out of range gives status 3 with the new-picture flag, and no palette or pixel
@@ -152,11 +152,11 @@ TEST_P(OutOfRange, GivesStatus3WithTheFlagAndReadsOnlyTheHeader)
     setScreen(doc, 1280, 800);
     std::uint64_t position = 0;
     ASSERT_EQ(readBytes(doc, file, &position), ReadOutcome::Completed);
-    EXPECT_EQ(doc.m_nLoadStatus, LoadStatus::kOutOfRange);
-    EXPECT_TRUE(doc.m_bNewPicture);
+    EXPECT_EQ(doc.loadStatus(), LoadStatus::OutOfRange);
+    EXPECT_TRUE(doc.newPicture());
     EXPECT_EQ(position, 54u);
-    EXPECT_EQ(doc.m_nPixelCount, 0);
-    EXPECT_EQ(doc.m_header.biWidth, GetParam().width);
+    EXPECT_EQ(doc.pixelCount(), 0);
+    EXPECT_EQ(doc.header().biWidth, GetParam().width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OutOfRange,
@@ -174,7 +174,7 @@ struct InRangeCase {
     std::int32_t height;
     std::int32_t screenWidth;
     std::int32_t screenHeight;
-    std::int32_t status;
+    LoadStatus status;
 };
 
 class RangeEnds : public ::testing::TestWithParam<InRangeCase> {};
@@ -187,20 +187,20 @@ TEST_P(RangeEnds, PassTheRangeCheckAndTheFitDecides)
     CTAMRIDoc doc;
     setScreen(doc, c.screenWidth, c.screenHeight);
     ASSERT_EQ(readBytes(doc, file), ReadOutcome::Completed);
-    EXPECT_EQ(doc.m_nLoadStatus, c.status);
-    EXPECT_EQ(doc.m_bNewPicture, c.status == LoadStatus::kAccepted);
-    if (c.status == LoadStatus::kAccepted) {
-        EXPECT_EQ(doc.m_arrPixels, std::vector<Colour>(image.pixels.begin(), image.pixels.end()));
+    EXPECT_EQ(doc.loadStatus(), c.status);
+    EXPECT_EQ(doc.newPicture(), c.status == LoadStatus::Accepted);
+    if (c.status == LoadStatus::Accepted) {
+        EXPECT_EQ(doc.pixels(), std::vector<Colour>(image.pixels.begin(), image.pixels.end()));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, RangeEnds,
-    ::testing::Values(InRangeCase{"width50Fits", 50, 40, 50, 40, LoadStatus::kAccepted},
-                      InRangeCase{"width4800Fits", 4800, 40, 4800, 40, LoadStatus::kAccepted},
-                      InRangeCase{"height4000Fits", 50, 4000, 50, 4000, LoadStatus::kAccepted},
-                      InRangeCase{"width4800TooBig", 4800, 40, 1280, 40, LoadStatus::kTooBig},
-                      InRangeCase{"width50TooSmall", 50, 40, 1280, 40, LoadStatus::kTooSmall}),
+    ::testing::Values(InRangeCase{"width50Fits", 50, 40, 50, 40, LoadStatus::Accepted},
+                      InRangeCase{"width4800Fits", 4800, 40, 4800, 40, LoadStatus::Accepted},
+                      InRangeCase{"height4000Fits", 50, 4000, 50, 4000, LoadStatus::Accepted},
+                      InRangeCase{"width4800TooBig", 4800, 40, 1280, 40, LoadStatus::TooBig},
+                      InRangeCase{"width50TooSmall", 50, 40, 1280, 40, LoadStatus::TooSmall}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Too big and too small leave the flag at 0 and read no byte after the header.
@@ -208,17 +208,17 @@ TEST(CTAMRIDoc, TooBigAndTooSmallReadOnlyTheHeaderAndLeaveTheFlag)
 {
     const auto file = writeBmp(patternImage(960, 900));
     for (const auto& [sw, sh, status] :
-         {std::tuple{600, 800, LoadStatus::kTooBig}, std::tuple{1800, 900, LoadStatus::kTooSmall},
-          std::tuple{0, 0, LoadStatus::kTooBig}}) {
+         {std::tuple{600, 800, LoadStatus::TooBig}, std::tuple{1800, 900, LoadStatus::TooSmall},
+          std::tuple{0, 0, LoadStatus::TooBig}}) {
         CTAMRIDoc doc;
         setScreen(doc, sw, sh);
         std::uint64_t position = 0;
         ASSERT_EQ(readBytes(doc, file, &position), ReadOutcome::Completed);
-        EXPECT_EQ(doc.m_nLoadStatus, status);
-        EXPECT_FALSE(doc.m_bNewPicture);
+        EXPECT_EQ(doc.loadStatus(), status);
+        EXPECT_FALSE(doc.newPicture());
         EXPECT_EQ(position, 54u);
-        EXPECT_EQ(doc.m_nPixelCount, 0);
-        EXPECT_TRUE(doc.m_arrPixels.empty()) << "no screen image is allocated for a refusal";
+        EXPECT_EQ(doc.pixelCount(), 0);
+        EXPECT_TRUE(doc.pixels().empty()) << "no screen image is allocated for a refusal";
     }
 }
 
@@ -228,20 +228,20 @@ TEST(CTAMRIDoc, PendingPictureGuardIgnoresTheNextRead)
     CTAMRIDoc doc;
     setScreen(doc, 64, 48);
     ASSERT_EQ(readBytes(doc, writeBmp(patternImage(64, 48, 1))), ReadOutcome::Completed);
-    ASSERT_TRUE(doc.m_bNewPicture);
-    const auto pixels = doc.m_arrPixels;
-    const BitmapHeader header = doc.m_header;
+    ASSERT_TRUE(doc.newPicture());
+    const auto pixels = doc.pixels();
+    const BitmapHeader header = doc.header();
 
     std::uint64_t position = 99;
     EXPECT_EQ(readBytes(doc, writeBmp(patternImage(60, 45, 2)), &position), ReadOutcome::Ignored);
     EXPECT_EQ(position, 0u);
-    EXPECT_EQ(doc.m_arrPixels, pixels);
-    EXPECT_EQ(doc.m_header, header);
-    EXPECT_TRUE(doc.m_bNewPicture);
+    EXPECT_EQ(doc.pixels(), pixels);
+    EXPECT_EQ(doc.header(), header);
+    EXPECT_TRUE(doc.newPicture());
 
-    doc.m_bNewPicture = false; // the view took the picture up
+    doc.takePictureUp(); // the view took the picture up
     EXPECT_EQ(readBytes(doc, writeBmp(patternImage(64, 48, 2))), ReadOutcome::Completed);
-    EXPECT_NE(doc.m_arrPixels, pixels);
+    EXPECT_NE(doc.pixels(), pixels);
 }
 
 // The status is reset by every read that passes the guard.
@@ -250,9 +250,9 @@ TEST(CTAMRIDoc, EveryReadResetsTheStatus)
     CTAMRIDoc doc;
     setScreen(doc, 64, 48);
     ASSERT_EQ(readBytes(doc, writeBmp(patternImage(200, 48))), ReadOutcome::Completed);
-    ASSERT_EQ(doc.m_nLoadStatus, LoadStatus::kTooBig);
+    ASSERT_EQ(doc.loadStatus(), LoadStatus::TooBig);
     ASSERT_EQ(readBytes(doc, writeBmp(patternImage(64, 48))), ReadOutcome::Completed);
-    EXPECT_EQ(doc.m_nLoadStatus, LoadStatus::kAccepted);
+    EXPECT_EQ(doc.loadStatus(), LoadStatus::Accepted);
 }
 
 // The end of the file abandons the read with status 0 and the flag 0, and the
@@ -262,19 +262,20 @@ TEST(CTAMRIDoc, EndOfFileAbandonsTheReadAndKeepsTheSize)
     CTAMRIDoc doc;
     setScreen(doc, 64, 48);
     ASSERT_EQ(readBytes(doc, writeBmp(patternImage(64, 48))), ReadOutcome::Completed);
-    doc.m_bNewPicture = false;
-    doc.m_nLoadStatus = LoadStatus::kTooBig; // reset by the next read
+    doc.takePictureUp();
+    ASSERT_EQ(readBytes(doc, writeBmp(patternImage(200, 48))), ReadOutcome::Completed);
+    ASSERT_EQ(doc.loadStatus(), LoadStatus::TooBig); // reset by the next read
     setScreen(doc, 70, 50);
     BmpOptions cut;
     cut.truncateTo = 54 + 100;
     const ReadOutcome outcome = readBytes(doc, writeBmp(patternImage(70, 50), cut));
     EXPECT_EQ(outcome, ReadOutcome::EndOfFile);
     EXPECT_TRUE(isUnexpectedFileFormat(outcome));
-    EXPECT_EQ(doc.m_nLoadStatus, LoadStatus::kAccepted);
-    EXPECT_FALSE(doc.m_bNewPicture);
-    EXPECT_EQ(doc.m_nWidth, 64);
-    EXPECT_EQ(doc.m_nHeight, 48);
-    EXPECT_EQ(doc.m_nPixelCount, 64 * 48);
+    EXPECT_EQ(doc.loadStatus(), LoadStatus::Accepted);
+    EXPECT_FALSE(doc.newPicture());
+    EXPECT_EQ(doc.width(), 64);
+    EXPECT_EQ(doc.height(), 48);
+    EXPECT_EQ(doc.pixelCount(), 64 * 48);
 }
 
 TEST(CTAMRIDoc, TheFileSourceReadsTheSameAsMemory)
@@ -290,7 +291,7 @@ TEST(CTAMRIDoc, TheFileSourceReadsTheSameAsMemory)
     ASSERT_TRUE(source) << error.message();
     ASSERT_EQ(fromFile.Serialize(*source), ReadOutcome::Completed);
     ASSERT_EQ(readBytes(fromMemory, file), ReadOutcome::Completed);
-    EXPECT_EQ(fromFile.m_arrPixels, fromMemory.m_arrPixels);
+    EXPECT_EQ(fromFile.pixels(), fromMemory.pixels());
     EXPECT_EQ(source->position(), file.size());
 }
 
@@ -301,12 +302,12 @@ TEST(CTAMRIDoc, OnNewDocumentClearsOnlyThePathName)
     ASSERT_EQ(readBytes(doc, writeBmp(patternImage(64, 48))), ReadOutcome::Completed);
     doc.SetPathName("/home/me/a.bmp");
     EXPECT_EQ(doc.GetPathName(), "/home/me/a.bmp");
-    const auto pixels = doc.m_arrPixels;
+    const auto pixels = doc.pixels();
     EXPECT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(doc.GetPathName(), "");
-    EXPECT_TRUE(doc.m_bNewPicture);
-    EXPECT_EQ(doc.m_nPixelCount, 64 * 48);
-    EXPECT_EQ(doc.m_arrPixels, pixels);
+    EXPECT_TRUE(doc.newPicture());
+    EXPECT_EQ(doc.pixelCount(), 64 * 48);
+    EXPECT_EQ(doc.pixels(), pixels);
 }
 
 TEST(CTAMRIDoc, TheReadSetsTheHeaderFieldsAsRead)
@@ -316,13 +317,13 @@ TEST(CTAMRIDoc, TheReadSetsTheHeaderFieldsAsRead)
     CTAMRIDoc doc;
     setScreen(doc, 64, 48);
     ASSERT_EQ(readBytes(doc, file), ReadOutcome::Completed);
-    EXPECT_EQ(doc.m_header.bfType, 0x4D42);
-    EXPECT_EQ(doc.m_header.bfSize, static_cast<std::int32_t>(file.size()));
-    EXPECT_EQ(doc.m_header.bfOffBits, 1078);
-    EXPECT_EQ(doc.m_header.biSize, 40);
-    EXPECT_EQ(doc.m_header.biWidth, 64);
-    EXPECT_EQ(doc.m_header.biHeight, 48);
-    EXPECT_EQ(doc.m_header.biBitCount, 8);
+    EXPECT_EQ(doc.header().bfType, 0x4D42);
+    EXPECT_EQ(doc.header().bfSize, static_cast<std::int32_t>(file.size()));
+    EXPECT_EQ(doc.header().bfOffBits, 1078);
+    EXPECT_EQ(doc.header().biSize, 40);
+    EXPECT_EQ(doc.header().biWidth, 64);
+    EXPECT_EQ(doc.header().biHeight, 48);
+    EXPECT_EQ(doc.header().biBitCount, 8);
 }
 
 } // namespace

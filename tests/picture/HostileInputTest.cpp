@@ -206,23 +206,23 @@ void checkOutcome(const HostileCase& c, const CTAMRIDoc& doc, ReadOutcome outcom
     case Expect::TooBig:
     case Expect::TooSmall: {
         EXPECT_EQ(outcome, ReadOutcome::Completed);
-        const std::int32_t status = c.expect == Expect::OutOfRange ? LoadStatus::kOutOfRange
-                                    : c.expect == Expect::TooBig   ? LoadStatus::kTooBig
-                                                                   : LoadStatus::kTooSmall;
-        EXPECT_EQ(doc.m_nLoadStatus, status);
-        EXPECT_EQ(doc.m_bNewPicture, status == LoadStatus::kOutOfRange);
+        const LoadStatus status = c.expect == Expect::OutOfRange ? LoadStatus::OutOfRange
+                                    : c.expect == Expect::TooBig   ? LoadStatus::TooBig
+                                                                   : LoadStatus::TooSmall;
+        EXPECT_EQ(doc.loadStatus(), status);
+        EXPECT_EQ(doc.newPicture(), status == LoadStatus::OutOfRange);
         break;
     }
     case Expect::Picture:
         ASSERT_EQ(outcome, ReadOutcome::Completed);
-        EXPECT_EQ(doc.m_nLoadStatus, LoadStatus::kAccepted);
-        EXPECT_TRUE(doc.m_bNewPicture);
-        EXPECT_EQ(doc.m_arrPixels, fitted(file, c));
+        EXPECT_EQ(doc.loadStatus(), LoadStatus::Accepted);
+        EXPECT_TRUE(doc.newPicture());
+        EXPECT_EQ(doc.pixels(), fitted(file, c));
         break;
     }
     if (c.expect != Expect::Picture) {
-        EXPECT_EQ(doc.m_nPixelCount, 0) << "nothing published";
-        EXPECT_TRUE(doc.m_arrPixels.empty());
+        EXPECT_EQ(doc.pixelCount(), 0) << "nothing published";
+        EXPECT_TRUE(doc.pixels().empty());
     }
 }
 
@@ -272,17 +272,17 @@ TEST(HostileInput, NoHostileReadDisturbsAPublishedPicture)
     CTAMRIDoc doc;
     setScreen(doc, kScreenW, kScreenH);
     ASSERT_EQ(readBytes(doc, writeBmp(patternImage(kWidth, kHeight, 5))), ReadOutcome::Completed);
-    const auto pixels = doc.m_arrPixels;
+    const auto pixels = doc.pixels();
     for (const HostileCase& c : hostileCases()) {
         if (c.expect == Expect::Picture)
             continue;
         SCOPED_TRACE(c.name);
-        doc.m_bNewPicture = false;
+        doc.takePictureUp();
         setScreen(doc, c.screenWidth, c.screenHeight);
         readBytes(doc, c.file());
-        ASSERT_EQ(doc.m_arrPixels, pixels);
-        ASSERT_EQ(doc.m_nPixelCount, kScreenW * kScreenH);
-        ASSERT_EQ(doc.m_nWidth, kScreenW);
+        ASSERT_EQ(doc.pixels(), pixels);
+        ASSERT_EQ(doc.pixelCount(), kScreenW * kScreenH);
+        ASSERT_EQ(doc.width(), kScreenW);
     }
 }
 

@@ -27,8 +27,7 @@ private:
 // A document whose view has painted a picture area of the given size.
 inline void setScreen(CTAMRIDoc& doc, std::int32_t width, std::int32_t height)
 {
-    doc.m_nScreenWidth = width;
-    doc.m_nScreenHeight = height;
+    doc.setScreenSize(width, height);
 }
 
 // Serialize from memory; `position` receives the bytes the reader took or skipped.

@@ -47,7 +47,7 @@ void expectReadAsIs(const std::vector<std::uint8_t>& file, const BmpImage& image
     CTAMRIDoc doc;
     setScreen(doc, image.width, image.height);
     ASSERT_EQ(readBytes(doc, file), ReadOutcome::Completed);
-    EXPECT_EQ(doc.m_arrPixels, image.pixels);
+    EXPECT_EQ(doc.pixels(), image.pixels);
 }
 
 // ---- The fit maps hold every row and column of any accepted picture ----
@@ -63,15 +63,15 @@ TEST(FitMapsForWidePictures, A1920WidePictureOnA1280WideScreenUsesEveryColumnEnt
     CTAMRIDoc doc;
     setScreen(doc, 1280, 800);
     ASSERT_EQ(readBytes(doc, file), ReadOutcome::Completed);
-    ASSERT_EQ(doc.m_fit.m_arrColKeep.size(), 1920u);
-    EXPECT_EQ(std::count(doc.m_fit.m_arrColKeep.begin(), doc.m_fit.m_arrColKeep.end(), 1), 1280);
-    EXPECT_EQ(doc.m_arrPixels, fittedColours(image, {}, false, 1280, 800));
+    ASSERT_EQ(doc.fitMaps().m_arrColKeep.size(), 1920u);
+    EXPECT_EQ(std::count(doc.fitMaps().m_arrColKeep.begin(), doc.fitMaps().m_arrColKeep.end(), 1), 1280);
+    EXPECT_EQ(doc.pixels(), fittedColours(image, {}, false, 1280, 800));
     // Independently of the model: screen row 0 holds picture row 0 (never dropped) without
     // the dropped columns.
     std::size_t x = 0;
     for (std::int32_t c = 0; c < 1920; ++c) {
-        if (doc.m_fit.m_arrColKeep[std::size_t(c)] == 1) {
-            ASSERT_EQ(doc.m_arrPixels[x++], image.pixels[std::size_t(c)]) << "column " << c;
+        if (doc.fitMaps().m_arrColKeep[std::size_t(c)] == 1) {
+            ASSERT_EQ(doc.pixels()[x++], image.pixels[std::size_t(c)]) << "column " << c;
         }
     }
     EXPECT_EQ(x, 1280u);
@@ -83,8 +83,8 @@ TEST(FitMapsForWidePictures, A4800WidePictureIsFittedWithMapsOf4800Entries)
     CTAMRIDoc doc;
     setScreen(doc, 3700, 40);
     ASSERT_EQ(readBytes(doc, writeBmp(image)), ReadOutcome::Completed);
-    EXPECT_EQ(doc.m_fit.m_arrColKeep.size(), 4800u);
-    EXPECT_EQ(doc.m_arrPixels, fittedColours(image, {}, false, 3700, 40));
+    EXPECT_EQ(doc.fitMaps().m_arrColKeep.size(), 4800u);
+    EXPECT_EQ(doc.pixels(), fittedColours(image, {}, false, 3700, 40));
 }
 
 // ---- The screen image is sized from the screen ----
@@ -101,9 +101,9 @@ TEST(ScreenImageFromScreenSize, The1899x1559ScreenHoldsMoreThanTheFixedCapacity)
     CTAMRIDoc doc;
     setScreen(doc, 1899, 1559);
     ASSERT_EQ(readBytes(doc, file), ReadOutcome::Completed);
-    EXPECT_EQ(doc.m_nPixelCount, 1899 * 1559);
-    ASSERT_EQ(doc.m_arrPixels.size(), std::size_t(1899) * 1559);
-    EXPECT_EQ(doc.m_arrPixels, fittedColours(image, o.palette, true, 1899, 1559));
+    EXPECT_EQ(doc.pixelCount(), 1899 * 1559);
+    ASSERT_EQ(doc.pixels().size(), std::size_t(1899) * 1559);
+    EXPECT_EQ(doc.pixels(), fittedColours(image, o.palette, true, 1899, 1559));
 }
 
 TEST(ScreenImageFromScreenSize, TheImageIsReallocatedOnlyWhenTheScreenSizeChanges)
@@ -114,23 +114,23 @@ TEST(ScreenImageFromScreenSize, TheImageIsReallocatedOnlyWhenTheScreenSizeChange
     for (int i = 0; i < 4; ++i) {
         const auto file = writeBmp(patternImage(64, 48, std::uint32_t(i)));
         MemoryByteSource source(file);
-        doc.m_bNewPicture = false;
+        doc.takePictureUp();
         allocation::reset();
         ASSERT_EQ(doc.Serialize(source), ReadOutcome::Completed);
         if (i >= 2) {
             EXPECT_EQ(allocation::peakSinceReset(), 0u) << "load " << i << " allocated";
         }
-        buffers[i] = doc.m_arrPixels.data();
+        buffers[i] = doc.pixels().data();
     }
     // The two buffers take turns; the third and fourth loads allocate nothing at all.
     EXPECT_EQ(buffers[2], buffers[0]);
     EXPECT_EQ(buffers[3], buffers[1]);
 
     setScreen(doc, 80, 60);
-    doc.m_bNewPicture = false;
+    doc.takePictureUp();
     ASSERT_EQ(readBytes(doc, writeBmp(patternImage(64, 48))), ReadOutcome::Completed);
-    EXPECT_EQ(doc.m_arrPixels.size(), 80u * 60u);
-    EXPECT_EQ(doc.m_nPixelCount, 80 * 60);
+    EXPECT_EQ(doc.pixels().size(), 80u * 60u);
+    EXPECT_EQ(doc.pixelCount(), 80 * 60);
 }
 
 // ---- A read that fails leaves the previous picture exactly as it was ----
@@ -172,20 +172,20 @@ TEST_P(FailedRead, AFailedReadLeavesThePictureAndItsSize)
     CTAMRIDoc doc;
     setScreen(doc, 64, 48);
     ASSERT_EQ(readBytes(doc, first), ReadOutcome::Completed);
-    doc.m_bNewPicture = false;
-    const auto pixels = doc.m_arrPixels;
+    doc.takePictureUp();
+    const auto pixels = doc.pixels();
     setScreen(doc, 70, 50); // a different screen size makes it harder: the image must not change
     const ReadOutcome outcome = readBytes(doc, failing.file);
     EXPECT_TRUE(isUnexpectedFileFormat(outcome));
-    EXPECT_EQ(doc.m_arrPixels, pixels);
-    EXPECT_EQ(doc.m_nWidth, 64);
-    EXPECT_EQ(doc.m_nHeight, 48);
-    EXPECT_EQ(doc.m_nPixelCount, 64 * 48);
-    EXPECT_FALSE(doc.m_bNewPicture);
+    EXPECT_EQ(doc.pixels(), pixels);
+    EXPECT_EQ(doc.width(), 64);
+    EXPECT_EQ(doc.height(), 48);
+    EXPECT_EQ(doc.pixelCount(), 64 * 48);
+    EXPECT_FALSE(doc.newPicture());
 
     // The next good read at the new size publishes normally.
     ASSERT_EQ(readBytes(doc, writeBmp(patternImage(70, 50, 43))), ReadOutcome::Completed);
-    EXPECT_EQ(doc.m_nPixelCount, 70 * 50);
+    EXPECT_EQ(doc.pixelCount(), 70 * 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(TruncatedAndRefused, FailedRead, ::testing::Values(0, 1),
@@ -225,7 +225,7 @@ TEST(FormatFromHeader, EightBitWithFewerThan256PaletteEntriesReadsItsPalette)
         setScreen(doc, 64, 48);
         ASSERT_EQ(readBytes(doc, file), ReadOutcome::Completed);
         for (std::size_t i = 0; i < image.pixels.size(); ++i)
-            ASSERT_EQ(doc.m_arrPixels[i], o.palette[image.pixels[i]]) << i;
+            ASSERT_EQ(doc.pixels()[i], o.palette[image.pixels[i]]) << i;
     }
 }
 
@@ -239,7 +239,7 @@ TEST(FormatFromHeader, TheV5HeaderEightBitFileOfTodaysEditorsIsRead)
     setScreen(doc, 64, 48);
     ASSERT_EQ(readBytes(doc, writeBmp(image, o)), ReadOutcome::Completed);
     for (std::size_t i = 0; i < image.pixels.size(); ++i)
-        ASSERT_EQ(doc.m_arrPixels[i], o.palette[image.pixels[i]]) << i;
+        ASSERT_EQ(doc.pixels()[i], o.palette[image.pixels[i]]) << i;
 }
 
 TEST(FormatFromHeader, AThirtyTwoBitFileIsRefusedNotScrambled)
@@ -257,8 +257,8 @@ TEST(FormatFromHeader, AThirtyTwoBitFileIsRefusedNotScrambled)
     std::uint64_t position = 0;
     EXPECT_EQ(readBytes(doc, file, &position), ReadOutcome::RefusedFormat);
     EXPECT_EQ(position, 54u) << "refused before any palette or pixel byte";
-    EXPECT_FALSE(doc.m_bNewPicture);
-    EXPECT_EQ(doc.m_nLoadStatus, LoadStatus::kAccepted);
+    EXPECT_FALSE(doc.newPicture());
+    EXPECT_EQ(doc.loadStatus(), LoadStatus::Accepted);
 }
 
 struct RefusedCase {
@@ -278,7 +278,7 @@ TEST_P(FormatRefused, IsRefusedBeforeAnyPixelIsRead)
     EXPECT_EQ(outcome, ReadOutcome::RefusedFormat);
     EXPECT_TRUE(isUnexpectedFileFormat(outcome));
     EXPECT_EQ(position, 54u);
-    EXPECT_EQ(doc.m_nPixelCount, 0);
+    EXPECT_EQ(doc.pixelCount(), 0);
 }
 
 BmpOptions eightBit(std::function<void(BmpOptions&)> change = {})
@@ -328,7 +328,7 @@ TEST(FormatFromHeader, ClassicFilesReadToTheSamePixelsAsBefore)
         std::uint64_t position = 0;
         ASSERT_EQ(readBytes(doc, file, &position), ReadOutcome::Completed);
         legacy.resize(std::size_t(sw) * std::size_t(sh));
-        ASSERT_EQ(doc.m_arrPixels, legacy);
+        ASSERT_EQ(doc.pixels(), legacy);
         ASSERT_EQ(position, ref.bytesRead);
     }
 }

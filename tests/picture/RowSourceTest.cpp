@@ -56,10 +56,10 @@ TEST(FitRows, GivesTheScreenImageOfTheSamePixelsInABitmapFile)
         ASSERT_EQ(readBytes(fromFile, writeBmp(image)), ReadOutcome::Completed);
         LinesOf lines(image);
         ASSERT_EQ(fitLines(fromRows, lines), ReadOutcome::Completed);
-        ASSERT_TRUE(fromRows.m_bNewPicture);
-        ASSERT_EQ(fromRows.m_nWidth, size.screenWidth);
-        ASSERT_EQ(fromRows.m_nPixelCount, fromFile.m_nPixelCount);
-        ASSERT_EQ(fromRows.m_arrPixels, fromFile.m_arrPixels)
+        ASSERT_TRUE(fromRows.newPicture());
+        ASSERT_EQ(fromRows.width(), size.screenWidth);
+        ASSERT_EQ(fromRows.pixelCount(), fromFile.pixelCount());
+        ASSERT_EQ(fromRows.pixels(), fromFile.pixels())
             << size.width << "x" << size.height << " on " << size.screenWidth << "x" << size.screenHeight;
     }
 }
@@ -71,33 +71,33 @@ TEST(FitRows, AFailedOrRefusedPictureLeavesThePublishedOneAlone)
     setScreen(doc, 800, 600);
     LinesOf good(first);
     ASSERT_EQ(fitLines(doc, good), ReadOutcome::Completed);
-    const std::vector<Colour> published = doc.m_arrPixels;
+    const std::vector<Colour> published = doc.pixels();
 
     // A pending picture: nothing is read.
     LinesOf unread(second);
     EXPECT_EQ(fitLines(doc, unread), ReadOutcome::Ignored);
     EXPECT_EQ(unread.reads(), 0);
-    doc.m_bNewPicture = false;
+    doc.takePictureUp();
 
     // Failing half way: the picture is as it was, and no result waits for the view.
     LinesOf failing(second, 300);
     EXPECT_EQ(fitLines(doc, failing), ReadOutcome::RefusedFormat);
-    EXPECT_EQ(doc.m_arrPixels, published);
-    EXPECT_FALSE(doc.m_bNewPicture);
-    EXPECT_EQ(doc.m_nLoadStatus, LoadStatus::kAccepted);
+    EXPECT_EQ(doc.pixels(), published);
+    EXPECT_FALSE(doc.newPicture());
+    EXPECT_EQ(doc.loadStatus(), LoadStatus::Accepted);
 
     // Refused by the fit: the status of a bitmap of that size, and no line is read.
     const BmpImage wide = patternImage(1400, 600, 3);
     LinesOf tooWide(wide);
     EXPECT_EQ(fitLines(doc, tooWide), ReadOutcome::Completed);
-    EXPECT_EQ(doc.m_nLoadStatus, LoadStatus::kTooBig);
-    EXPECT_TRUE(doc.m_bCropWouldFit);
+    EXPECT_EQ(doc.loadStatus(), LoadStatus::TooBig);
+    EXPECT_TRUE(doc.cropWouldFit());
     EXPECT_EQ(tooWide.reads(), 0);
-    EXPECT_EQ(doc.m_arrPixels, published);
+    EXPECT_EQ(doc.pixels(), published);
     // The next read starts afresh.
     EXPECT_TRUE(doc.BeginRead());
-    EXPECT_EQ(doc.m_nLoadStatus, LoadStatus::kAccepted);
-    EXPECT_FALSE(doc.m_bCropWouldFit);
+    EXPECT_EQ(doc.loadStatus(), LoadStatus::Accepted);
+    EXPECT_FALSE(doc.cropWouldFit());
 }
 
 TEST(SampledRows, PicksEvenlySpreadLinesAndColumnsOfTheCutBottomRowFirst)

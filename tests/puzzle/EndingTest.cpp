@@ -60,7 +60,7 @@ TEST(EndGame, SolvedGameOfTheWorkedExample)
                        "\r\n\r\nUp from: 15" + kClosing);
     const std::string title = "TAMRI (C) 2026 the TAMRI developers -- 12/15/26 23:49:09 -- Version D606  -- MED.";
     EXPECT_EQ(run.host.events,
-              (std::vector<std::string>{"path NONE", "title " + title, "sound 101",
+              (std::vector<std::string>{"forget path", "title " + title, "sound 101",
                                         "summary " + summary + "\r\n\r\nTime: 12:00"}));
     EXPECT_EQ(run.state.counters.m_nPointsPerMinute, 21);
     EXPECT_EQ(run.state.counters.m_nLastPointsPerMinute, 21);
@@ -168,7 +168,7 @@ TEST(EndGame, QuitResetsFirstScoresNothingAndKeepsTheRecordFlag)
                        "\r\n\r\nYou Have Played: 1 Game\r\n\r\nYour Cumulative Score Is: 400"
                        "\r\n\r\nYour Performance Is: 200 Points Per Minute" + kClosing);
     EXPECT_TRUE(resetBeforeTheBox);
-    EXPECT_EQ(run.host.events[0], "path NONE");
+    EXPECT_EQ(run.host.events[0], "forget path");
     EXPECT_EQ(run.host.events[2], "sound 103");
     EXPECT_EQ(run.state.counters.m_nScore, 0);
     EXPECT_TRUE(run.state.counters.m_bReached300);

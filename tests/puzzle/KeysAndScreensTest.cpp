@@ -36,7 +36,7 @@ GameState stateOf(State s)
     case State::Rejected:
         f.m_bHelpShown = true;
         f.m_bGameOn = true;
-        f.m_nLoadStatus = 2;
+        f.m_nLoadStatus = LoadStatus::TooBig;
         break;
     case State::PressInPreview:
         f.m_bGameOn = true;
@@ -122,7 +122,7 @@ TEST(Keys, EveryKeyInEveryState)
             EXPECT_EQ(outcome.withButton, c.withButton);
         }
         if (c.action == KeyAction::DismissRefusal) {
-            EXPECT_EQ(state.flags.m_nLoadStatus, 0);
+            EXPECT_EQ(state.flags.m_nLoadStatus, LoadStatus::Accepted);
             EXPECT_EQ(state.texts.m_strFileName, " ");
         }
         if (c.action == KeyAction::QuitGame) {
@@ -144,7 +144,9 @@ TEST(Keys, HeldPageDownTurnsThePageAtEveryRepeat)
 
 struct ScreenCase {
     const char* name;
-    PictureNews news;
+    bool newPicture;
+    LoadStatus status;
+    bool nameRead;
     bool gameOn;
     Screen screen;
 };
@@ -152,21 +154,27 @@ struct ScreenCase {
 TEST(ScreenChoice, TheFirstMatchingCaseDecides)
 {
     const ScreenCase cases[] = {
-        {"start, no picture", {false, 0, true}, false, Screen::HomePage},
-        {"accepted picture", {true, 0, true}, false, Screen::NewGame},
-        {"accepted picture during a game", {true, 0, true}, true, Screen::NewGame},
-        {"accepted picture, name not read", {true, 0, false}, false, Screen::WrongExtension},
-        {"too big, name not read", {false, 2, false}, false, Screen::TooBig},
-        {"too big, at every paint", {false, 2, true}, true, Screen::TooBig},
-        {"too small", {false, 1, true}, false, Screen::TooSmall},
-        {"size out of range", {true, 3, true}, false, Screen::SizeOutOfRange},
-        {"size out of range, name not read", {true, 3, false}, false, Screen::WrongExtension},
-        {"size out of range, taken up", {false, 3, true}, true, Screen::SizeOutOfRange},
-        {"game on", {false, 0, true}, true, Screen::Board},
-        {"game over", {false, 0, true}, false, Screen::HomePage},
+        {"start, no picture", false, LoadStatus::Accepted, true, false, Screen::HomePage},
+        {"accepted picture", true, LoadStatus::Accepted, true, false, Screen::NewGame},
+        {"accepted picture during a game", true, LoadStatus::Accepted, true, true, Screen::NewGame},
+        {"accepted picture, name not read", true, LoadStatus::Accepted, false, false, Screen::WrongExtension},
+        {"too big, name not read", false, LoadStatus::TooBig, false, false, Screen::TooBig},
+        {"too big, at every paint", false, LoadStatus::TooBig, true, true, Screen::TooBig},
+        {"too small", false, LoadStatus::TooSmall, true, false, Screen::TooSmall},
+        {"size out of range", true, LoadStatus::OutOfRange, true, false, Screen::SizeOutOfRange},
+        {"size out of range, name not read", true, LoadStatus::OutOfRange, false, false, Screen::WrongExtension},
+        {"size out of range, taken up", false, LoadStatus::OutOfRange, true, true, Screen::SizeOutOfRange},
+        {"game on", false, LoadStatus::Accepted, true, true, Screen::Board},
+        {"game over", false, LoadStatus::Accepted, true, false, Screen::HomePage},
     };
-    for (const ScreenCase& c : cases)
-        EXPECT_EQ(chooseScreen(c.news, c.gameOn), c.screen) << c.name;
+    for (const ScreenCase& c : cases) {
+        PictureNews news;
+        news.newPicture = c.newPicture;
+        news.status = c.status;
+        EXPECT_EQ(chooseScreen(news, c.nameRead, c.gameOn), c.screen) << c.name;
+        // The recent-file list takes exactly the pictures whose screen starts a game.
+        EXPECT_EQ(startsGame(news, c.nameRead), c.screen == Screen::NewGame) << c.name;
+    }
 }
 
 } // namespace

@@ -44,7 +44,7 @@ TEST_F(GameInPlay, GatesIgnoreTheReleaseAndChangeNothing)
         void (*set)(GameState&);
     } gates[] = {
         {"press during the preview", [](GameState& s) { s.flags.m_bPressInPreview = true; }},
-        {"rejected picture", [](GameState& s) { s.flags.m_nLoadStatus = 2; }},
+        {"rejected picture", [](GameState& s) { s.flags.m_nLoadStatus = LoadStatus::TooBig; }},
         {"no game", [](GameState& s) { s.flags.m_bGameOn = false; }},
         {"press on the home page", [](GameState& s) { s.drag.m_ptDown = {-1, -1}; }},
         {"instructions over the game", [](GameState& s) { s.flags.m_bHelpShown = true; }},
@@ -122,7 +122,7 @@ TEST(Press, TheButtonStepsTheDifficultyOnlyOnTheHomePage)
     state.flags.m_bGameOn = true; // instructions shown during a game
     EXPECT_EQ(onPress(state, inside), PressResult::Ignored);
     state.flags.m_bGameOn = false;
-    state.flags.m_nLoadStatus = 1;
+    state.flags.m_nLoadStatus = LoadStatus::TooSmall;
     state.flags.m_bPreviewTimer = true;
     EXPECT_EQ(onPress(state, inside), PressResult::Ignored);
     EXPECT_FALSE(state.flags.m_bPressInPreview) << "a rejected picture ignores the press entirely";

@@ -30,7 +30,7 @@ TEST(Peek, ShowsThePictureCountsAndRefusesMoves)
     GameState state = gameInPlay();
     const BoardState before = state.board;
     ASSERT_TRUE(startPeek(state));
-    EXPECT_EQ(state.aids.m_nPeeks, 1);
+    EXPECT_EQ(state.aids.peeks, 1);
     EXPECT_FALSE(startPeek(state)) << "one look at a time";
 
     // Neither a drag nor a key turns a stripe while the picture is shown.
@@ -38,7 +38,7 @@ TEST(Peek, ShowsThePictureCountsAndRefusesMoves)
     const Point down{v.x + 72, v.y};
     onPress(state, down);
     EXPECT_EQ(onRelease(state, {down.x + 30, down.y + 20}).result, ReleaseResult::Ignored);
-    state.aids.m_cellCursor = {8, 6};
+    state.aids.cursorCell = {8, 6};
     EXPECT_EQ(turnAtCursor(state, StripeTurn::RowToLowerRight).result, ReleaseResult::Ignored);
     EXPECT_EQ(state.board.m_mapShown, before.m_mapShown);
     EXPECT_EQ(state.board.m_anRowShift, before.m_anRowShift);
@@ -47,7 +47,7 @@ TEST(Peek, ShowsThePictureCountsAndRefusesMoves)
     EXPECT_TRUE(endPeek(state));
     EXPECT_FALSE(endPeek(state));
     ASSERT_TRUE(startPeek(state));
-    EXPECT_EQ(state.aids.m_nPeeks, 2);
+    EXPECT_EQ(state.aids.peeks, 2);
 }
 
 TEST(Peek, OnlyDuringAGameInPlay)
@@ -59,13 +59,13 @@ TEST(Peek, OnlyDuringAGameInPlay)
         {"no game", [](GameState& s) { s.flags.m_bGameOn = false; }},
         {"instructions shown", [](GameState& s) { s.flags.m_bHelpShown = true; }},
         {"preview", [](GameState& s) { s.flags.m_bPreviewTimer = true; }},
-        {"refused picture", [](GameState& s) { s.flags.m_nLoadStatus = 1; }},
+        {"refused picture", [](GameState& s) { s.flags.m_nLoadStatus = LoadStatus::TooSmall; }},
     };
     for (const auto& s : states) {
         GameState state = gameInPlay();
         s.set(state);
         EXPECT_FALSE(startPeek(state)) << s.name;
-        EXPECT_EQ(state.aids.m_nPeeks, 0) << s.name;
+        EXPECT_EQ(state.aids.peeks, 0) << s.name;
     }
 }
 
@@ -93,16 +93,16 @@ TEST(KeyboardCursor, MovesAlongTheStripesAndStopsAtTheEdges)
     };
     for (const auto& c : cases) {
         GameState state = gameInPlay();
-        state.aids.m_cellCursor = c.from;
+        state.aids.cursorCell = c.from;
         ASSERT_TRUE(isCell(c.from.a, c.from.b));
         EXPECT_TRUE(moveCursor(state, c.step));
-        EXPECT_EQ(state.aids.m_cellCursor, c.to) << c.from.a << "," << c.from.b;
-        EXPECT_TRUE(state.aids.m_bCursorShown);
+        EXPECT_EQ(state.aids.cursorCell, c.to) << c.from.a << "," << c.from.b;
+        EXPECT_TRUE(state.aids.cursorShown);
     }
     GameState homePage = newGameState(0);
     homePage.flags.m_bHelpShown = true;
     EXPECT_FALSE(moveCursor(homePage, CursorStep::Right));
-    EXPECT_FALSE(homePage.aids.m_bCursorShown) << "a mouse-only game never shows it";
+    EXPECT_FALSE(homePage.aids.cursorShown) << "a mouse-only game never shows it";
 }
 
 TEST(KeyboardCursor, DrawnOnlyOverTheBoardOfAGame)
@@ -117,8 +117,8 @@ TEST(KeyboardCursor, DrawnOnlyOverTheBoardOfAGame)
     } covered[] = {
         {"instructions", [](GameState& s) { s.flags.m_bHelpShown = true; }},
         {"a new picture's preview", [](GameState& s) { s.flags.m_bPreviewTimer = true; }},
-        {"a look at the picture", [](GameState& s) { s.aids.m_bPeeking = true; }},
-        {"a refused picture", [](GameState& s) { s.flags.m_nLoadStatus = 2; }},
+        {"a look at the picture", [](GameState& s) { s.aids.peeking = true; }},
+        {"a refused picture", [](GameState& s) { s.flags.m_nLoadStatus = LoadStatus::TooBig; }},
         {"the game's end", [](GameState& s) { s.flags.m_bGameOn = false; }},
     };
     for (const auto& c : covered) {
@@ -146,7 +146,7 @@ TEST(KeyboardTurns, EachTurnIsTheMoveOfADragTheSameWay)
         for (const auto& way : ways) {
             GameState byKey = gameInPlay();
             GameState byDrag = gameInPlay();
-            byKey.aids.m_cellCursor = cell;
+            byKey.aids.cursorCell = cell;
             const Point v = byDrag.board.m_ptCell[cell.a][cell.b];
             const Point down{v.x + 72, v.y};
             onPress(byDrag, down);
@@ -166,7 +166,7 @@ TEST(KeyboardTurns, EachTurnIsTheMoveOfADragTheSameWay)
 TEST(KeyboardTurns, TwoTurnsBackSolveTheGame)
 {
     GameState state = gameInPlay();
-    state.aids.m_cellCursor = {8, 6};
+    state.aids.cursorCell = {8, 6};
     EXPECT_EQ(turnAtCursor(state, StripeTurn::RowToLowerRight).result, ReleaseResult::Moved);
     EXPECT_EQ(turnAtCursor(state, StripeTurn::RowToLowerRight).result, ReleaseResult::Solved);
 }
@@ -174,6 +174,7 @@ TEST(KeyboardTurns, TwoTurnsBackSolveTheGame)
 TEST(DifficultyKey, StepsOnlyOnTheHomePage)
 {
     GameState home = newGameState(0);
+    home.layout.m_bLayoutDone = true;
     home.flags.m_bHelpShown = true;
     EXPECT_TRUE(stepDifficultyByKey(home));
     EXPECT_EQ(home.flags.m_nDifficulty, kMedium);
@@ -192,12 +193,12 @@ TEST(GameTime, RunsFromTheScrambleToTheEnd)
     for (const auto& [seconds, text] : {std::pair{0, "0:00"}, {9, "0:09"}, {65, "1:05"}, {3725, "62:05"}}) {
         GameState state = gameInPlay();
         state.counters.m_timeGameStart = 1000;
-        state.aids.m_nPeeks = seconds > 60 ? 3 : 0;
+        state.aids.peeks = seconds > 60 ? 3 : 0;
         FakeClock clock;
         clock.time = 1000 + seconds;
         const EndingOutcome ending = endGame(state, Ending::Quit, clock);
         EXPECT_EQ(ending.game.seconds, seconds);
-        EXPECT_EQ(ending.game.peeks, state.aids.m_nPeeks);
+        EXPECT_EQ(ending.game.peeks, state.aids.peeks);
         const std::string closing = "press F2 to look at this box again.";
         const std::string after = ending.summary.substr(ending.summary.find(closing) + closing.size());
         EXPECT_EQ(after, "\r\n\r\nTime: " + std::string(text) +
@@ -230,7 +231,7 @@ TEST(ScreenReaders, ToldWhereThePlayerIs)
     FakeClock clock;
     endGame(state, Ending::Quit, clock);
     EXPECT_EQ(describeScreen(state).name, "TAMRI: game over, QUIT! Score: 0");
-    state.flags.m_nLoadStatus = 2;
+    state.flags.m_nLoadStatus = LoadStatus::TooBig;
     EXPECT_EQ(describeScreen(state).name, "TAMRI: picture refused");
 }
 

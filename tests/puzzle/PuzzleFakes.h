@@ -21,13 +21,13 @@ struct FakeClock : Clock {
     Seconds now() const override { return time; }
 };
 
-// Records every outside effect, in order, as readable lines ("sound 101", "path NONE", ...).
+// Records every outside effect, in order, as readable lines ("sound 101", "forget path", ...).
 struct RecordingHost : GameHost {
     std::vector<std::string> events;
     std::function<void()> onSummary; // runs while the modal box is "open"
 
     void playSound(int soundId) override { events.push_back("sound " + std::to_string(soundId)); }
-    void setDocumentPathName(std::string_view path) override { events.push_back("path " + std::string{path}); }
+    void forgetDocumentPath() override { events.push_back("forget path"); }
     void setWindowTitle(std::string_view title) override { events.push_back("title " + std::string{title}); }
     void showSummary(std::string_view text) override
     {

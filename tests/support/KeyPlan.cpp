@@ -33,7 +33,7 @@ std::vector<std::string> solvingKeys(const GameState& state)
 {
     const BoardState& board = state.board;
     std::vector<std::string> keys;
-    CellRef cursor = state.aids.m_cellCursor;
+    CellRef cursor = state.aids.cursorCell;
     for (const StripeId& stripe : solvingOrder(state)) {
         const StripeExtent part = movablePart(board, stripe);
         const CellRef cell = stripe.kind == StripeKind::Row ? CellRef{stripe.index, part.first}

@@ -47,6 +47,11 @@ ModalCloser::ModalCloser()
     m_poll.start();
 }
 
+bool ModalCloser::waitForMessages(std::size_t count)
+{
+    return QTest::qWaitFor([this, count] { return messages.size() >= count; });
+}
+
 ViewHarness::ViewHarness(QSize client, std::uint32_t seed)
 {
     view = std::make_unique<CTAMRIView>(doc, summary, sound, clock, seed);

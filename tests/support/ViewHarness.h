@@ -18,13 +18,16 @@
 
 namespace tamri::test {
 
+// Plays every sound in no time, as a sound that cannot play: it is over just after it started.
 class RecordingSound final : public SoundPlayer {
 public:
-    void play(int id) override
+    void play(int id, std::function<void()> finished) override
     {
         played.push_back(id);
         if (onPlay)
             onPlay(id);
+        if (finished)
+            QTimer::singleShot(0, std::move(finished));
     }
     std::vector<int> played;
     std::function<void(int)> onPlay; // runs as the sound would start
@@ -53,6 +56,8 @@ public:
     std::function<void()> onSummary;
     std::vector<QString> summaries;
     std::vector<QString> messages;
+    // Boxes open once their command has returned: waits until `count` messages have come.
+    bool waitForMessages(std::size_t count);
 
 private:
     QTimer m_poll;

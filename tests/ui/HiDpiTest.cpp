@@ -27,7 +27,7 @@ bool uniformBlock(const QImage& canvas, int x, int y)
 // The fitted picture's pixel at screen point (x, y): rows are stored bottom row first.
 QRgb pictureAt(const CTAMRIDoc& doc, int x, int y)
 {
-    return rgbOf(doc.m_arrPixels[static_cast<std::size_t>(doc.m_nHeight - 1 - y) * doc.m_nWidth + x]);
+    return rgbOf(doc.pixels()[static_cast<std::size_t>(doc.height() - 1 - y) * doc.width() + x]);
 }
 
 class HiDpi : public ::testing::Test {
@@ -45,7 +45,7 @@ TEST_F(HiDpi, TheLayoutIsInGamePixelsAndTheCanvasInDevicePixels)
     EXPECT_EQ(h.view->state().layout.m_rcLayout, (Rect{0, 0, 1024, 768}));
     EXPECT_EQ(h.view->state().board.m_nCellHalf, 61) << "the layout row of a 1024 x 768 game area";
     EXPECT_EQ(h.view->canvas().size(), QSize(2048, 1536));
-    EXPECT_EQ(h.doc.m_nScreenWidth, 1024);
+    EXPECT_EQ(h.doc.screenWidth(), 1024);
 }
 
 TEST_F(HiDpi, PicturePixelsAreDoubledNeverSmoothed)

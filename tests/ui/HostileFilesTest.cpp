@@ -99,31 +99,31 @@ TEST_P(HostileFiles, DuringAGameTheGameAndPictureStayAsTheyWere)
     ViewHarness h(QSize(1024, 768), 21);
     ASSERT_EQ(h.open(h.writePicture("good.bmp", 1024, 768)), OpenResult::Opened);
     h.view->OnTimer(1);
-    const std::vector<Colour> pixels = h.doc.m_arrPixels;
+    const std::vector<Colour> pixels = h.doc.pixels();
     const CellMap shown = h.view->state().board.m_mapShown;
 
     const QString path = h.folder.filePath(QStringLiteral("hostile.bmp"));
     writeFile(path.toStdString(), c.bytes());
     const OpenResult result = h.open(path);
 
-    EXPECT_EQ(h.doc.m_arrPixels.size(), pixels.size());
+    EXPECT_EQ(h.doc.pixels().size(), pixels.size());
     switch (c.told) {
     case Told::UnexpectedFormat:
         EXPECT_EQ(result, OpenResult::UnexpectedFormat);
         break;
     case Told::OutOfRange:
         EXPECT_EQ(result, OpenResult::Opened);
-        EXPECT_EQ(h.doc.m_nLoadStatus, 3);
+        EXPECT_EQ(h.doc.loadStatus(), LoadStatus::OutOfRange);
         break;
     case Told::Accepted:
         EXPECT_EQ(result, OpenResult::Opened);
-        EXPECT_EQ(h.doc.m_nLoadStatus, 0);
+        EXPECT_EQ(h.doc.loadStatus(), LoadStatus::Accepted);
         EXPECT_TRUE(h.view->previewTimerActive()) << "a new game starts";
         return;
     }
-    EXPECT_EQ(h.doc.m_arrPixels, pixels) << "the picture is intact";
-    EXPECT_EQ(h.doc.m_nWidth, 1024);
-    EXPECT_EQ(h.doc.m_nHeight, 768);
+    EXPECT_EQ(h.doc.pixels(), pixels) << "the picture is intact";
+    EXPECT_EQ(h.doc.width(), 1024);
+    EXPECT_EQ(h.doc.height(), 768);
     EXPECT_TRUE(h.view->state().flags.m_bGameOn) << "the game goes on";
     EXPECT_EQ(h.view->state().board.m_mapShown, shown);
 }
@@ -165,7 +165,7 @@ TEST(HostileFiles, ASparseTwoGigabyteFileIsReadNoFurtherThanItsHeader)
     const std::optional<std::uint64_t> read = bytesReadDuring([&] {
         EXPECT_EQ(h.open(path), OpenResult::UnexpectedFormat) << "zeros are no picture";
     });
-    EXPECT_EQ(h.doc.m_nLoadStatus, 0);
+    EXPECT_EQ(h.doc.loadStatus(), LoadStatus::Accepted);
     if (!read)
         GTEST_SKIP() << "no /proc/thread-self/io to count the bytes read";
     EXPECT_LT(*read, 4 * kMiB) << "of 2048 MiB";
@@ -188,7 +188,7 @@ TEST(HostileFiles, AGigabyteBehindAPictureKeepsNeitherTheWindowWaitingNorTheGame
     frame.keepRecordsIn(records);
 
     const std::optional<std::uint64_t> read = bytesReadDuring([&] { frame.openFile(path); });
-    ASSERT_EQ(h.doc.m_nLoadStatus, LoadStatus::kAccepted);
+    ASSERT_EQ(h.doc.loadStatus(), LoadStatus::Accepted);
     ASSERT_TRUE(view->previewTimerActive()) << "a game starts";
     if (read) {
         EXPECT_LT(*read, 16 * kMiB) << "of 1024 MiB, for a picture of " << bitmap.size() << " bytes";

@@ -137,6 +137,9 @@ TEST(RecentFiles, OnlyPicturesThatStartAGameAreListed)
         ModalCloser closer;
         g.frame->openFile(path);
         EXPECT_EQ(g.recent.files().contains(path), c.listed);
+        if (c.message) {
+            ASSERT_TRUE(closer.waitForMessages(1));
+        }
         ASSERT_EQ(closer.messages.size(), c.message ? 1u : 0u);
         if (c.message) {
             EXPECT_TRUE(closer.messages[0].contains(c.file)) << closer.messages[0].toStdString();
@@ -168,15 +171,15 @@ TEST(PictureShape, ChosenAfterARefusalForTheSizeOpensThePicture)
         }
         menuAction(*g.frame, QStringLiteral("&Only Pictures That Fit"))->trigger();
         g.frame->openFile(path);
-        EXPECT_EQ(g.h.doc.m_nLoadStatus, 2);
-        EXPECT_TRUE(g.h.doc.m_bCropWouldFit);
+        EXPECT_EQ(g.h.doc.loadStatus(), LoadStatus::TooBig);
+        EXPECT_TRUE(g.h.doc.cropWouldFit());
         EXPECT_FALSE(g.recent.files().contains(path));
 
         QAction* choice = menuAction(*g.frame, QString::fromUtf8(item));
         ASSERT_NE(choice, nullptr);
         choice->trigger();
         EXPECT_TRUE(QTest::qWaitFor([&] { return g.view->previewTimerActive(); })) << "the picture starts a game";
-        EXPECT_EQ(g.h.doc.m_nLoadStatus, 0);
+        EXPECT_EQ(g.h.doc.loadStatus(), LoadStatus::Accepted);
         EXPECT_TRUE(g.recent.files().contains(path));
         EXPECT_EQ(g.settings.value("Settings/PictureShape").toString(), saved);
     }

@@ -32,7 +32,7 @@ TEST(MainFrame, ARecentFileThatIsGoneIsToldAndLeavesTheList)
     CMainFrame frame(h.doc, *view, recent);
     ModalCloser closer;
     frame.openFile(gone);
-    ASSERT_EQ(closer.messages.size(), 1u);
+    ASSERT_TRUE(closer.waitForMessages(1));
     EXPECT_TRUE(closer.messages[0].contains(gone));
     EXPECT_EQ(recent.files(), QStringList{kept});
 

@@ -69,22 +69,22 @@ void expectUpright(ViewHarness& h, QRect shown, int tolerance)
 
 void expectScreen(ViewHarness& h, QSize picture, Shows shows, int tolerance)
 {
-    const QSize area(h.doc.m_nScreenWidth, h.doc.m_nScreenHeight);
+    const QSize area(h.doc.screenWidth(), h.doc.screenHeight());
     switch (shows) {
     case Shows::TooBig:
     case Shows::TooSmall:
     case Shows::TooSmallToPlay:
         EXPECT_FALSE(h.view->previewTimerActive());
-        EXPECT_EQ(h.doc.m_nLoadStatus, shows == Shows::TooBig ? LoadStatus::kTooBig : LoadStatus::kTooSmall);
-        EXPECT_EQ(h.doc.m_tooSmallToPlay, shows == Shows::TooSmallToPlay);
+        EXPECT_EQ(h.doc.loadStatus(), shows == Shows::TooBig ? LoadStatus::TooBig : LoadStatus::TooSmall);
+        EXPECT_EQ(h.doc.tooSmallToPlay(), shows == Shows::TooSmallToPlay);
         return;
     case Shows::Whole:
     case Shows::Cut:
-        ASSERT_TRUE(h.view->previewTimerActive()) << "status " << h.doc.m_nLoadStatus;
+        ASSERT_TRUE(h.view->previewTimerActive()) << "status " << int(h.doc.loadStatus());
         expectUpright(h, QRect(QPoint(), area), tolerance);
         return;
     case Shows::Framed: {
-        ASSERT_TRUE(h.view->previewTimerActive()) << "status " << h.doc.m_nLoadStatus;
+        ASSERT_TRUE(h.view->previewTimerActive()) << "status " << int(h.doc.loadStatus());
         const PictureRect placed = centredInside(picture.width(), picture.height(), area.width(), area.height());
         const QRect shown(placed.x, placed.y, placed.width, placed.height);
         expectUpright(h, shown, tolerance);
@@ -120,7 +120,7 @@ TEST_P(PictureShapeScreens, EachChoiceShowsWhatThePlayerExpects)
             SCOPED_TRACE(testing::Message() << screen.client.width() << "x" << screen.client.height() << " choice " << i);
             ViewHarness h(screen.client, 3);
             h.options.shape = choices[i];
-            const QSize picture = c.picture.isEmpty() ? QSize(h.doc.m_nScreenWidth, h.doc.m_nScreenHeight) : c.picture;
+            const QSize picture = c.picture.isEmpty() ? QSize(h.doc.screenWidth(), h.doc.screenHeight()) : c.picture;
             const QString path = h.folder.filePath("picture.png");
             writeBytes(path, encoded(quadrants(picture), "png"));
             ASSERT_EQ(h.open(path), OpenResult::Opened);
@@ -158,7 +158,7 @@ TEST(PictureShapeScreens, AClassicBitmapInRangeIsTheSameUnderEveryChoice)
         for (int i = 0; i < 3; ++i) {
             ViewHarness h(client, 3);
             h.options.shape = choices[i];
-            const QSize picture(h.doc.m_nScreenWidth * 9 / 10, h.doc.m_nScreenHeight * 11 / 10);
+            const QSize picture(h.doc.screenWidth() * 9 / 10, h.doc.screenHeight() * 11 / 10);
             ASSERT_EQ(h.open(h.writePicture("classic.bmp", picture.width(), picture.height())), OpenResult::Opened);
             ASSERT_TRUE(h.view->previewTimerActive());
             shown[i] = h.view->canvas();

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -90,7 +92,7 @@ TEST(Peek, TheRightButtonShowsThePictureAndTheBoardComesBackAsItWas)
     EXPECT_EQ(onScreen(h), board);
 
     h.key(Qt::Key_P); // press and release of the look key
-    EXPECT_EQ(h.view->state().aids.m_nPeeks, 2);
+    EXPECT_EQ(h.view->state().aids.peeks, 2);
     ModalCloser closer;
     h.key(Qt::Key_End);
     ASSERT_EQ(closer.summaries.size(), 1u);
@@ -99,10 +101,10 @@ TEST(Peek, TheRightButtonShowsThePictureAndTheBoardComesBackAsItWas)
 
 struct FakeRecorder final : GameRecorder {
     std::vector<FinishedGame> games;
-    PictureBests record(const FinishedGame& game) override
+    void record(const FinishedGame& game, std::function<void(PictureBests)> done) override
     {
         games.push_back(game);
-        return {95, 61};
+        QTimer::singleShot(0, [done = std::move(done)] { done({95, 61}); });
     }
 };
 

@@ -2,7 +2,7 @@
 #include "puzzle/GameState.h"
 #include "puzzle/HelpTexts.h"
 #include "puzzle/TitleText.h"
-#include "ui/Printing.h"
+#include "app/Printing.h"
 
 #include <QPrinter>
 #include <QProcess>

@@ -6,7 +6,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include <cstdlib>
 #include <optional>
@@ -92,33 +96,74 @@ private:
     std::optional<std::string> m_old;
 };
 
+// Plays a sound to its end, as the game does: play() returns at once, and the event loop runs
+// until the player says the sound is over.
+struct PlayedSound {
+    bool returnedAtOnce = false; // play() came back before the sound was over
+    bool finished = false;       // the player said so, once
+};
+
+PlayedSound playToTheEnd(SdlSoundPlayer& player, int id)
+{
+    PlayedSound played;
+    int calls = 0;
+    player.play(id, [&calls] { ++calls; });
+    played.returnedAtOnce = calls == 0;
+    played.finished = QTest::qWaitFor([&calls] { return calls > 0; }, 10000);
+    QTest::qWait(0); // a second call would have been queued by now
+    EXPECT_LE(calls, 1) << "the end of a sound is told once";
+    return played;
+}
+
 // What a player plays into SDL's disk driver, which plays in real time into a file: the bytes
-// written by the time play() returns.
-qint64 bytesPlayedToDisk(int id)
+// written by the time it says the sound is over.
+qint64 bytesPlayedToDisk(int id, PlayedSound* played = nullptr)
 {
     QTemporaryDir folder;
     const QString output = folder.filePath(QStringLiteral("played.raw"));
     const ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
     const ScopedEnvironment file("SDL_DISKAUDIOFILE", qPrintable(output));
     SdlSoundPlayer player;
-    player.play(id);
+    const PlayedSound result = playToTheEnd(player, id);
+    if (played)
+        *played = result;
     return QFileInfo(output).size();
 }
 
-TEST(Sounds, PlayingReturnsOnceTheWholeSoundHasGoneOut)
+TEST(Sounds, TheEndOfASoundIsToldOnceTheWholeSoundHasGoneOut)
 {
-    // A play() that returned early would leave most of the samples unwritten.
-    EXPECT_GE(bytesPlayedToDisk(103), readWav(resource(103)).dataBytes) << "the sound was cut short";
+    // An end told early would leave most of the samples unwritten.
+    PlayedSound played;
+    EXPECT_GE(bytesPlayedToDisk(103, &played), readWav(resource(103)).dataBytes) << "the sound was cut short";
+    EXPECT_TRUE(played.returnedAtOnce) << "play() waits for nothing";
+    EXPECT_TRUE(played.finished);
 }
 
-TEST(Sounds, AMissingSoundOrAudioDriverIsSilent)
+TEST(Sounds, AMissingSoundOrAudioDriverIsSilentAndOverAtOnce)
 {
-    EXPECT_EQ(bytesPlayedToDisk(999), 0) << "a sound that does not exist plays nothing";
+    PlayedSound played;
+    EXPECT_EQ(bytesPlayedToDisk(999, &played), 0) << "a sound that does not exist plays nothing";
+    EXPECT_TRUE(played.returnedAtOnce) << "even a skipped sound ends after the call, never inside it";
+    EXPECT_TRUE(played.finished);
     // No device at all: every sound is skipped, and the player is still usable afterwards.
     const ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
     SdlSoundPlayer noDevice;
-    noDevice.play(101);
-    noDevice.play(103);
+    EXPECT_TRUE(playToTheEnd(noDevice, 101).finished);
+    EXPECT_TRUE(playToTheEnd(noDevice, 103).finished);
+}
+
+TEST(Sounds, ANewSoundCutsTheOneStillPlayingShortAndItsEndIsToldFirst)
+{
+    QTemporaryDir folder;
+    const ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+    const ScopedEnvironment file("SDL_DISKAUDIOFILE", qPrintable(folder.filePath(QStringLiteral("played.raw"))));
+    SdlSoundPlayer player;
+    std::vector<int> ended;
+    player.play(101, [&ended] { ended.push_back(101); });
+    player.play(103, [&ended] { ended.push_back(103); });
+    EXPECT_EQ(ended, std::vector<int>{101}) << "the gong's end comes with the next sound";
+    EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended.size() == 2; }, 10000));
+    EXPECT_EQ(ended, (std::vector<int>{101, 103}));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <QTextEdit>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace tamri::test {
@@ -24,7 +26,11 @@ Shown show(CSummaryDlg& box, const QString& text)
         shown.box = box.size();
         shown.allTextVisible = edit->document()->size().height() <= edit->viewport()->height();
     };
-    box.DoModal();
+    bool closed = false;
+    const QMetaObject::Connection done = QObject::connect(&box, &QDialog::finished, [&closed] { closed = true; });
+    box.present();
+    EXPECT_TRUE(QTest::qWaitFor([&closed] { return closed; })) << "the box was shown and closed";
+    QObject::disconnect(done);
     return shown;
 }
 

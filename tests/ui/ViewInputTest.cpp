@@ -85,7 +85,7 @@ TEST_P(ViewGame, SolvedByDragsEndsDoneWithTheGongAndTheWholePicture)
     EXPECT_TRUE(closer.summaries[0].startsWith(QStringLiteral("DONE!\n\nScore: ")));
     EXPECT_EQ(h.sound.played, std::vector<int>{kSoundGong});
     EXPECT_EQ(solved, preview) << "the solved board shows the picture exactly as the preview did";
-    EXPECT_EQ(h.doc.GetPathName(), "NONE");
+    EXPECT_EQ(h.doc.GetPathName(), "") << "the file is forgotten, so it opens again as a new picture";
     EXPECT_FALSE(h.view->state().flags.m_bGameOn);
     EXPECT_TRUE(h.view->state().flags.m_bHelpShown) << "the home page follows the box";
     EXPECT_FALSE(h.view->windowTitle().contains(QStringLiteral("picture.bmp")));
@@ -160,11 +160,11 @@ TEST(ViewMouse, TheStripeThatWillTurnIsLitWhileTheButtonIsHeld)
 
     QTest::mousePress(h.view.get(), Qt::LeftButton, {}, toQPoint(drag.down));
     moveHeld(h, toQPoint(drag.down) + QPoint(1, 1)); // within the dead zone: nothing is lit
-    EXPECT_FALSE(h.view->highlightedMove());
+    EXPECT_FALSE(h.view->state().aids.litMove);
     EXPECT_EQ(onScreen(h), board);
 
     moveHeld(h, toQPoint(drag.up));
-    const std::optional<StripeMove> lit = h.view->highlightedMove();
+    const std::optional<StripeMove> lit = h.view->state().aids.litMove;
     ASSERT_TRUE(lit);
     EXPECT_EQ(*lit, decideMove(h.view->state().board, drag.down, drag.up));
     EXPECT_NE(onScreen(h), board) << "the lit stripe is on the screen";
@@ -172,7 +172,7 @@ TEST(ViewMouse, TheStripeThatWillTurnIsLitWhileTheButtonIsHeld)
 
     QTest::mouseRelease(h.view.get(), Qt::LeftButton, {}, toQPoint(drag.up));
     h.settle();
-    EXPECT_FALSE(h.view->highlightedMove());
+    EXPECT_FALSE(h.view->state().aids.litMove);
     EXPECT_EQ(h.view->state().counters.m_nMoves, 1);
     EXPECT_EQ(onScreen(h), h.view->canvas()) << "letting go removes the light";
 }
@@ -305,7 +305,7 @@ TEST(ViewKeys, DuringAGame)
     EXPECT_TRUE(h.summary.m_strText.startsWith(QStringLiteral("QUIT!\r\n\r\nScore: 0\r\n")));
     EXPECT_EQ(h.sound.played, std::vector<int>{kSoundQuit});
     EXPECT_FALSE(h.view->state().flags.m_bGameOn);
-    EXPECT_EQ(h.doc.GetPathName(), "NONE");
+    EXPECT_EQ(h.doc.GetPathName(), "") << "the file is forgotten, so it opens again as a new picture";
     EXPECT_TRUE(h.view->state().flags.m_bHelpShown) << "the home page follows the box";
 
     h.key(Qt::Key_End); // no game: nothing

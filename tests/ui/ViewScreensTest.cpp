@@ -6,6 +6,7 @@
 #include "ui/DrawingTypes.h"
 
 #include <QFile>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ struct LoadCase {
     const char* name;
     const char* file;
     int width, height;
-    int status;
+    LoadStatus status;
     Screen screen;
     bool messageRepeats; // B and C stay until another file is read
 };
@@ -58,11 +59,11 @@ TEST_P(ViewLoadScreens, ShowTheRightScreen)
     h.options.shape = PictureShape::OnlyFitting; // the refusals as the game always gave them
     ASSERT_EQ(h.open(h.writePicture(c.file, c.width, c.height)), OpenResult::Opened);
     const GameState& state = h.view->state();
-    EXPECT_EQ(h.doc.m_nLoadStatus, c.status);
+    EXPECT_EQ(h.doc.loadStatus(), c.status);
     const QRect shortHelp = toQRect(state.layout.m_rcShortHelp);
 
     if (c.screen == Screen::Message) {
-        EXPECT_FALSE(h.doc.m_bNewPicture);
+        EXPECT_FALSE(h.doc.newPicture());
         EXPECT_FALSE(h.view->previewTimerActive());
         EXPECT_EQ(h.pixel(shortHelp.left(), shortHelp.top()), qRgb(255, 255, 255));
         EXPECT_EQ(h.pixel(3, 3), rgbOf(kCreamBrush)) << "nothing else is painted";
@@ -71,7 +72,7 @@ TEST_P(ViewLoadScreens, ShowTheRightScreen)
         const bool stillMessage = h.pixel(shortHelp.left(), shortHelp.top()) == qRgb(255, 255, 255);
         EXPECT_EQ(stillMessage, c.messageRepeats);
     } else {
-        EXPECT_TRUE(h.doc.m_bNewPicture) << "taken up at the tick";
+        EXPECT_TRUE(h.doc.newPicture()) << "taken up at the tick";
         EXPECT_TRUE(h.view->previewTimerActive());
         EXPECT_TRUE(state.flags.m_bPreviewTimer);
         EXPECT_FALSE(state.flags.m_bHelpShown);
@@ -88,12 +89,12 @@ TEST_P(ViewLoadScreens, ShowTheRightScreen)
 INSTANTIATE_TEST_SUITE_P(
     All, ViewLoadScreens,
     ::testing::Values(
-        LoadCase{"WrongExtension", "picture.txt", 1024, 768, 0, Screen::Message, false},
-        LoadCase{"TooBig", "big.bmp", 2000, 768, 2, Screen::Message, true},
-        LoadCase{"TooSmall", "small.bmp", 600, 768, 1, Screen::Message, true},
-        LoadCase{"SizeOutOfRange", "narrow.bmp", 40, 768, 3, Screen::Message, true},
-        LoadCase{"Accepted", "picture.bmp", 1024, 768, 0, Screen::Preview, false},
-        LoadCase{"UpperCaseExtensionIsABitmap", "PICTURE.BMP", 1024, 768, 0, Screen::Preview, false}),
+        LoadCase{"WrongExtension", "picture.txt", 1024, 768, LoadStatus::Accepted, Screen::Message, false},
+        LoadCase{"TooBig", "big.bmp", 2000, 768, LoadStatus::TooBig, Screen::Message, true},
+        LoadCase{"TooSmall", "small.bmp", 600, 768, LoadStatus::TooSmall, Screen::Message, true},
+        LoadCase{"SizeOutOfRange", "narrow.bmp", 40, 768, LoadStatus::OutOfRange, Screen::Message, true},
+        LoadCase{"Accepted", "picture.bmp", 1024, 768, LoadStatus::Accepted, Screen::Preview, false},
+        LoadCase{"UpperCaseExtensionIsABitmap", "PICTURE.BMP", 1024, 768, LoadStatus::Accepted, Screen::Preview, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ViewScreens, TheTickScramblesAndLaterPaintsRepaintTheSameBoard)
@@ -103,7 +104,7 @@ TEST(ViewScreens, TheTickScramblesAndLaterPaintsRepaintTheSameBoard)
     const QImage preview = h.view->canvas();
     h.view->OnTimer(1);
     EXPECT_FALSE(h.view->previewTimerActive());
-    EXPECT_FALSE(h.doc.m_bNewPicture);
+    EXPECT_FALSE(h.doc.newPicture());
     EXPECT_TRUE(h.view->state().flags.m_bGameOn);
     const QImage board = h.view->canvas();
     EXPECT_NE(board, preview) << "the board shows the scramble";
@@ -127,7 +128,7 @@ TEST(ViewScreens, APaintDuringThePreviewChoosesAgainAndRestartsTheTimer)
     const StripeTable firstShifts = h.view->state().board.m_anRowShift;
     h.view->OnDraw();
     EXPECT_TRUE(h.view->previewTimerActive());
-    EXPECT_TRUE(h.doc.m_bNewPicture);
+    EXPECT_TRUE(h.doc.newPicture());
     // A fresh draw from the generator; with this seed the second choice differs.
     EXPECT_NE(h.view->state().board.m_anRowShift, firstShifts);
 }
@@ -142,6 +143,8 @@ TEST(ViewScreens, AClientSizeWithoutALayoutRowShowsWhyThenEnds)
     for (const Case& c : cases) {
         ModalCloser closer;
         ViewHarness h(c.client, 1);
+        ASSERT_TRUE(closer.waitForMessages(1));
+        EXPECT_TRUE(QTest::qWaitFor([&h] { return !h.quits.empty(); })) << "the program ends once the box is closed";
         EXPECT_EQ(h.quits, std::vector<int>{0});
         EXPECT_FALSE(h.view->layoutDone());
         EXPECT_EQ(closer.messages, std::vector<QString>{QString::fromUtf8(c.message)});

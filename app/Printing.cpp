@@ -1,4 +1,4 @@
-#include "ui/Printing.h"
+#include "app/Printing.h"
 
 #include "BuildInfo.h"
 

@@ -1,0 +1,18 @@
+#pragma once
+#include "puzzle/Input.h"
+
+#include <optional>
+
+class QKeyEvent;
+class QMouseEvent;
+
+namespace tamri {
+
+// Qt's events as the game's input values: one table for the keys, one rule for the buttons.
+// std::nullopt for what the game does not take; such a key goes on to the window's shortcuts.
+std::optional<Input> inputOfKeyPress(const QKeyEvent& event);
+std::optional<Input> inputOfKeyRelease(const QKeyEvent& event);
+// A press, a move with the left button held, a release or a double-click.
+std::optional<Input> inputOfMouse(const QMouseEvent& event);
+
+} // namespace tamri
