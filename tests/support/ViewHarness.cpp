@@ -97,10 +97,11 @@ void ViewHarness::key(Qt::Key key)
 
 void ViewHarness::settle()
 {
-    // Boxes opened meanwhile run their own loops and are closed there by a ModalCloser.
-    QTest::qWait(1);
-    for (int waited = 0; m_input->endingPending() && waited < 5000; waited += 5)
-        QTest::qWait(5);
+    // What the input queued runs; a closing game's sound and box end once a ModalCloser has
+    // closed the box.
+    QCoreApplication::processEvents();
+    if (!QTest::qWaitFor([this] { return !m_input->endingPending(); }))
+        qWarning("a summary box was left open");
 }
 
 } // namespace tamri::test

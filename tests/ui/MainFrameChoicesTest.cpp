@@ -47,7 +47,7 @@ struct FramedGame {
     void shortcut(QKeySequence key)
     {
         QTest::keySequence(view, key);
-        QTest::qWait(1);
+        QCoreApplication::processEvents();
     }
 };
 
@@ -210,8 +210,8 @@ TEST(DroppedFiles, ADroppedPictureOpens)
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(g.frame.get(), &drop);
-    QTest::qWait(10); // opened once the drop has been handled
-    EXPECT_EQ(QString::fromStdString(g.h.doc.GetPathName()), path);
+    // Opened once the drop has been handled.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QString::fromStdString(g.h.doc.GetPathName()) == path; }));
     EXPECT_TRUE(g.view->previewTimerActive());
 }
 
