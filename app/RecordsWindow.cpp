@@ -56,8 +56,7 @@ public:
 
 QString labelOf(int difficulty)
 {
-    const std::string_view label = difficultyLabel(difficulty);
-    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+    return QString::fromStdString(difficultyLabel(difficulty));
 }
 
 RecordItem* countItem(qint64 count)

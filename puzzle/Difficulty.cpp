@@ -1,35 +1,37 @@
 #include "puzzle/Difficulty.h"
 
+#include "puzzle/Translation.h"
+
 #include <array>
 
 namespace tamri {
 namespace {
 
 struct DifficultyInfo {
-    std::string_view label;
-    std::string_view titlePart;
+    Phrase label;
     int factor;
 };
 
+// The labels are drawn on the round button: a translation keeps to about four letters.
 constexpr std::array<DifficultyInfo, 4> kDifficulties{{
-    {"EASY", " -- EASY", 1},
-    {"MED.", " -- MED.", 2},
-    {"HARD", " -- HARD", 4},
-    {"XTRA", " -- XTRA", 5},
+    {TAMRI_TRANSLATABLE("Difficulty", "EASY"), 1},
+    {TAMRI_TRANSLATABLE("Difficulty", "MED."), 2},
+    {TAMRI_TRANSLATABLE("Difficulty", "HARD"), 4},
+    {TAMRI_TRANSLATABLE("Difficulty", "XTRA"), 5},
 }};
 
 bool isKnown(int difficulty) { return difficulty >= kEasy && difficulty <= kXtra; }
 
 } // namespace
 
-std::string_view difficultyLabel(int difficulty)
+std::string difficultyLabel(int difficulty)
 {
-    return isKnown(difficulty) ? kDifficulties[difficulty - 1].label : std::string_view{};
+    return isKnown(difficulty) ? translated(kDifficulties[difficulty - 1].label) : std::string{};
 }
 
-std::string_view difficultyTitlePart(int difficulty)
+std::string difficultyTitlePart(int difficulty)
 {
-    return isKnown(difficulty) ? kDifficulties[difficulty - 1].titlePart : std::string_view{};
+    return isKnown(difficulty) ? " -- " + difficultyLabel(difficulty) : std::string{};
 }
 
 int difficultyFactor(int difficulty)

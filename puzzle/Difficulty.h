@@ -1,5 +1,5 @@
 #pragma once
-#include <string_view>
+#include <string>
 
 namespace tamri {
 
@@ -9,10 +9,11 @@ inline constexpr int kHard = 3;
 // At XTRA a move rotates what the stripe shows, so stripes must be undone in reverse order.
 inline constexpr int kXtra = 4;
 
-// The button's label; empty for a value outside 1..4, which draws no label.
-std::string_view difficultyLabel(int difficulty);
+// The button's label, in the language of the core's texts; empty for a value outside 1..4, which
+// draws no label.
+std::string difficultyLabel(int difficulty);
 // The last part of the window title, " -- EASY" and so on.
-std::string_view difficultyTitlePart(int difficulty);
+std::string difficultyTitlePart(int difficulty);
 // Score multiplier: 1, 2, 4, 5.
 int difficultyFactor(int difficulty);
 // The button steps EASY, MED., HARD, XTRA and back to EASY.

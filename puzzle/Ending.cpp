@@ -3,6 +3,7 @@
 #include "puzzle/Difficulty.h"
 #include "puzzle/Summary.h"
 #include "puzzle/TitleText.h"
+#include "puzzle/Translation.h"
 
 namespace tamri {
 
@@ -23,8 +24,8 @@ EndingOutcome endGame(GameState& state, Ending ending, const Clock& clock)
     } else {
         counters.m_nScore = 0;
     }
-    summary = solved ? "DONE!" : "QUIT!";
-    summary += "\r\n\r\nScore: " + std::to_string(counters.m_nScore);
+    summary = solved ? translated(TAMRI_TRANSLATABLE("Summary", "DONE!")) : translated(TAMRI_TRANSLATABLE("Summary", "QUIT!"));
+    summary += "\r\n\r\n" + withArguments(translated(TAMRI_TRANSLATABLE("Summary", "Score: %1")), {std::to_string(counters.m_nScore)});
 
     forgetFileName(state.texts);
 

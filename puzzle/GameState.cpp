@@ -8,10 +8,17 @@ GameState newGameState(Seconds now)
 {
     GameState state;
     state.counters.m_timeStart = now;
-    state.texts.m_strShortHelp = shortHelpText();
-    state.texts.m_strHelp = {std::string{helpPageOne()}, std::string{helpPageTwo()}};
-    state.texts.m_strMakerInfo = makerInfoText();
+    setRunTexts(state);
     return state;
+}
+
+void setRunTexts(GameState& state)
+{
+    Texts& texts = state.texts;
+    texts.m_strShortHelp = shortHelpText();
+    texts.m_strHelp = {helpPageOne(), helpPageTwo()};
+    texts.m_strMakerInfo = makerInfoText();
+    texts.m_strDifficulty = difficultyTitlePart(state.flags.m_nDifficulty);
 }
 
 } // namespace tamri

@@ -117,5 +117,9 @@ struct GameState {
 
 // A new run: defaults, the start time and the texts of the instructions.
 GameState newGameState(Seconds now);
+// The instructions and the title's difficulty in the current language of the core's texts: a new
+// run has them, and the view puts them again before its first layout, so that the help font is
+// fitted to the language they are shown in.
+void setRunTexts(GameState& state);
 
 } // namespace tamri

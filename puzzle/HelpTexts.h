@@ -2,17 +2,19 @@
 #include <string>
 #include <string_view>
 
+// Each text comes in the language chosen for the core's texts (puzzle/Translation.h).
+
 namespace tamri {
 
 // The five lines of key help along the bottom of the screen, joined by "\n".
-std::string_view shortHelpText();
+std::string shortHelpText();
 // The two pages of instructions; paragraphs are separated by an empty line and wrapped when drawn.
-std::string_view helpPageOne();
+std::string helpPageOne();
 // Page 2 names, when given, the sample size that fits the player's game area.
 std::string helpPageTwo(std::string_view screenAdvice = {});
 // The maker's paragraph printed after page 2.
 std::string makerInfoText();
 // The maker's notice at the start of the window title.
-std::string_view makerNotice();
+std::string makerNotice();
 
 } // namespace tamri

@@ -3,6 +3,7 @@
 #include "puzzle/HelpTexts.h"
 #include "puzzle/LayoutTable.h"
 #include "puzzle/SampleSizes.h"
+#include "puzzle/Translation.h"
 
 #include <optional>
 #include <string>
@@ -53,9 +54,11 @@ std::string screenAdvice(Size pictureScreen)
     const std::string area = std::to_string(pictureScreen.cx) + " x " + std::to_string(pictureScreen.cy);
     const std::optional<Size> sample = bestSampleSize(pictureScreen);
     if (!sample)
-        return "On this screen the game area is " + area + ", which none of the sample sizes fits.";
-    return "On this screen the game area is " + area + ": the " + std::to_string(sample->cx) + "x" +
-           std::to_string(sample->cy) + " samples fit it best.";
+        return withArguments(
+            translated(TAMRI_TRANSLATABLE("HelpTexts", "On this screen the game area is %1, which none of the sample sizes fits.")),
+            {area});
+    return withArguments(translated(TAMRI_TRANSLATABLE("HelpTexts", "On this screen the game area is %1: the %2 samples fit it best.")),
+                         {area, std::to_string(sample->cx) + "x" + std::to_string(sample->cy)});
 }
 
 void makeFirstLayout(GameState& state, const LayoutRow& row, TextMeasurer& measurer)
@@ -107,13 +110,15 @@ LayoutResult layoutStep(GameState& state, Rect client, TextMeasurer& measurer)
     return {LayoutOutcome::Ready, row->fixedScreen.value_or(Size{width, height})};
 }
 
-std::string_view abortMessage(LayoutOutcome outcome)
+std::string abortMessage(LayoutOutcome outcome)
 {
     switch (outcome) {
     case LayoutOutcome::ScreenTooSmall:
-        return "Program Abort: This game will not run unless the screen is at least 800 wide and 600 high.";
+        return translated(TAMRI_TRANSLATABLE(
+            "Layout", "Program Abort: This game will not run unless the screen is at least 800 wide and 600 high."));
     case LayoutOutcome::NoLayoutRow:
-        return "Program Abort: The screen size is too big for this program. Try a smaller size.";
+        return translated(
+            TAMRI_TRANSLATABLE("Layout", "Program Abort: The screen size is too big for this program. Try a smaller size."));
     case LayoutOutcome::Ready:
     case LayoutOutcome::ClientChanged:
         break;

@@ -2,6 +2,7 @@
 #include "puzzle/GameState.h"
 #include "puzzle/Geometry.h"
 
+#include <string>
 #include <string_view>
 
 namespace tamri {
@@ -40,7 +41,7 @@ struct LayoutResult {
 LayoutResult layoutStep(GameState& state, Rect client, TextMeasurer& measurer);
 
 // The message box text for an outcome that ends the program; empty when there is none.
-std::string_view abortMessage(LayoutOutcome outcome);
+std::string abortMessage(LayoutOutcome outcome);
 
 // The cell height of the font for the button labels, the short help and the load messages.
 int buttonFontHeight(const LayoutState& layout);

@@ -1,13 +1,15 @@
 #include "puzzle/ScreenDescription.h"
 
 #include "puzzle/Difficulty.h"
+#include "puzzle/Translation.h"
 
 namespace tamri {
 namespace {
 
 std::string pageOf(const Flags& flags)
 {
-    return "page " + std::to_string(flags.m_nHelpPage + 1) + " of 2";
+    return withArguments(translated(TAMRI_TRANSLATABLE("ScreenDescription", "page %1 of 2")),
+                         {std::to_string(flags.m_nHelpPage + 1)});
 }
 
 // The summary's first line and its score: "DONE! Score: 100".
@@ -28,30 +30,45 @@ ScreenDescription describeScreen(const GameState& state)
     const Flags& flags = state.flags;
     const std::string difficulty{difficultyLabel(flags.m_bGameOn ? state.scramble.m_nGameDifficulty : flags.m_nDifficulty)};
     if (isRefused(flags.m_nLoadStatus))
-        return {"TAMRI: picture refused",
-                "The picture cannot be played on this screen; the message at the bottom says why. Open another "
-                "picture with Control O, or press Escape for the home page."};
+        return {translated(TAMRI_TRANSLATABLE("ScreenDescription", "TAMRI: picture refused")),
+                translated(TAMRI_TRANSLATABLE("ScreenDescription",
+                                              "The picture cannot be played on this screen; the message at the bottom "
+                                              "says why. Open another picture with Control O, or press Escape for the "
+                                              "home page."))};
     if (flags.m_bPreviewTimer)
-        return {"TAMRI: preview",
-                "The new picture is shown whole for three seconds; then its stripes are scrambled."};
+        return {translated(TAMRI_TRANSLATABLE("ScreenDescription", "TAMRI: preview")),
+                translated(TAMRI_TRANSLATABLE("ScreenDescription",
+                                              "The new picture is shown whole for three seconds; then its stripes are "
+                                              "scrambled."))};
     if (flags.m_bHelpShown && flags.m_bGameOn)
-        return {"TAMRI: instructions, " + pageOf(flags) + ", during a game",
-                "Page Down or Page Up turns the page; Space goes back to the game."};
+        return {withArguments(translated(TAMRI_TRANSLATABLE("ScreenDescription", "TAMRI: instructions, %1, during a game")),
+                              {pageOf(flags)}),
+                translated(TAMRI_TRANSLATABLE("ScreenDescription",
+                                              "Page Down or Page Up turns the page; Space goes back to the game."))};
     if (flags.m_bHelpShown)
-        return {"TAMRI: home page, " + pageOf(flags) + ", difficulty " + difficulty,
-                "Page Down or Page Up turns the page. D changes the difficulty. Control O opens a picture."};
+        return {withArguments(translated(TAMRI_TRANSLATABLE("ScreenDescription", "TAMRI: home page, %1, difficulty %2")),
+                              {pageOf(flags), difficulty}),
+                translated(TAMRI_TRANSLATABLE("ScreenDescription", "Page Down or Page Up turns the page. D changes the "
+                                                                   "difficulty. Control O opens a picture."))};
     if (flags.m_bGameOn) {
-        const int moves = state.counters.m_nMoves;
-        return {"TAMRI: playing at " + difficulty + ", " + std::to_string(moves) + (moves == 1 ? " move" : " moves"),
+        return {withArguments(translatedCounted(TAMRI_TRANSLATABLE_COUNTED("ScreenDescription", "TAMRI: playing at %1, %n move(s)"),
+                                                state.counters.m_nMoves),
+                              {difficulty}),
                 state.aids.peeking
-                    ? "The whole picture is shown while the look key or the right button is held."
-                    : "Put the picture back by turning its stripes: the arrow keys move the cell, Q, E, Z and C turn "
-                      "its stripes, P held shows the whole picture, End gives up."};
+                    ? translated(TAMRI_TRANSLATABLE("ScreenDescription", "The whole picture is shown while the look key "
+                                                                         "or the right button is held."))
+                    : translated(TAMRI_TRANSLATABLE("ScreenDescription",
+                                                    "Put the picture back by turning its stripes: the arrow keys move the "
+                                                    "cell, Q, E, Z and C turn its stripes, P held shows the whole picture, "
+                                                    "End gives up."))};
     }
     if (!state.texts.m_strSummary.empty())
-        return {"TAMRI: game over, " + summaryHeadline(state.texts.m_strSummary),
-                "F2 shows the summary again; F1 shows the home page; Control O opens a picture."};
-    return {"TAMRI", "F1 shows the home page; Control O opens a picture."};
+        return {withArguments(translated(TAMRI_TRANSLATABLE("ScreenDescription", "TAMRI: game over, %1")),
+                              {summaryHeadline(state.texts.m_strSummary)}),
+                translated(TAMRI_TRANSLATABLE("ScreenDescription",
+                                              "F2 shows the summary again; F1 shows the home page; Control O opens a "
+                                              "picture."))};
+    return {"TAMRI", translated(TAMRI_TRANSLATABLE("ScreenDescription", "F1 shows the home page; Control O opens a picture."))};
 }
 
 } // namespace tamri

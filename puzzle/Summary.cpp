@@ -1,6 +1,7 @@
 #include "puzzle/Summary.h"
 
 #include "puzzle/Difficulty.h"
+#include "puzzle/Translation.h"
 
 namespace tamri {
 namespace {
@@ -11,16 +12,19 @@ void appendRecordsLine(std::string& summary, RunCounters& counters, int perMinut
 {
     summary += kBreak;
     if (perMinute > counters.m_nHighRecord) {
-        summary += std::to_string(perMinute) + " Points Per Minute Is A New Record For You!";
+        summary += translatedCounted(
+            TAMRI_TRANSLATABLE_COUNTED("Summary", "%n Points Per Minute Is A New Record For You!"), perMinute);
         if (solved && perMinute > 299 && counters.m_nHighRecord < 300)
             counters.m_bReached300 = true;
         counters.m_nHighRecord = perMinute;
     } else if (perMinute < counters.m_nLowRecord) {
-        summary += std::to_string(perMinute) + " Points Per Minute Is A New Low For You";
+        summary += translatedCounted(
+            TAMRI_TRANSLATABLE_COUNTED("Summary", "%n Points Per Minute Is A New Low For You"), perMinute);
         counters.m_nLowRecord = perMinute;
     } else {
-        summary += "Your High Record Is: " + std::to_string(counters.m_nHighRecord) +
-                   " And Your Low Record Is: " + std::to_string(counters.m_nLowRecord);
+        summary += withArguments(
+            translated(TAMRI_TRANSLATABLE("Summary", "Your High Record Is: %1 And Your Low Record Is: %2")),
+            {std::to_string(counters.m_nHighRecord), std::to_string(counters.m_nLowRecord)});
     }
 }
 
@@ -28,11 +32,11 @@ void appendTrendLine(std::string& summary, int perMinute, int previous)
 {
     summary += kBreak;
     if (perMinute > previous)
-        summary += "Up from: " + std::to_string(previous);
+        summary += withArguments(translated(TAMRI_TRANSLATABLE("Summary", "Up from: %1")), {std::to_string(previous)});
     else if (perMinute < previous)
-        summary += "Down from: " + std::to_string(previous);
+        summary += withArguments(translated(TAMRI_TRANSLATABLE("Summary", "Down from: %1")), {std::to_string(previous)});
     else
-        summary += "Same as before ";
+        summary += translated(TAMRI_TRANSLATABLE("Summary", "Same as before "));
 }
 
 } // namespace
@@ -55,10 +59,12 @@ void appendCounterLines(std::string& summary, RunCounters& counters, int minutes
 {
     const int games = counters.m_nGamesPlayed;
     const int total = counters.m_nTotalScore;
-    summary += std::string{kBreak} + "You Have Been On For: " + std::to_string(minutes) +
-               (minutes == 1 ? " Minute" : " Minutes");
-    summary += std::string{kBreak} + "You Have Played: " + std::to_string(games) + (games == 1 ? " Game" : " Games");
-    summary += std::string{kBreak} + "Your Cumulative Score Is: " + std::to_string(total);
+    summary += std::string{kBreak} +
+               translatedCounted(TAMRI_TRANSLATABLE_COUNTED("Summary", "You Have Been On For: %n Minute(s)"), minutes);
+    summary += std::string{kBreak} +
+               translatedCounted(TAMRI_TRANSLATABLE_COUNTED("Summary", "You Have Played: %n Game(s)"), games);
+    summary += std::string{kBreak} +
+               withArguments(translated(TAMRI_TRANSLATABLE("Summary", "Your Cumulative Score Is: %1")), {std::to_string(total)});
     if (minutes <= 0)
         return;
 
@@ -69,7 +75,9 @@ void appendCounterLines(std::string& summary, RunCounters& counters, int minutes
         counters.m_nHighRecord = perMinute;
         counters.m_nLowRecord = perMinute;
     }
-    summary += std::string{kBreak} + "Your Performance Is: " + std::to_string(perMinute) + " Points Per Minute";
+    // English has always said "1 Points Per Minute"; other languages take their plural forms.
+    summary += std::string{kBreak} +
+               translatedCounted(TAMRI_TRANSLATABLE_COUNTED("Summary", "Your Performance Is: %n Points Per Minute"), perMinute);
     if (counters.m_nLastPointsPerMinute > 0)
         appendTrendLine(summary, perMinute, counters.m_nLastPointsPerMinute);
     if (games >= 10)
@@ -77,11 +85,13 @@ void appendCounterLines(std::string& summary, RunCounters& counters, int minutes
     counters.m_nLastPointsPerMinute = perMinute;
 }
 
-std::string_view closingParagraph()
+std::string closingParagraph()
 {
-    return "\r\n\r\n\r\nAfter you exit this box, you can select the same picture or another one and then "
-           "continue playing, or, if you wish to change the difficulty, press F1 and return to the home "
-           "page so you can do that, or, press F2 to look at this box again.";
+    return "\r\n\r\n\r\n" +
+           translated(TAMRI_TRANSLATABLE(
+               "Summary", "After you exit this box, you can select the same picture or another one and then "
+                          "continue playing, or, if you wish to change the difficulty, press F1 and return to the home "
+                          "page so you can do that, or, press F2 to look at this box again."));
 }
 
 std::string clockText(Seconds seconds)
@@ -94,20 +104,25 @@ std::string clockText(Seconds seconds)
 
 void appendTimeLines(std::string& summary, Seconds seconds, int peeks)
 {
-    summary += std::string{kBreak} + "Time: " + clockText(seconds);
+    summary += std::string{kBreak} + withArguments(translated(TAMRI_TRANSLATABLE("Summary", "Time: %1")), {clockText(seconds)});
     if (peeks > 0)
-        summary += std::string{kBreak} + "Looks At The Picture: " + std::to_string(peeks);
+        summary += std::string{kBreak} +
+                   withArguments(translated(TAMRI_TRANSLATABLE("Summary", "Looks At The Picture: %1")), {std::to_string(peeks)});
 }
 
 void appendBestLine(std::string& summary, int difficulty, const PictureBests& bests)
 {
-    summary += std::string{kBreak} + "Best For This Picture At " + std::string{difficultyLabel(difficulty)} + ": ";
+    std::string best;
     if (!bests.score && !bests.seconds) {
-        summary += "Not Solved Yet";
-        return;
+        best = translated(TAMRI_TRANSLATABLE("Summary", "Not Solved Yet"));
+    } else {
+        best = bests.score ? translatedCounted(TAMRI_TRANSLATABLE_COUNTED("Summary", "%n Points"), *bests.score)
+                           : std::string{"-"};
+        best += bests.seconds ? ", " + clockText(*bests.seconds) : std::string{};
     }
-    summary += bests.score ? std::to_string(*bests.score) + " Points" : std::string{"-"};
-    summary += bests.seconds ? ", " + clockText(*bests.seconds) : std::string{};
+    summary += std::string{kBreak} +
+               withArguments(translated(TAMRI_TRANSLATABLE("Summary", "Best For This Picture At %1: %2")),
+                             {difficultyLabel(difficulty), best});
 }
 
 } // namespace tamri

@@ -19,7 +19,7 @@ int minutesOn(Seconds start, Seconds end);
 void appendCounterLines(std::string& summary, RunCounters& counters, int minutes, bool solved);
 
 // The paragraph that ends the summary's run totals.
-std::string_view closingParagraph();
+std::string closingParagraph();
 
 // A time as minutes and seconds, "2:05"; minutes go on past an hour.
 std::string clockText(Seconds seconds);

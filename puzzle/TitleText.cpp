@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 #include "puzzle/HelpTexts.h"
+#include "puzzle/Translation.h"
 
 #include <array>
 
@@ -26,7 +27,8 @@ std::string localDateText(Seconds time)
 void refreshTitle(Texts& texts, std::string now)
 {
     texts.m_strNow = std::move(now);
-    texts.m_strNoticeLine = std::string{makerNotice()} + " -- " + texts.m_strNow + " -- Version " + std::string{kGameLabel};
+    texts.m_strNoticeLine = withArguments(translated(TAMRI_TRANSLATABLE("TitleText", "%1 -- %2 -- Version %3")),
+                                          {makerNotice(), texts.m_strNow, kGameLabel});
     rebuildTitle(texts);
 }
 

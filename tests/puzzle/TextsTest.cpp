@@ -28,7 +28,8 @@ TEST(HelpTexts, ShortHelpIsFiveLines)
 
 TEST(HelpTexts, PagesAreParagraphsWrappedWhenDrawn)
 {
-    const std::string_view one = helpPageOne();
+    const std::string oneText = helpPageOne();
+    const std::string_view one = oneText;
     EXPECT_TRUE(one.starts_with("Welcome to TAMRI (Tamriscope). "));
     EXPECT_EQ(count(one, "\n"), 2u) << "two paragraphs, no other line breaks";
     EXPECT_EQ(count(one, "\n\n"), 1u);
