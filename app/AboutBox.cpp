@@ -12,31 +12,39 @@
 
 namespace tamri {
 
-const QString CAboutDlg::kVersionLine = QStringLiteral("TAMRI Version ") + toQString(kGameLabel);
-// Two spaces after "difficulty," and one at the end, as the box has always read.
-const QString CAboutDlg::kKeysLine = QStringLiteral(
-    "To view the instructions or to change the difficulty,  press F1. To print the instructions, "
-    "press Ctrl and P. To quit a game, press the End key. To exit, press Alt and F4. ");
+QString CAboutDlg::versionLine()
+{
+    return tr("TAMRI Version %1").arg(toQString(kGameLabel));
+}
 
-const QString CAboutDlg::kLicenceLine =
-    QStringLiteral("Release ") + toQString(kReleaseVersion) +
-    QStringLiteral(". TAMRI is free software: you may share and change it under the GNU General Public License, "
-                   "version 3 or (at your option) any later version. It comes with no warranty.");
+QString CAboutDlg::keysLine()
+{
+    // Two spaces after "difficulty," and one at the end, as the box has always read.
+    return tr("To view the instructions or to change the difficulty,  press F1. To print the instructions, "
+              "press Ctrl and P. To quit a game, press the End key. To exit, press Alt and F4. ");
+}
+
+QString CAboutDlg::licenceLine()
+{
+    return tr("Release %1. TAMRI is free software: you may share and change it under the GNU General Public License, "
+              "version 3 or (at your option) any later version. It comes with no warranty.")
+        .arg(toQString(kReleaseVersion));
+}
 
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About TAMRI"));
+    setWindowTitle(tr("About TAMRI"));
     setModal(true);
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    auto* version = new QLabel(kVersionLine, this);
+    auto* version = new QLabel(versionLine(), this);
     auto* notice = new QLabel(toQString(makerNotice()), this);
-    auto* keys = new QLabel(kKeysLine, this);
-    auto* licence = new QLabel(kLicenceLine, this);
+    auto* keys = new QLabel(keysLine(), this);
+    auto* licence = new QLabel(licenceLine(), this);
     for (QLabel* label : {version, notice, keys, licence})
         label->setTextFormat(Qt::PlainText);
     licence->setWordWrap(true);
@@ -44,7 +52,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     keys->setWordWrap(true);
     keys->setObjectName(QStringLiteral("keys"));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

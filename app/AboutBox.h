@@ -9,10 +9,11 @@ class CAboutDlg final : public QDialog {
 public:
     explicit CAboutDlg(QWidget* parent = nullptr);
 
-    static const QString kVersionLine;
-    static const QString kKeysLine;
+    // In the player's language, so built when asked, after the translations are installed.
+    static QString versionLine();
+    static QString keysLine();
     // The release number and the licence, under the box's own lines.
-    static const QString kLicenceLine;
+    static QString licenceLine();
 };
 
 } // namespace tamri

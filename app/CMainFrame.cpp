@@ -40,7 +40,7 @@ CMainFrame::CMainFrame(CTAMRIDoc& doc, CTAMRIView& view, RecentFiles& recent)
 {
     // A title bar and nothing else: no minimise, maximise or close button, no sizing border.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("TAMRI - Untitled"));
+    setWindowTitle(tr("TAMRI - Untitled"));
     setCentralWidget(&m_view);
     setAcceptDrops(true);
     buildMenus();
@@ -145,21 +145,21 @@ void CMainFrame::dropEvent(QDropEvent* event)
 
 void CMainFrame::buildMenus()
 {
-    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* open = m_fileMenu->addAction(QStringLiteral("&Open...\tCtrl+O"), this, &CMainFrame::onFileOpen);
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
+    QAction* open = m_fileMenu->addAction(tr("&Open...\tCtrl+O"), this, &CMainFrame::onFileOpen);
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     m_fileMenu->addSeparator();
-    QAction* print = m_fileMenu->addAction(QStringLiteral("&Print...\tCtrl+P"), this, &CMainFrame::onFilePrint);
+    QAction* print = m_fileMenu->addAction(tr("&Print...\tCtrl+P"), this, &CMainFrame::onFilePrint);
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m_fileMenu->addSeparator();
-    QAction* records = m_fileMenu->addAction(QStringLiteral("&Records...\tCtrl+R"), this, &CMainFrame::onFileRecords);
+    QAction* records = m_fileMenu->addAction(tr("&Records...\tCtrl+R"), this, &CMainFrame::onFileRecords);
     records->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    QMenu* shapes = m_fileMenu->addMenu(QStringLiteral("Picture S&hape"));
+    QMenu* shapes = m_fileMenu->addMenu(tr("Picture S&hape"));
     auto* shapeGroup = new QActionGroup(this);
     const std::pair<PictureShape, QString> shapeItems[] = {
-        {PictureShape::ShowWhole, QStringLiteral("Show &Whole")},
-        {PictureShape::CropToFit, QStringLiteral("&Crop to Fit")},
-        {PictureShape::OnlyFitting, QStringLiteral("&Only Pictures That Fit")},
+        {PictureShape::ShowWhole, tr("Show &Whole")},
+        {PictureShape::CropToFit, tr("&Crop to Fit")},
+        {PictureShape::OnlyFitting, tr("&Only Pictures That Fit")},
     };
     for (const auto& [shape, text] : shapeItems) {
         QAction* action = shapes->addAction(text);
@@ -169,20 +169,20 @@ void CMainFrame::buildMenus()
         m_shapeActions.emplace_back(shape, action);
     }
     m_shapeActions.front().second->setChecked(true);
-    m_soundAction = m_fileMenu->addAction(QStringLiteral("&Sound\tCtrl+M"));
+    m_soundAction = m_fileMenu->addAction(tr("&Sound\tCtrl+M"));
     m_soundAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     m_soundAction->setCheckable(true);
     m_soundAction->setChecked(true);
     connect(m_soundAction, &QAction::toggled, this, &CMainFrame::onFileSound);
     m_fileMenu->addSeparator();
-    m_recentPlaceholder = m_fileMenu->addAction(QStringLiteral("Recent File"));
+    m_recentPlaceholder = m_fileMenu->addAction(tr("Recent File"));
     m_recentPlaceholder->setEnabled(false);
     m_afterRecent = m_fileMenu->addSeparator();
-    m_fileMenu->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    m_fileMenu->addAction(tr("E&xit"), this, &QWidget::close);
     rebuildRecentMenu();
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&About TAMRI..."), this, &CMainFrame::onHelpAbout);
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&About TAMRI..."), this, &CMainFrame::onHelpAbout);
 
     auto* fileNew = new QAction(this);
     fileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -247,7 +247,7 @@ void CMainFrame::openBox(QDialog* box)
 
 void CMainFrame::onFileOpen()
 {
-    auto* dialog = new QFileDialog(this, QStringLiteral("Open"), openDialogFolder(), openDialogFilter());
+    auto* dialog = new QFileDialog(this, tr("Open"), openDialogFolder(), openDialogFilter());
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // A chosen file is opened, and its paint follows; a cancelled dialog is followed by a paint.
@@ -286,7 +286,7 @@ void CMainFrame::openFile(const QString& path)
         showMessage(this, outcome.message, repaint);
         return;
     case OpenResult::UnexpectedFormat:
-        setWindowTitle(QStringLiteral("TAMRI - Untitled"));
+        setWindowTitle(tr("TAMRI - Untitled"));
         showMessage(this, outcome.message, repaint);
         return;
     }
@@ -304,10 +304,10 @@ void CMainFrame::onFilePrint()
 {
     m_printer = std::make_unique<QPrinter>();
     auto* dialog = new QPrintDialog(m_printer.get(), this);
-    dialog->setWindowTitle(QStringLiteral("Print"));
+    dialog->setWindowTitle(tr("Print"));
     connect(dialog, &QDialog::accepted, this, [this] {
         if (!printInstructions(*m_printer, m_view.state().texts))
-            showMessage(this, QStringLiteral("The instructions could not be printed."),
+            showMessage(this, tr("The instructions could not be printed."),
                         [this] { m_view.OnDraw(); });
     });
     openBox(dialog);

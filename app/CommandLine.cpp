@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace tamri {
@@ -77,12 +78,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
             const auto text = value();
             result.clientSize = text ? parseSize(*text) : std::nullopt;
             if (!result.clientSize)
-                return failed(QStringLiteral("--size needs WIDTHxHEIGHT, for example --size 1280x1024"));
+                return failed(QCoreApplication::translate("CommandLine", "--size needs WIDTHxHEIGHT, for example --size 1280x1024"));
         } else if (arg == u"--seed") {
             const auto text = value();
             result.seed = text ? parseSeed(*text) : std::nullopt;
             if (!result.seed)
-                return failed(QStringLiteral("--seed needs a whole number from 0 to 4294967295"));
+                return failed(QCoreApplication::translate("CommandLine", "--seed needs a whole number from 0 to 4294967295"));
         } else if (arg == u"--") {
             plain.append(arguments.mid(i + 1));
             break;
@@ -98,7 +99,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
             case Switch::Unregister: result.action = CommandLine::Action::Unregister; break;
             case Switch::Dde:
             case Switch::Server: break; // no server to offer: start as usual
-            case Switch::None: return failed(QStringLiteral("unknown option '%1'").arg(arg));
+            case Switch::None: return failed(QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(arg));
             }
         } else {
             plain.append(arg);
@@ -111,14 +112,14 @@ CommandLine parseCommandLine(const QStringList& arguments)
         result.file = plain.takeFirst();
     if (printTo) {
         if (plain.size() < 3 || result.file.isEmpty())
-            return failed(QStringLiteral("-pt needs a file name, a printer, a driver and a port"));
+            return failed(QCoreApplication::translate("CommandLine", "-pt needs a file name, a printer, a driver and a port"));
         result.printer = plain[0];
         result.driver = plain[1];
         result.port = plain[2];
         result.action = CommandLine::Action::Print;
     } else if (print) {
         if (result.file.isEmpty())
-            return failed(QStringLiteral("-p needs a file name"));
+            return failed(QCoreApplication::translate("CommandLine", "-p needs a file name"));
         result.action = CommandLine::Action::Print;
     }
     return result;
@@ -126,8 +127,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
 
 QString usageText()
 {
-    return QStringLiteral(
-        "Usage: tamri [OPTION]... [PICTURE]\n"
+    return QCoreApplication::translate("CommandLine", "Usage: tamri [OPTION]... [PICTURE]\n"
         "A picture puzzle: open a picture (JPEG, PNG, WebP, GIF, TIFF or BMP), then drag its\n"
         "scrambled stripes back.\n"
         "\n"

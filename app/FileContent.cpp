@@ -2,6 +2,7 @@
 
 #include "picture/ByteSource.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
 
@@ -20,7 +21,7 @@ std::optional<FileByteSource> openForReading(const QString& path, FileContent* f
     if (!source && failure) {
         // A folder on the way that is a file means there is no such file either.
         failure->missing = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
-        failure->error = error == std::errc::invalid_argument ? QStringLiteral("it is not a regular file")
+        failure->error = error == std::errc::invalid_argument ? QCoreApplication::translate("FileContent", "it is not a regular file")
                                                               : QString::fromStdString(error.message());
     }
     return source;
@@ -36,7 +37,7 @@ FileContent readRegularFile(const QString& path, qint64 maxBytes)
         return content;
     const std::uint64_t size = source->size().value_or(0);
     if (size > static_cast<std::uint64_t>(std::max<qint64>(maxBytes, 0))) {
-        content.error = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+        content.error = QCoreApplication::translate("FileContent", "it is larger than %1 bytes").arg(maxBytes);
         return content;
     }
     if (size == 0) {
@@ -45,7 +46,7 @@ FileContent readRegularFile(const QString& path, qint64 maxBytes)
     }
     const auto block = source->take(static_cast<std::size_t>(size));
     if (!block) {
-        content.error = QStringLiteral("it could not be read to its end");
+        content.error = QCoreApplication::translate("FileContent", "it could not be read to its end");
         return content;
     }
     content.bytes = QByteArray(reinterpret_cast<const char*>(block->data()), static_cast<qsizetype>(block->size()));

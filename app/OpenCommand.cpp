@@ -6,6 +6,7 @@
 #include "ui/PictureDecoder.h"
 #include "ui/PictureFormats.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,7 +17,7 @@ namespace {
 
 OpenOutcome cannotOpen(const QString& path, const QString& reason, bool gone = false)
 {
-    return OpenOutcome{OpenResult::CannotOpen, path, QStringLiteral("Cannot open %1:\n%2").arg(path, reason), gone};
+    return OpenOutcome{OpenResult::CannotOpen, path, QCoreApplication::translate("OpenCommand", "Cannot open %1:\n%2").arg(path, reason), gone};
 }
 
 // The framework's failed open: the document is a new, untitled one, its picture untouched. The
@@ -26,10 +27,10 @@ OpenOutcome unexpected(CTAMRIDoc& doc, const QString& path, const QString& messa
     doc.SetPathName(std::string());
     doc.OnNewDocument();
     const QString advice =
-        tooLarge ? QStringLiteral("%1 is too large for the game. Open a smaller picture, or reduce this one in an "
+        tooLarge ? QCoreApplication::translate("OpenCommand", "%1 is too large for the game. Open a smaller picture, or reduce this one in an "
                                   "image editor.")
                        .arg(path)
-                 : QStringLiteral("%1 is not a picture the game can read, or it is damaged. The game reads %2 "
+                 : QCoreApplication::translate("OpenCommand", "%1 is not a picture the game can read, or it is damaged. The game reads %2 "
                                   "pictures: open another one, or save this one again from an image editor.")
                        .arg(path, readFormatNames());
     return OpenOutcome{OpenResult::UnexpectedFormat, path, message + QStringLiteral("\n\n") + advice, false};
@@ -52,10 +53,10 @@ OpenOutcome openPicture(CTAMRIDoc& doc, const QString& path, const OpenOptions& 
         return OpenOutcome{OpenResult::SamePath, fullPath, {}, false};
 
     if (!info.exists())
-        return cannotOpen(fullPath, QStringLiteral("The file does not exist."), true);
+        return cannotOpen(fullPath, QCoreApplication::translate("OpenCommand", "The file does not exist."), true);
     // A FIFO or a device would block the game or never end; only plain files are pictures.
     if (!info.isFile())
-        return cannotOpen(fullPath, QStringLiteral("It is not a regular file."));
+        return cannotOpen(fullPath, QCoreApplication::translate("OpenCommand", "It is not a regular file."));
 
     std::error_code error;
     std::optional<FileByteSource> source = FileByteSource::open(fullPath.toStdString(), error);
@@ -77,7 +78,7 @@ OpenOutcome openPicture(CTAMRIDoc& doc, const QString& path, const OpenOptions& 
         return cannotOpen(fullPath, file.errorString() + u'.');
     const DecodeOutcome outcome = readPicture(doc, head, *source, file, DecodeOptions{options.shape});
     if (source->readFailed())
-        return cannotOpen(fullPath, QStringLiteral("The file could not be read to its end."));
+        return cannotOpen(fullPath, QCoreApplication::translate("OpenCommand", "The file could not be read to its end."));
     switch (outcome.result) {
     case DecodeResult::Read:
         return opened(doc, fullPath);

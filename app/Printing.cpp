@@ -5,6 +5,7 @@
 #include "ui/DrawingTypes.h"
 #include "ui/Fonts.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextLayout>
@@ -42,7 +43,7 @@ void drawHeader(QPainter& painter, const QRect& header, const QString& line, int
     painter.setFont(pageFont(true, kHeaderFontHeight));
     painter.drawText(header, kCentredLine, line);
     painter.drawText(header, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QStringLiteral("Page %1").arg(page));
+                     QCoreApplication::translate("Printing", "Page %1").arg(page));
 }
 
 // Lines are broken at word boundaries to the body's width; the first line that would not fit
@@ -86,8 +87,8 @@ bool printInstructions(QPrinter& printer, const Texts& texts)
     const PageRects rects = pageRects(printer.pageLayout().paintRectPixels(kDotsPerInch).size());
     painter.setPen(Qt::black);
 
-    const QString header = QStringLiteral("TAMRI Version ") + toQString(kGameLabel) + QStringLiteral(" - Run on: ") +
-                           toQString(texts.m_strNow);
+    const QString header = QCoreApplication::translate("Printing", "TAMRI Version %1 - Run on: %2")
+                               .arg(toQString(kGameLabel), toQString(texts.m_strNow));
     drawHeader(painter, rects.header, header, 1);
     drawBody(painter, rects.body, toQString(texts.m_strHelp[0]));
     printer.newPage();

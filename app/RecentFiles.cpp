@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <algorithm>
@@ -40,7 +41,7 @@ void RecentFiles::load()
     }
     m_settings.endGroup();
     if (broken > 0)
-        reportSettingsProblem(QStringLiteral("%1 damaged recent-file entries in %2 were left out.")
+        reportSettingsProblem(QCoreApplication::translate("RecentFiles", "%1 damaged recent-file entries in %2 were left out.")
                                   .arg(broken)
                                   .arg(m_settings.fileName()));
 }
@@ -63,7 +64,7 @@ void RecentFiles::save()
     const bool saved = m_settings.status() == QSettings::NoError;
     // Said once: the list stays whole in memory, and a later write may succeed.
     if (!saved && m_saved)
-        reportSettingsProblem(QStringLiteral("the recent-file list could not be saved in %1.").arg(m_settings.fileName()));
+        reportSettingsProblem(QCoreApplication::translate("RecentFiles", "the recent-file list could not be saved in %1.").arg(m_settings.fileName()));
     m_saved = saved;
 }
 

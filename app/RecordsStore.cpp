@@ -3,6 +3,7 @@
 #include "app/FileContent.h"
 #include "app/Settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -27,11 +28,11 @@ QString lockProblem(const QLockFile& lock, const QString& lockPath)
 {
     switch (lock.error()) {
     case QLockFile::LockFailedError:
-        return QStringLiteral("another copy of the game holds %1").arg(lockPath);
+        return QCoreApplication::translate("RecordsStore", "another copy of the game holds %1").arg(lockPath);
     case QLockFile::PermissionError:
-        return QStringLiteral("%1 could not be made: permission denied").arg(lockPath);
+        return QCoreApplication::translate("RecordsStore", "%1 could not be made: permission denied").arg(lockPath);
     default:
-        return QStringLiteral("%1 could not be made").arg(lockPath);
+        return QCoreApplication::translate("RecordsStore", "%1 could not be made").arg(lockPath);
     }
 }
 
@@ -134,9 +135,9 @@ void RecordsStore::sync(bool mustWrite)
     QLockFile lock(lockPath);
     bool locked = false;
     if (m_path.isEmpty())
-        cannotWrite = QStringLiteral("there is no folder for the game's data");
+        cannotWrite = QCoreApplication::translate("RecordsStore", "there is no folder for the game's data");
     else if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        cannotWrite = QStringLiteral("the folder %1 could not be made").arg(QFileInfo(m_path).absolutePath());
+        cannotWrite = QCoreApplication::translate("RecordsStore", "the folder %1 could not be made").arg(QFileInfo(m_path).absolutePath());
     else if (!(locked = lock.tryLock(kLockWaitMs)))
         cannotWrite = lockProblem(lock, lockPath);
 
@@ -157,15 +158,15 @@ void RecordsStore::sync(bool mustWrite)
         if (!aside.isEmpty()) {
             m_toldStuck = false;
             const bool holdSome = base != Records{};
-            tell(QStringLiteral("the records file %1 could not be read (%2); it was moved to %3 and %4.")
+            tell(QCoreApplication::translate("RecordsStore", "the records file %1 could not be read (%2); it was moved to %3 and %4.")
                      .arg(m_path, read.reason, aside,
-                          holdSome ? QStringLiteral("the records this game holds were written in its place")
-                                   : QStringLiteral("the game starts with empty records")));
+                          holdSome ? QCoreApplication::translate("RecordsStore", "the records this game holds were written in its place")
+                                   : QCoreApplication::translate("RecordsStore", "the game starts with empty records")));
             mustWrite = mustWrite || holdSome;
         } else {
             stuck = true;
             if (!m_toldStuck)
-                tell(QStringLiteral("the records file %1 could not be read (%2) nor moved aside; it is left "
+                tell(QCoreApplication::translate("RecordsStore", "the records file %1 could not be read (%2) nor moved aside; it is left "
                                     "as it is and this game's records are kept in memory only.")
                          .arg(m_path, read.reason));
             m_toldStuck = true;
@@ -189,7 +190,7 @@ void RecordsStore::sync(bool mustWrite)
             m_clearUnsaved = false;
             m_toldUnwritable = false;
         } else if (!stuck && !m_toldUnwritable) {
-            tell(QStringLiteral("the records could not be saved to %1 (%2); they are kept in memory while "
+            tell(QCoreApplication::translate("RecordsStore", "the records could not be saved to %1 (%2); they are kept in memory while "
                                 "the game runs and saved after a later game if the file can be written then.")
                      .arg(m_path, cannotWrite));
             m_toldUnwritable = true;

@@ -4,6 +4,7 @@
 #include "app/RecordsStore.h"
 #include "puzzle/Difficulty.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -76,20 +77,20 @@ RecordItem* bestItem(const std::optional<qint64>& value, qint64 keyWhenNone, con
 
 QString difficultySummary(int difficulty, const DifficultyRecord& record)
 {
-    QString text = QStringLiteral("%1: %2 played, %3 solved")
+    QString text = QCoreApplication::translate("tamri::RecordsWindow", "%1: %2 played, %3 solved")
                        .arg(labelOf(difficulty))
                        .arg(record.played)
                        .arg(record.solved);
     if (record.solved > 0)
-        text += record.solvedWithoutPeek ? QStringLiteral(", once without a peek") : QStringLiteral(", always with a peek");
+        text += record.solvedWithoutPeek ? QCoreApplication::translate("tamri::RecordsWindow", ", once without a peek") : QCoreApplication::translate("tamri::RecordsWindow", ", always with a peek");
     return text;
 }
 
 QString totalsText(const Records& records)
 {
     if (records.totals.games == 0)
-        return QStringLiteral("No games recorded yet.");
-    return QStringLiteral("Games played: %1     Solved: %2     Time played: %3")
+        return QCoreApplication::translate("tamri::RecordsWindow", "No games recorded yet.");
+    return QCoreApplication::translate("tamri::RecordsWindow", "Games played: %1     Solved: %2     Time played: %3")
         .arg(records.totals.games)
         .arg(records.totals.solved)
         .arg(formatDuration(records.totals.secondsPlayed));
@@ -119,10 +120,12 @@ QImage readThumbnail(const QString& path, const QString& hash)
 
 QStringList columnTitles()
 {
-    QStringList titles{QStringLiteral("Picture"), QStringLiteral("Games"), QStringLiteral("Solved")};
+    QStringList titles{QCoreApplication::translate("tamri::RecordsWindow", "Picture"), QCoreApplication::translate("tamri::RecordsWindow", "Games"), QCoreApplication::translate("tamri::RecordsWindow", "Solved")};
     for (int d = 1; d <= kRecordDifficulties; ++d) {
         const QString label = labelOf(d);
-        titles << label + QStringLiteral("\nscore") << label + QStringLiteral("\nmoves") << label + QStringLiteral("\ntime");
+        titles << QCoreApplication::translate("tamri::RecordsWindow", "%1\nscore").arg(label)
+               << QCoreApplication::translate("tamri::RecordsWindow", "%1\nmoves").arg(label)
+               << QCoreApplication::translate("tamri::RecordsWindow", "%1\ntime").arg(label);
     }
     return titles;
 }
@@ -134,12 +137,12 @@ RecordsWindow::RecordsWindow(RecordsStore& store, QWidget* parent, Confirm confi
     , m_store(store)
     , m_confirm(std::move(confirm))
 {
-    setWindowTitle(QStringLiteral("TAMRI Records"));
+    setWindowTitle(QCoreApplication::translate("tamri::RecordsWindow", "TAMRI Records"));
 
     const QStringList titles = columnTitles();
     m_table = new QTableWidget(0, static_cast<int>(titles.size()), this);
     m_table->setObjectName(QStringLiteral("records"));
-    m_table->setAccessibleName(QStringLiteral("Records per picture"));
+    m_table->setAccessibleName(QCoreApplication::translate("tamri::RecordsWindow", "Records per picture"));
     m_table->setHorizontalHeaderLabels(titles);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(kThumbnailSide + 6);
@@ -154,13 +157,13 @@ RecordsWindow::RecordsWindow(RecordsStore& store, QWidget* parent, Confirm confi
 
     m_totals = new QLabel(this);
     m_totals->setObjectName(QStringLiteral("totals"));
-    auto* legend = new QLabel(QStringLiteral("A score in bold: solved at least once without a peek at that "
+    auto* legend = new QLabel(QCoreApplication::translate("tamri::RecordsWindow", "A score in bold: solved at least once without a peek at that "
                                              "difficulty."),
                               this);
     legend->setEnabled(false);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    m_clear = buttons->addButton(QStringLiteral("Clear Records..."), QDialogButtonBox::ActionRole);
+    m_clear = buttons->addButton(QCoreApplication::translate("tamri::RecordsWindow", "Clear Records..."), QDialogButtonBox::ActionRole);
     m_clear->setObjectName(QStringLiteral("clear"));
     // Enter must never start clearing.
     m_clear->setAutoDefault(false);
@@ -200,7 +203,7 @@ QSize RecordsWindow::sizeHint() const
 bool RecordsWindow::askBeforeClearing(QWidget* parent)
 {
     return QMessageBox::question(parent, QStringLiteral("TAMRI"),
-                                 QStringLiteral("Clear all records?\n\nThe bests of every picture and the lifetime "
+                                 QCoreApplication::translate("tamri::RecordsWindow", "Clear all records?\n\nThe bests of every picture and the lifetime "
                                                 "totals are deleted for good."),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }

@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 
@@ -35,11 +36,11 @@ std::unique_ptr<QSettings> openSettings(const QString& fileName)
     const QString aside = path + QStringLiteral(".broken");
     QFile::remove(aside);
     if (QFile::rename(path, aside))
-        reportSettingsProblem(QStringLiteral("the settings file %1 could not be read; it was moved to %2 "
+        reportSettingsProblem(QCoreApplication::translate("Settings", "the settings file %1 could not be read; it was moved to %2 "
                                              "and the game starts with an empty recent-file list.")
                                   .arg(path, aside));
     else
-        reportSettingsProblem(QStringLiteral("the settings file %1 could not be read; the game starts with "
+        reportSettingsProblem(QCoreApplication::translate("Settings", "the settings file %1 could not be read; the game starts with "
                                              "an empty recent-file list.")
                                   .arg(path));
     return makeSettings(fileName);

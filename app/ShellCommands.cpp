@@ -7,6 +7,7 @@
 #include "ui/Messages.h"
 #include "app/Printing.h"
 #include "ui/SystemClock.h"
+#include "ui/Translations.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -42,9 +43,9 @@ int unregisterSettings()
     const bool removed = !file.exists() || QFile::remove(fileName);
     if (removed)
         QDir().rmdir(file.absolutePath());
-    const QString message = removed ? QStringLiteral("System registry entries have been removed and the INI file "
+    const QString message = removed ? QCoreApplication::translate("ShellCommands", "System registry entries have been removed and the INI file "
                                                      "(if any) was deleted.")
-                                    : QStringLiteral("Not all of the system registry entries (or INI file) were removed.");
+                                    : QCoreApplication::translate("ShellCommands", "Not all of the system registry entries (or INI file) were removed.");
     // The program ends once the box has been answered (or the line written).
     showInformation(nullptr, message, [] { QCoreApplication::quit(); });
     QCoreApplication::exec();
@@ -63,15 +64,15 @@ int printWithoutDialog(const CommandLine& commandLine)
                                          : QPrinterInfo::printerInfo(commandLine.printer);
     if (printerInfo.isNull()) {
         return fail(commandLine.printer.isEmpty()
-                        ? QStringLiteral("no printer is installed, so nothing was printed.")
-                        : QStringLiteral("there is no printer named '%1', so nothing was printed.")
+                        ? QCoreApplication::translate("ShellCommands", "no printer is installed, so nothing was printed.")
+                        : QCoreApplication::translate("ShellCommands", "there is no printer named '%1', so nothing was printed.")
                               .arg(commandLine.printer));
     }
     QPrinter printer(printerInfo);
     GameState state = newGameState(SystemClock().now());
-    refreshTitle(state.texts, localDateText(state.counters.m_timeStart));
+    refreshTitle(state.texts, titleDate(state.counters.m_timeStart));
     if (!printInstructions(printer, state.texts))
-        return fail(QStringLiteral("the printer '%1' could not be started.").arg(printerInfo.printerName()));
+        return fail(QCoreApplication::translate("ShellCommands", "the printer '%1' could not be started.").arg(printerInfo.printerName()));
     return 0;
 }
 

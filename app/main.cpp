@@ -14,8 +14,10 @@
 #include "ui/Messages.h"
 #include "ui/SoundPlayer.h"
 #include "ui/SystemClock.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QSettings>
@@ -84,6 +86,23 @@ void useOffscreenWithoutDisplay()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+// --help and a wrong command line answer in the player's language too, with no window: the line
+// is read again once the translations are in.
+int answerOnTerminal(int argc, char** argv, const QStringList& arguments)
+{
+    QCoreApplication app(argc, argv);
+    tamri::Translations translations = tamri::Translations::forSystem();
+    translations.install();
+    const CommandLine commandLine = tamri::parseCommandLine(arguments);
+    if (commandLine.action == CommandLine::Action::Help) {
+        std::fputs(qPrintable(tamri::usageText()), stdout);
+        return 0;
+    }
+    std::fprintf(stderr, "tamri: %s\n%s\n", qPrintable(commandLine.error),
+                 qPrintable(QCoreApplication::translate("main", "Try 'tamri --help' for more information.")));
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,15 +113,12 @@ int main(int argc, char** argv)
     const CommandLine commandLine = tamri::parseCommandLine(arguments);
     switch (commandLine.action) {
     case CommandLine::Action::Help:
-        std::fputs(qPrintable(tamri::usageText()), stdout);
-        return 0;
+    case CommandLine::Action::Error:
+        return answerOnTerminal(argc, argv, arguments);
     case CommandLine::Action::Version:
         std::printf("TAMRI Version %s (release %s)\n", std::string(tamri::kGameLabel).c_str(),
                     std::string(tamri::kReleaseVersion).c_str());
         return 0;
-    case CommandLine::Action::Error:
-        std::fprintf(stderr, "tamri: %s\nTry 'tamri --help' for more information.\n", qPrintable(commandLine.error));
-        return 2;
     case CommandLine::Action::Unregister:
     case CommandLine::Action::Print:
         useOffscreenWithoutDisplay();
@@ -112,6 +128,10 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
+    // Before the first window or text: every text of the game, the core's included, and Qt's
+    // dialogs speak the player's language from here on.
+    tamri::Translations translations = tamri::Translations::forSystem();
+    translations.install();
     // The settings' location the game has always used.
     QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     QApplication::setApplicationName(QStringLiteral("TAMRI"));

@@ -59,7 +59,7 @@ CSummaryDlg::CSummaryDlg(QWidget* parent)
     m_edit->setGeometry(units.rect(14, 10, 293, 178));
     m_baseEdit = m_edit->geometry();
 
-    auto* exit = new QPushButton(QStringLiteral("Exit"), this);
+    auto* exit = new QPushButton(tr("Exit"), this);
     exit->setDefault(true);
     exit->setGeometry(units.rect(135, 194, 50, 14));
     m_exit = exit;

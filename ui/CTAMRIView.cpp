@@ -18,6 +18,7 @@
 #include "ui/PictureFormats.h"
 #include "ui/QtTextMeasurer.h"
 #include "ui/RefusalDetails.h"
+#include "ui/Translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -32,16 +33,21 @@ constexpr int kPreviewMs = 3000;
 // A hidden or covered window may never paint: the ending then starts without waiting further.
 constexpr int kEndingFallbackMs = 250;
 
-const QString kWrongExtension = QStringLiteral(
+// Translated where they are drawn, once the player's language is installed.
+const char* const kWrongExtension = QT_TRANSLATE_NOOP(
+    "tamri::CTAMRIView",
     "The file you selected does not have the .bmp extension. Select a file with the correct extension and try again.");
-const QString kTooBig = QStringLiteral(
+const char* const kTooBig = QT_TRANSLATE_NOOP(
+    "tamri::CTAMRIView",
     "The image you want is too big. Select a smaller image or set your display to a larger size and try again.");
-const QString kTooSmall = QStringLiteral(
+const char* const kTooSmall = QT_TRANSLATE_NOOP(
+    "tamri::CTAMRIView",
     "The image you want is too small. Select a bigger image or set your display to a smaller size and try again.");
 
 } // namespace
 
-const QString CTAMRIView::kSizeOutOfRangeMessage = QStringLiteral(
+const char* const CTAMRIView::kSizeOutOfRangeMessage = QT_TRANSLATE_NOOP(
+    "tamri::CTAMRIView",
     "This picture's size is outside what the game reads: 50 to 4800 pixels wide and 40 to 4000 high.");
 
 CTAMRIView::CTAMRIView(CTAMRIDoc& doc, CSummaryDlg& summary, SoundPlayer& sound, const Clock& clock,
@@ -69,7 +75,7 @@ void CTAMRIView::OnDraw()
     LayoutState& layout = m_state.layout;
     layout.m_rcClient = Rect{0, 0, width(), height()};
     m_state.counters.m_timePaint = m_clock.now();
-    refreshTitle(m_state.texts, localDateText(m_state.counters.m_timePaint));
+    refreshTitle(m_state.texts, titleDate(m_state.counters.m_timePaint));
     showTitle();
 
     if (!runLayout())
@@ -87,6 +93,9 @@ void CTAMRIView::OnDraw()
 bool CTAMRIView::runLayout()
 {
     const bool first = !m_state.layout.m_bLayoutDone;
+    // The help font is fitted to the instructions in the language they are shown in.
+    if (first)
+        setRunTexts(m_state);
     QtTextMeasurer measurer;
     const LayoutResult result = layoutStep(m_state, m_state.layout.m_rcClient, measurer);
     switch (result.outcome) {
@@ -138,17 +147,17 @@ void CTAMRIView::chooseScreen()
     };
     switch (screen) {
     case Screen::WrongExtension:
-        message(kWrongExtension, wrongExtensionDetail(fileName));
+        message(tr(kWrongExtension), wrongExtensionDetail(fileName));
         break;
     case Screen::TooBig:
-        message(kTooBig, sizeRefusalDetail(fileName, true, gameArea, news.cropWouldFit));
+        message(tr(kTooBig), sizeRefusalDetail(fileName, true, gameArea, news.cropWouldFit));
         break;
     case Screen::TooSmall:
-        message(kTooSmall, news.tooSmallToPlay ? tooSmallToPlayDetail(fileName)
+        message(tr(kTooSmall), news.tooSmallToPlay ? tooSmallToPlayDetail(fileName)
                                                : sizeRefusalDetail(fileName, false, gameArea, news.cropWouldFit));
         break;
     case Screen::SizeOutOfRange:
-        message(kSizeOutOfRangeMessage, sizeOutOfRangeDetail(fileName));
+        message(tr(kSizeOutOfRangeMessage), sizeOutOfRangeDetail(fileName));
         break;
     case Screen::NewGame:
         startNewGame();

@@ -60,8 +60,9 @@ public:
     // A closed game's sound and summary box are still under way.
     bool endingPending() const { return m_state.summaryUnderWay; }
 
-    // The load-status message for a picture whose size the reader cannot take.
-    static const QString kSizeOutOfRangeMessage;
+    // The load-status message for a picture whose size the reader cannot take, in English: it is
+    // shown through tr().
+    static const char* const kSizeOutOfRangeMessage;
 
 Q_SIGNALS:
     // The player stepped the difficulty, with the button or its key.

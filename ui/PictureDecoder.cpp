@@ -8,6 +8,7 @@
 #include "ui/PictureFormats.h"
 #include "ui/PictureShaping.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 
 #include <algorithm>
@@ -16,7 +17,10 @@
 namespace tamri {
 namespace {
 
-const QString kUnexpectedFormat = QStringLiteral("Unexpected file format.");
+QString unexpectedFormat()
+{
+    return QCoreApplication::translate("PictureDecoder", "Unexpected file format.");
+}
 
 DecodeOutcome failed(DecodeResult result, const QString& message)
 {
@@ -25,7 +29,7 @@ DecodeOutcome failed(DecodeResult result, const QString& message)
 
 DecodeOutcome damaged(const QString& why)
 {
-    return failed(DecodeResult::Damaged, kUnexpectedFormat + QStringLiteral("\n") + why);
+    return failed(DecodeResult::Damaged, unexpectedFormat() + u'\n' + why);
 }
 
 // A row source for a refusal: the fit refuses the size before it asks for any row.
@@ -88,7 +92,7 @@ QSize declaredSize(QImageReader& reader, QIODevice& device, const QByteArray& fo
 
 QString tooLarge(QSize declared, const QString& why)
 {
-    return QStringLiteral("This picture is too large to open: its file declares %1 x %2 pixels, %3")
+    return QCoreApplication::translate("PictureDecoder", "This picture is too large to open: its file declares %1 x %2 pixels, %3")
         .arg(declared.width())
         .arg(declared.height())
         .arg(why);
@@ -106,14 +110,14 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     QImageReader reader(&watch);
     const QByteArray format = reader.format();
     if (!isDecodedFormat(format))
-        return failed(DecodeResult::UnknownFormat, kUnexpectedFormat);
+        return failed(DecodeResult::UnknownFormat, unexpectedFormat());
 
     const QSize declared = declaredSize(reader, watch, format);
     if (!declared.isValid() || declared.isEmpty())
-        return damaged(QStringLiteral("The picture's header gives it no size."));
+        return damaged(QCoreApplication::translate("PictureDecoder", "The picture's header gives it no size."));
     if (checkDecodeLimits(declared.width(), declared.height(), 0, 0, 0) != DecodeLimit::Within)
         return failed(DecodeResult::TooLarge,
-                      tooLarge(declared, QStringLiteral("more than the %1 megapixels the game reads.")
+                      tooLarge(declared, QCoreApplication::translate("PictureDecoder", "more than the %1 megapixels the game reads.")
                                              .arg(kMaxDeclaredPixels / 1'000'000)));
 
     // The plan is made for the picture as it is shown, upright.
@@ -140,7 +144,7 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     if (checkDecodeLimits(declared.width(), declared.height(), decoded.width(), decoded.height(),
                           bytesPerPixel(reader.imageFormat())) != DecodeLimit::Within)
         return failed(DecodeResult::TooLarge,
-                      tooLarge(declared, QStringLiteral("more than the %1 MB a picture may take to decode.")
+                      tooLarge(declared, QCoreApplication::translate("PictureDecoder", "more than the %1 MB a picture may take to decode.")
                                              .arg(kMaxDecodeBytes >> 20)));
     // Qt's own limit (128 MB by default) is raised to ours, which the check above keeps to.
     QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(), int(kMaxDecodeBytes >> 20)));
@@ -149,11 +153,11 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     watch.resetWatch();
     const QImage image = reader.read();
     if (image.isNull())
-        return damaged(QStringLiteral("The picture in it is damaged or incomplete."));
+        return damaged(QCoreApplication::translate("PictureDecoder", "The picture in it is damaged or incomplete."));
     // JPEG and GIF read in blocks, so their last block is short; the others read whole records.
     const bool blockReader = format == "jpeg" || format == "gif";
     if (watch.readAtEnd() || (watch.shortRead() && !blockReader))
-        return damaged(QStringLiteral("The file ends before the picture does."));
+        return damaged(QCoreApplication::translate("PictureDecoder", "The file ends before the picture does."));
 
     // What the decoder gave (its size may differ from the header's) is planned again; the plan
     // then needs no reduction for a JPEG read at a DCT scale, and picks lines for the others.
@@ -166,20 +170,20 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     const QImage shaped = shaping ? shapedPicture(image, delivered) : QImage();
     if (shaping && shaped.isNull())
         return DecodeOutcome{DecodeResult::OutOfMemory, ReadOutcome::OutOfMemory,
-                             QStringLiteral("There is not enough memory for this screen size.")};
+                             QCoreApplication::translate("PictureDecoder", "There is not enough memory for this screen size.")};
     DecodedImageLines lines(shaping ? shaped : image);
     SampledRows rows = shaping ? SampledRows(lines, shaped.width(), shaped.height(), {0, 0, shaped.width(), shaped.height()})
                                : SampledRows(lines, delivered.scaledWidth, delivered.scaledHeight, delivered.cut);
     if (delivered.verdict == FitVerdict::Accepted && !rows.valid())
-        return damaged(QStringLiteral("The picture could not be fitted."));
+        return damaged(QCoreApplication::translate("PictureDecoder", "The picture could not be fitted."));
     const ReadOutcome read = doc.FitRows(rows.width(), rows.height(), rows);
     switch (read) {
     case ReadOutcome::OutOfMemory:
         return DecodeOutcome{DecodeResult::OutOfMemory, read,
-                             QStringLiteral("There is not enough memory for this screen size.")};
+                             QCoreApplication::translate("PictureDecoder", "There is not enough memory for this screen size.")};
     case ReadOutcome::RefusedFormat:
     case ReadOutcome::EndOfFile:
-        return damaged(QStringLiteral("The picture could not be fitted."));
+        return damaged(QCoreApplication::translate("PictureDecoder", "The picture could not be fitted."));
     case ReadOutcome::Completed:
     case ReadOutcome::Ignored:
         break;
@@ -195,9 +199,9 @@ DecodeOutcome readPicture(CTAMRIDoc& doc, std::span<const std::uint8_t> head, By
     const ReadOutcome read = doc.Serialize(bitmap);
     if (read == ReadOutcome::OutOfMemory)
         return DecodeOutcome{DecodeResult::OutOfMemory, read,
-                             QStringLiteral("There is not enough memory for this screen size.")};
+                             QCoreApplication::translate("PictureDecoder", "There is not enough memory for this screen size.")};
     if (isUnexpectedFileFormat(read))
-        return failed(DecodeResult::Damaged, kUnexpectedFormat);
+        return failed(DecodeResult::Damaged, unexpectedFormat());
     // A bitmap the reader takes is read exactly as it always has; one it refuses for its size
     // is tried again under the player's choice, which may scale, cut or frame it.
     if (read != ReadOutcome::Completed || options.shape == PictureShape::OnlyFitting)

@@ -1,5 +1,6 @@
 #include "ui/PictureFormats.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -60,7 +61,7 @@ QString readFormatNames()
         if (offered(format))
             names.append(QString::fromLatin1(format.name));
     const QString last = names.takeLast();
-    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return names.isEmpty() ? last : QCoreApplication::translate("PictureFormats", "%1 and %2").arg(names.join(QStringLiteral(", ")), last);
 }
 
 QStringList openDialogFilters()
@@ -68,7 +69,8 @@ QStringList openDialogFilters()
     QStringList patterns;
     for (const QString& extension : readExtensions())
         patterns.append(QStringLiteral("*.") + extension);
-    return {QStringLiteral("Pictures (%1)").arg(patterns.join(u' ')), QStringLiteral("All Files (*)")};
+    return {QCoreApplication::translate("PictureFormats", "Pictures (%1)").arg(patterns.join(u' ')),
+            QCoreApplication::translate("PictureFormats", "All Files (*)")};
 }
 
 QString openDialogFilter()

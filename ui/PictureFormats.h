@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 // The picture formats the game reads besides its own bitmaps, as the Open dialog, the view and the
 // desktop entry name them. Only formats whose decoder is installed are named.
@@ -32,7 +33,8 @@ QStringList readMimeTypes();
 
 // The one line a refusal for too big or too small may add under its message when Crop to Fit
 // would have opened the picture (CTAMRIDoc::m_bCropWouldFit).
-inline constexpr const char* kCropToFitHint =
-    "Turn on Crop to Fit to cut the picture to the shape of the game and play it.";
+// In English, shown through QCoreApplication::translate in the "RefusalDetails" context.
+inline constexpr const char* kCropToFitHint = QT_TRANSLATE_NOOP(
+    "RefusalDetails", "Turn on Crop to Fit to cut the picture to the shape of the game and play it.");
 
 } // namespace tamri

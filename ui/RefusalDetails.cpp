@@ -4,6 +4,8 @@
 #include "puzzle/SampleSizes.h"
 #include "ui/PictureFormats.h"
 
+#include <QCoreApplication>
+
 namespace tamri {
 namespace {
 
@@ -19,33 +21,41 @@ QString wrongExtensionDetail(const QString& fileName)
     QStringList patterns;
     for (const QString& extension : readExtensions())
         patterns.append(QStringLiteral(".") + extension);
-    return QStringLiteral("%1: the game reads %2 pictures, named %3. Rename the file if it is one of them.")
+    return QCoreApplication::translate("RefusalDetails",
+                                       "%1: the game reads %2 pictures, named %3. Rename the file if it is one of them.")
         .arg(fileName, readFormatNames(), patterns.join(QStringLiteral(" ")));
 }
 
 QString sizeRefusalDetail(const QString& fileName, bool tooBig, Size pictureScreen, bool cropWouldFit)
 {
     const PictureSizeRange range = acceptedPictureSizes(pictureScreen);
-    QString detail = QStringLiteral("%1: this game area takes pictures from %2 to %3")
-                         .arg(fileName, sizeText(range.smallest), sizeText(range.largest));
-    detail += tooBig ? QStringLiteral("; larger photos of its shape are reduced to it.")
-                     : QStringLiteral("; smaller ones are never enlarged.");
-    detail += QStringLiteral(" Page 2 names the sample size that fits.");
+    // Whole sentences, so that a translation can order them its own way.
+    QString detail = tooBig ? QCoreApplication::translate("RefusalDetails",
+                                                          "%1: this game area takes pictures from %2 to %3; larger "
+                                                          "photos of its shape are reduced to it.")
+                            : QCoreApplication::translate("RefusalDetails",
+                                                          "%1: this game area takes pictures from %2 to %3; smaller "
+                                                          "ones are never enlarged.");
+    detail = detail.arg(fileName, sizeText(range.smallest), sizeText(range.largest));
+    detail += u' ' + QCoreApplication::translate("RefusalDetails", "Page 2 names the sample size that fits.");
     if (cropWouldFit)
-        detail += QStringLiteral(" ") + QString::fromUtf8(kCropToFitHint);
+        detail += u' ' + QCoreApplication::translate("RefusalDetails", kCropToFitHint);
     return detail;
 }
 
 QString tooSmallToPlayDetail(const QString& fileName)
 {
-    return QStringLiteral("%1: a picture needs at least %2 pixels on each side to be played.")
+    return QCoreApplication::translate("RefusalDetails",
+                                       "%1: a picture needs at least %2 pixels on each side to be played.")
         .arg(fileName)
         .arg(kMinPlayableSide);
 }
 
 QString sizeOutOfRangeDetail(const QString& fileName)
 {
-    return QStringLiteral("%1: open a picture within those sizes, or reduce this one in an image editor.").arg(fileName);
+    return QCoreApplication::translate("RefusalDetails",
+                                       "%1: open a picture within those sizes, or reduce this one in an image editor.")
+        .arg(fileName);
 }
 
 } // namespace tamri
