@@ -5,7 +5,8 @@ TAMRI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # Packages the game needs to build and run.
 TAMRI_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev
-    fonts-liberation fonts-dejavu-core librsvg2-bin qt6-image-formats-plugins qt6-wayland)
+    fonts-liberation fonts-dejavu-core librsvg2-bin qt6-image-formats-plugins qt6-wayland
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # What the tests, benchmarks and headless checks need on top.
 TAMRI_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libstb-dev xvfb xauth openbox xdotool imagemagick
     poppler-utils desktop-file-utils appstream groff-base dpkg-dev weston)

@@ -1,0 +1,821 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--size needs WIDTHxHEIGHT, for example --size 1280x1024</source>
+        <translation>--size precisa de LARGURAxALTURA, por exemplo --size 1280x1024</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 to 4294967295</source>
+        <translation>--seed precisa de um número inteiro de 0 a 4294967295</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>-pt needs a file name, a printer, a driver and a port</source>
+        <translation>-pt precisa de um nome de arquivo, uma impressora, um driver e uma porta</translation>
+    </message>
+    <message>
+        <source>-p needs a file name</source>
+        <translation>-p precisa de um nome de arquivo</translation>
+    </message>
+    <message>
+        <source>Usage: tamri [OPTION]... [PICTURE]
+A picture puzzle: open a picture (JPEG, PNG, WebP, GIF, TIFF or BMP), then drag its
+scrambled stripes back.
+
+  --size WxH        make the game area exactly W by H pixels
+  --seed N          scramble with the random sequence N, to repeat a game
+  -p FILE           print the instructions on the default printer and end
+  -pt FILE PRINTER DRIVER PORT
+                    print the instructions on PRINTER and end
+  -Unregister       remove the stored settings (recent files) and end
+  --help            show this help and end
+  --version         show the version and end
+
+Switches may also be written with a slash (/p, /pt, /Unregister).
+</source>
+        <translation>Uso: tamri [OPÇÃO]... [IMAGEM]
+Um quebra-cabeça de imagens: abra uma imagem (JPEG, PNG, WebP, GIF, TIFF ou BMP) e
+arraste as faixas embaralhadas de volta ao lugar.
+
+  --size LxA        deixa a área de jogo com exatamente L por A pixels
+  --seed N          embaralha com a sequência aleatória N, para repetir um jogo
+  -p ARQUIVO        imprime as instruções na impressora padrão e termina
+  -pt ARQUIVO IMPRESSORA DRIVER PORTA
+                    imprime as instruções em IMPRESSORA e termina
+  -Unregister       apaga as configurações salvas (arquivos recentes) e termina
+  --help            mostra esta ajuda e termina
+  --version         mostra a versão e termina
+
+As opções também podem ser escritas com barra (/p, /pt, /Unregister).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Difficulty</name>
+    <message>
+        <source>EASY</source>
+        <translation>FÁCIL</translation>
+    </message>
+    <message>
+        <source>MED.</source>
+        <translation>MÉDIO</translation>
+    </message>
+    <message>
+        <source>HARD</source>
+        <translation>DIFÍCIL</translation>
+    </message>
+    <message>
+        <source>XTRA</source>
+        <translation>XTRA</translation>
+    </message>
+</context>
+<context>
+    <name>FileContent</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end</source>
+        <translation>não pôde ser lido até o fim</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>To play, click on File, then on Open, look for your picture and open it.
+To print the instructions, press the Ctrl and P keys.
+To clear the instructions, press the space bar; to get them back, press F1.
+To go to the next or previous page, press Page Down or Page Up.
+To quit a game, press the End key. To exit, press the Alt and F4 keys.</source>
+        <translation>Para jogar, clique em Arquivo e depois em Abrir, procure sua imagem e abra-a.
+Para imprimir as instruções, pressione as teclas Ctrl e P.
+Para esconder as instruções, pressione a barra de espaço; para trazê-las de volta, F1.
+Para ir à página seguinte ou anterior, pressione Page Down ou Page Up.
+Para desistir de um jogo, pressione End. Para sair, pressione as teclas Alt e F4.</translation>
+    </message>
+    <message>
+        <source>Welcome to TAMRI (Tamriscope). Play with any picture you have: a photo or a picture in JPEG, PNG, WebP, GIF, TIFF or BMP format, on your disk or on any other medium your computer can reach. A photo larger than the screen is first reduced to it, keeping its shape, and a small picture is enlarged. Then the game fits the picture to its game area by dropping or inserting whole rows and columns: the width may change by up to about a third, the height by a little more. A picture whose shape is further from the game area&apos;s, such as a portrait photo, a square or a panorama, is shown whole in the middle over a blurred copy of itself; Picture Shape in the File menu can cut out its centred part instead, or refuse it. The closer the picture is to the game area, the less it is distorted.</source>
+        <translation>Bem-vindo ao TAMRI (Tamriscope). Jogue com qualquer imagem que você tiver: uma foto ou uma imagem em formato JPEG, PNG, WebP, GIF, TIFF ou BMP, no seu disco ou em qualquer outra mídia que o computador alcance. Uma foto maior que a tela é primeiro reduzida ao tamanho dela, mantendo o formato, e uma imagem pequena é ampliada. Depois o jogo ajusta a imagem à área de jogo, tirando ou inserindo linhas e colunas inteiras: a largura pode mudar em até cerca de um terço, a altura um pouco mais. Uma imagem cujo formato se afasta mais do da área de jogo, como uma foto em retrato, um quadrado ou um panorama, aparece inteira no meio, sobre uma cópia desfocada de si mesma; Formato da imagem, no menu Arquivo, pode recortar a parte central dela ou recusá-la. Quanto mais a imagem se parecer com a área de jogo, menos ela é distorcida.</translation>
+    </message>
+    <message>
+        <source>Select a picture through the File entry of the menu bar, either from the list of recently used files or with Open, or drop it on the window. The picture is shown for about three seconds so that you can remember it, and is then scrambled into a series of diagonal stripes. Drag the stripes, or turn them with the keys of page 2, until the picture is whole again. At the end a gong sounds and your score is shown: the ratio of the least possible number of moves to the moves you actually made, as a percentage, multiplied by the difficulty (easy 1, medium 2, hard 4, xtra 5), with the time the game took and your best for the picture. In XTRA mode the stripes must be shifted back in the reverse of the order the computer used to scramble them: the last stripe first, then the second last, and so on. Sometimes it is obvious which stripe is on top and which is below; sometimes it is hard to tell. Shifting in the wrong order is likely to make the puzzle unsolvable. Sometimes the only way to tell whether a stripe is on top is to move it: a stripe on top vanishes completely once it reaches its correct position, and when that does not happen, back out your moves. Start with simple pictures or patterns, such as the sample pictures that come with the game, to get a feel for it. During or after a game F1 shows these instructions and Ctrl+P prints them. A click on the round button near the bottom right corner (blue, or pink at XTRA) changes the difficulty. During a game the title bar shows the picture&apos;s file name and the difficulty. At the end of a game a summary of your performance is shown; high and low records are shown once 10 games have been played.</source>
+        <translation>Escolha uma imagem pelo item Arquivo da barra de menus, na lista de arquivos recentes ou com Abrir, ou solte-a sobre a janela. A imagem aparece por uns três segundos para você memorizá-la e depois é embaralhada em uma série de faixas diagonais. Arraste as faixas, ou gire-as com as teclas da página 2, até a imagem ficar inteira de novo. No fim, soa um gongo e sua pontuação aparece: a razão entre o menor número possível de jogadas e as jogadas que você realmente fez, em porcentagem, multiplicada pela dificuldade (fácil 1, médio 2, difícil 4, xtra 5), com o tempo do jogo e o seu melhor resultado com a imagem. No modo XTRA, as faixas precisam voltar na ordem inversa da que o computador usou para embaralhá-las: primeiro a última faixa, depois a penúltima, e assim por diante. Às vezes é óbvio qual faixa está por cima e qual está por baixo; às vezes é difícil dizer. Mover na ordem errada provavelmente deixa o quebra-cabeça sem solução. Às vezes o único jeito de saber se uma faixa está por cima é movê-la: uma faixa de cima some por completo assim que chega à posição certa; se isso não acontecer, desfaça suas jogadas. Comece com imagens ou padrões simples, como as imagens de exemplo que vêm com o jogo, para pegar o jeito. Durante ou depois de um jogo, F1 mostra estas instruções e Ctrl+P as imprime. Um clique no botão redondo perto do canto inferior direito (azul, ou rosa no XTRA) muda a dificuldade. Durante um jogo, a barra de título mostra o nome do arquivo da imagem e a dificuldade. No fim de um jogo aparece um resumo do seu desempenho; os recordes máximo e mínimo aparecem depois de 10 jogos.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Sample pictures: the game comes with four sample pictures, Balloons, Lighthouse, Mosaic and Garden, each in six sizes named for the screen they suit (for example balloons-1024x768.bmp): %1. They are installed with the game in share/tamri/samples, where the Open dialog starts.</source>
+        <translation>Imagens de exemplo: o jogo vem com quatro imagens de exemplo, Balloons, Lighthouse, Mosaic e Garden, cada uma em seis tamanhos com o nome da tela a que servem (por exemplo balloons-1024x768.bmp): %1. Elas são instaladas com o jogo em share/tamri/samples, onde a janela Abrir começa.</translation>
+    </message>
+    <message>
+        <source>Pick the size nearest your screen.</source>
+        <translation>Escolha o tamanho mais próximo da sua tela.</translation>
+    </message>
+    <message>
+        <source>Here are some tips for playing with pictures of your own.</source>
+        <translation>Aqui vão algumas dicas para jogar com suas próprias imagens.</translation>
+    </message>
+    <message>
+        <source>Screen size: the game fits the picture you choose to its game area by shrinking or stretching its width and its height, and the more a picture is changed, the worse its quality. For example, on a game area of 1280 by 800 a picture of 960 by 900 must be stretched by 33% in width and shrunk by about 11% in height, which may distort it too much. Use a picture whose shape is closer to the game area&apos;s; any other is shown whole between blurred sides, or cut or refused, as Picture Shape in the File menu says.</source>
+        <translation>Tamanho da tela: o jogo ajusta a imagem escolhida à área de jogo encolhendo ou esticando a largura e a altura, e quanto mais uma imagem é alterada, pior fica a qualidade. Por exemplo, numa área de jogo de 1280 por 800, uma imagem de 960 por 900 precisa ser esticada 33% na largura e encolhida cerca de 11% na altura, o que pode distorcê-la demais. Use uma imagem de formato mais próximo do da área de jogo; qualquer outra aparece inteira entre bordas desfocadas, ou é recortada ou recusada, conforme Formato da imagem no menu Arquivo.</translation>
+    </message>
+    <message>
+        <source>Format: the game reads JPEG, PNG, WebP, GIF (the first frame), TIFF and every kind of BMP. A photo&apos;s orientation is applied, and transparent parts show white.</source>
+        <translation>Formato: o jogo lê JPEG, PNG, WebP, GIF (o primeiro quadro), TIFF e todo tipo de BMP. A orientação das fotos é respeitada, e as partes transparentes ficam brancas.</translation>
+    </message>
+    <message>
+        <source>Keys: D changes the difficulty on the home page. Without the mouse, the arrow keys move a cell along the stripes, Q and C turn its row stripe up-left and down-right, Z and E turn its column stripe down-left and up-right. Hold P or the right mouse button to see the whole picture. Ctrl+R shows your records; Ctrl+M turns the sound off and on.</source>
+        <translation>Teclas: D muda a dificuldade na página inicial. Sem o mouse, as setas movem uma célula ao longo das faixas, Q e C giram a faixa da linha dela para cima à esquerda e para baixo à direita, Z e E giram a faixa da coluna dela para baixo à esquerda e para cima à direita. Segure P ou o botão direito do mouse para ver a imagem inteira. Ctrl+R mostra seus recordes; Ctrl+M desliga e liga o som.</translation>
+    </message>
+    <message>
+        <source>TAMRI is made by the TAMRI developers.
+Copyright (C) 2026 the TAMRI developers.
+Free software under the GNU General Public License, version 3 or later; see the README.</source>
+        <translation>O TAMRI é feito pelos desenvolvedores do TAMRI.
+Copyright (C) 2026 os desenvolvedores do TAMRI.
+Software livre sob a GNU General Public License, versão 3 ou posterior; veja o README.</translation>
+    </message>
+    <message>
+        <source>TAMRI, the diamond-stripe picture puzzle, Version %1, is made and maintained by the TAMRI developers, Copyright (C) 2026. You may play, share and change it freely; the README that comes with the game tells the details and where to report a problem.</source>
+        <translation>O TAMRI, o quebra-cabeça de imagens em faixas de losangos, versão %1, é feito e mantido pelos desenvolvedores do TAMRI, Copyright (C) 2026. Você pode jogá-lo, compartilhá-lo e modificá-lo livremente; o README que acompanha o jogo traz os detalhes e diz onde relatar um problema.</translation>
+    </message>
+    <message>
+        <source>TAMRI (C) 2026 the TAMRI developers</source>
+        <translation>TAMRI (C) 2026 os desenvolvedores do TAMRI</translation>
+    </message>
+    <message>
+        <source>On this screen the game area is %1, which none of the sample sizes fits.</source>
+        <translation>Nesta tela a área de jogo tem %1, e nenhum dos tamanhos de exemplo serve para ela.</translation>
+    </message>
+    <message>
+        <source>On this screen the game area is %1: the %2 samples fit it best.</source>
+        <translation>Nesta tela a área de jogo tem %1: os exemplos de %2 são os que melhor servem.</translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>Program Abort: This game will not run unless the screen is at least 800 wide and 600 high.</source>
+        <translation>Programa encerrado: este jogo só funciona numa tela de pelo menos 800 de largura e 600 de altura.</translation>
+    </message>
+    <message>
+        <source>Program Abort: The screen size is too big for this program. Try a smaller size.</source>
+        <translation>Programa encerrado: a tela é grande demais para este programa. Tente um tamanho menor.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenCommand</name>
+    <message>
+        <source>Cannot open %1:
+%2</source>
+        <translation>Não foi possível abrir %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the game. Open a smaller picture, or reduce this one in an image editor.</source>
+        <translation>%1 é grande demais para o jogo. Abra uma imagem menor ou reduza esta num editor de imagens.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read, or it is damaged. The game reads %2 pictures: open another one, or save this one again from an image editor.</source>
+        <translation>%1 não é uma imagem que o jogo consiga ler, ou está danificada. O jogo lê imagens %2: abra outra ou salve esta de novo num editor de imagens.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>O arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Não foi possível ler o arquivo até o fim.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Formato de arquivo inesperado.</translation>
+    </message>
+    <message>
+        <source>This picture is too large to open: its file declares %1 x %2 pixels, %3</source>
+        <translation>Esta imagem é grande demais para abrir: o arquivo declara %1 x %2 pixels, %3</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s header gives it no size.</source>
+        <translation>O cabeçalho da imagem não informa nenhum tamanho.</translation>
+    </message>
+    <message>
+        <source>more than the %1 megapixels the game reads.</source>
+        <translation>mais que os %1 megapixels que o jogo lê.</translation>
+    </message>
+    <message>
+        <source>more than the %1 MB a picture may take to decode.</source>
+        <translation>mais que os %1 MB que uma imagem pode ocupar ao ser decodificada.</translation>
+    </message>
+    <message>
+        <source>The picture in it is damaged or incomplete.</source>
+        <translation>A imagem contida nele está danificada ou incompleta.</translation>
+    </message>
+    <message>
+        <source>The file ends before the picture does.</source>
+        <translation>O arquivo termina antes da imagem.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this screen size.</source>
+        <translation>Não há memória suficiente para este tamanho de tela.</translation>
+    </message>
+    <message>
+        <source>The picture could not be fitted.</source>
+        <translation>Não foi possível ajustar a imagem.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFormats</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Imagens (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>TAMRI Version %1 - Run on: %2</source>
+        <translation>TAMRI versão %1 - Executado em: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>%1 damaged recent-file entries in %2 were left out.</source>
+        <translation>%1 entradas danificadas de arquivos recentes em %2 foram deixadas de fora.</translation>
+    </message>
+    <message>
+        <source>the recent-file list could not be saved in %1.</source>
+        <translation>não foi possível salvar a lista de arquivos recentes em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>&quot;%1&quot; is not a count</source>
+        <translation>&quot;%1&quot; não é uma contagem</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 não é um objeto</translation>
+    </message>
+    <message>
+        <source>more games solved than played</source>
+        <translation>mais jogos resolvidos do que jogados</translation>
+    </message>
+    <message>
+        <source>&quot;solvedWithoutPeek&quot; is not true or false</source>
+        <translation>&quot;solvedWithoutPeek&quot; não é true nem false</translation>
+    </message>
+    <message>
+        <source>a picture has no path</source>
+        <translation>uma imagem não tem caminho</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a difficulty</source>
+        <translation>&quot;%1&quot; não é uma dificuldade</translation>
+    </message>
+    <message>
+        <source>a difficulty</source>
+        <translation>uma dificuldade</translation>
+    </message>
+    <message>
+        <source>not JSON: %1</source>
+        <translation>não é JSON: %1</translation>
+    </message>
+    <message>
+        <source>the file is not a JSON object</source>
+        <translation>o arquivo não é um objeto JSON</translation>
+    </message>
+    <message>
+        <source>format version %1, not %2</source>
+        <translation>versão de formato %1, não %2</translation>
+    </message>
+    <message>
+        <source>no format version</source>
+        <translation>sem versão de formato</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture&apos;s hash</source>
+        <translation>&quot;%1&quot; não é o hash de uma imagem</translation>
+    </message>
+    <message>
+        <source>a picture</source>
+        <translation>uma imagem</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsStore</name>
+    <message>
+        <source>another copy of the game holds %1</source>
+        <translation>outra cópia do jogo está com %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be made: permission denied</source>
+        <translation>não foi possível criar %1: permissão negada</translation>
+    </message>
+    <message>
+        <source>%1 could not be made</source>
+        <translation>não foi possível criar %1</translation>
+    </message>
+    <message>
+        <source>there is no folder for the game&apos;s data</source>
+        <translation>não há pasta para os dados do jogo</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>the records file %1 could not be read (%2); it was moved to %3 and %4.</source>
+        <translation>não foi possível ler o arquivo de recordes %1 (%2); ele foi movido para %3 e %4.</translation>
+    </message>
+    <message>
+        <source>the records this game holds were written in its place</source>
+        <translation>os recordes desta sessão foram gravados no lugar dele</translation>
+    </message>
+    <message>
+        <source>the game starts with empty records</source>
+        <translation>o jogo começa com os recordes vazios</translation>
+    </message>
+    <message>
+        <source>the records file %1 could not be read (%2) nor moved aside; it is left as it is and this game&apos;s records are kept in memory only.</source>
+        <translation>não foi possível ler (%2) nem tirar do caminho o arquivo de recordes %1; ele fica como está e os recordes desta sessão ficam só na memória.</translation>
+    </message>
+    <message>
+        <source>the records could not be saved to %1 (%2); they are kept in memory while the game runs and saved after a later game if the file can be written then.</source>
+        <translation>não foi possível salvar os recordes em %1 (%2); eles ficam na memória enquanto o jogo estiver aberto e são salvos depois de um jogo seguinte, se o arquivo puder ser gravado então.</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalDetails</name>
+    <message>
+        <source>Turn on Crop to Fit to cut the picture to the shape of the game and play it.</source>
+        <translation>Ative Cortar para caber para recortar a imagem no formato do jogo e jogar com ela.</translation>
+    </message>
+    <message>
+        <source>%1: the game reads %2 pictures, named %3. Rename the file if it is one of them.</source>
+        <translation>%1: o jogo lê imagens %2, com nomes %3. Renomeie o arquivo se ele for uma delas.</translation>
+    </message>
+    <message>
+        <source>%1: this game area takes pictures from %2 to %3; larger photos of its shape are reduced to it.</source>
+        <translation>%1: esta área de jogo aceita imagens de %2 a %3; fotos maiores com o mesmo formato são reduzidas a ela.</translation>
+    </message>
+    <message>
+        <source>%1: this game area takes pictures from %2 to %3; smaller ones are never enlarged.</source>
+        <translation>%1: esta área de jogo aceita imagens de %2 a %3; as menores nunca são ampliadas.</translation>
+    </message>
+    <message>
+        <source>Page 2 names the sample size that fits.</source>
+        <translation>A página 2 diz qual tamanho de exemplo serve.</translation>
+    </message>
+    <message>
+        <source>%1: a picture needs at least %2 pixels on each side to be played.</source>
+        <translation>%1: uma imagem precisa de pelo menos %2 pixels de cada lado para ser jogada.</translation>
+    </message>
+    <message>
+        <source>%1: open a picture within those sizes, or reduce this one in an image editor.</source>
+        <translation>%1: abra uma imagem dentro desses tamanhos ou reduza esta num editor de imagens.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenDescription</name>
+    <message>
+        <source>page %1 of 2</source>
+        <translation>página %1 de 2</translation>
+    </message>
+    <message>
+        <source>TAMRI: picture refused</source>
+        <translation>TAMRI: imagem recusada</translation>
+    </message>
+    <message>
+        <source>The picture cannot be played on this screen; the message at the bottom says why. Open another picture with Control O, or press Escape for the home page.</source>
+        <translation>A imagem não pode ser jogada nesta tela; a mensagem embaixo diz por quê. Abra outra imagem com Control O ou pressione Escape para ir à página inicial.</translation>
+    </message>
+    <message>
+        <source>TAMRI: preview</source>
+        <translation>TAMRI: prévia</translation>
+    </message>
+    <message>
+        <source>The new picture is shown whole for three seconds; then its stripes are scrambled.</source>
+        <translation>A nova imagem aparece inteira por três segundos; depois as faixas dela são embaralhadas.</translation>
+    </message>
+    <message>
+        <source>TAMRI: instructions, %1, during a game</source>
+        <translation>TAMRI: instruções, %1, durante um jogo</translation>
+    </message>
+    <message>
+        <source>Page Down or Page Up turns the page; Space goes back to the game.</source>
+        <translation>Page Down ou Page Up vira a página; Espaço volta ao jogo.</translation>
+    </message>
+    <message>
+        <source>TAMRI: home page, %1, difficulty %2</source>
+        <translation>TAMRI: página inicial, %1, dificuldade %2</translation>
+    </message>
+    <message>
+        <source>Page Down or Page Up turns the page. D changes the difficulty. Control O opens a picture.</source>
+        <translation>Page Down ou Page Up vira a página. D muda a dificuldade. Control O abre uma imagem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>TAMRI: playing at %1, %n move(s)</source>
+        <translation>
+            <numerusform>TAMRI: jogando no %1, %n jogada</numerusform>
+            <numerusform>TAMRI: jogando no %1, %n jogadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The whole picture is shown while the look key or the right button is held.</source>
+        <translation>A imagem inteira aparece enquanto a tecla de espiar ou o botão direito estiver pressionado.</translation>
+    </message>
+    <message>
+        <source>Put the picture back by turning its stripes: the arrow keys move the cell, Q, E, Z and C turn its stripes, P held shows the whole picture, End gives up.</source>
+        <translation>Remonte a imagem girando as faixas: as setas movem a célula, Q, E, Z e C giram as faixas dela, P pressionado mostra a imagem inteira, End desiste.</translation>
+    </message>
+    <message>
+        <source>TAMRI: game over, %1</source>
+        <translation>TAMRI: fim de jogo, %1</translation>
+    </message>
+    <message>
+        <source>F2 shows the summary again; F1 shows the home page; Control O opens a picture.</source>
+        <translation>F2 mostra o resumo de novo; F1 mostra a página inicial; Control O abre uma imagem.</translation>
+    </message>
+    <message>
+        <source>F1 shows the home page; Control O opens a picture.</source>
+        <translation>F1 mostra a página inicial; Control O abre uma imagem.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the settings file %1 could not be read; it was moved to %2 and the game starts with an empty recent-file list.</source>
+        <translation>não foi possível ler o arquivo de configurações %1; ele foi movido para %2 e o jogo começa com a lista de arquivos recentes vazia.</translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be read; the game starts with an empty recent-file list.</source>
+        <translation>não foi possível ler o arquivo de configurações %1; o jogo começa com a lista de arquivos recentes vazia.</translation>
+    </message>
+</context>
+<context>
+    <name>ShellCommands</name>
+    <message>
+        <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
+        <translation>As entradas do registro do sistema foram removidas e o arquivo INI (se havia) foi apagado.</translation>
+    </message>
+    <message>
+        <source>Not all of the system registry entries (or INI file) were removed.</source>
+        <translation>Nem todas as entradas do registro do sistema (ou o arquivo INI) foram removidas.</translation>
+    </message>
+    <message>
+        <source>no printer is installed, so nothing was printed.</source>
+        <translation>não há impressora instalada, então nada foi impresso.</translation>
+    </message>
+    <message>
+        <source>there is no printer named &apos;%1&apos;, so nothing was printed.</source>
+        <translation>não há impressora chamada &quot;%1&quot;, então nada foi impresso.</translation>
+    </message>
+    <message>
+        <source>the printer &apos;%1&apos; could not be started.</source>
+        <translation>não foi possível iniciar a impressora &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>DONE!</source>
+        <translation>CONSEGUIU!</translation>
+    </message>
+    <message>
+        <source>QUIT!</source>
+        <translation>DESISTIU!</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Pontuação: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Points Per Minute Is A New Record For You!</source>
+        <translation>
+            <numerusform>%n ponto por minuto é um novo recorde para você!</numerusform>
+            <numerusform>%n pontos por minuto é um novo recorde para você!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Points Per Minute Is A New Low For You</source>
+        <translation>
+            <numerusform>%n ponto por minuto é a sua nova marca mais baixa</numerusform>
+            <numerusform>%n pontos por minuto é a sua nova marca mais baixa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your High Record Is: %1 And Your Low Record Is: %2</source>
+        <translation>Seu recorde máximo: %1 e seu recorde mínimo: %2</translation>
+    </message>
+    <message>
+        <source>Up from: %1</source>
+        <translation>Subiu de: %1</translation>
+    </message>
+    <message>
+        <source>Down from: %1</source>
+        <translation>Caiu de: %1</translation>
+    </message>
+    <message>
+        <source>Same as before </source>
+        <translation>Igual a antes</translation>
+    </message>
+    <message numerus="yes">
+        <source>You Have Been On For: %n Minute(s)</source>
+        <translation>
+            <numerusform>Você está jogando há: %n minuto</numerusform>
+            <numerusform>Você está jogando há: %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You Have Played: %n Game(s)</source>
+        <translation>
+            <numerusform>Você jogou: %n jogo</numerusform>
+            <numerusform>Você jogou: %n jogos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your Cumulative Score Is: %1</source>
+        <translation>Sua pontuação acumulada: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your Performance Is: %n Points Per Minute</source>
+        <translation>
+            <numerusform>Seu desempenho: %n ponto por minuto</numerusform>
+            <numerusform>Seu desempenho: %n pontos por minuto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>After you exit this box, you can select the same picture or another one and then continue playing, or, if you wish to change the difficulty, press F1 and return to the home page so you can do that, or, press F2 to look at this box again.</source>
+        <translation>Depois de fechar esta janela, você pode escolher a mesma imagem ou outra e continuar jogando; para mudar a dificuldade, pressione F1 e volte à página inicial; ou pressione F2 para ver esta janela de novo.</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>Looks At The Picture: %1</source>
+        <translation>Espiadas na imagem: %1</translation>
+    </message>
+    <message>
+        <source>Not Solved Yet</source>
+        <translation>Ainda não resolvida</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Points</source>
+        <translation>
+            <numerusform>%n ponto</numerusform>
+            <numerusform>%n pontos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best For This Picture At %1: %2</source>
+        <translation>Melhor desta imagem no %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TitleText</name>
+    <message>
+        <source>%1 -- %2 -- Version %3</source>
+        <translation>%1 -- %2 -- Versão %3</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Try &apos;tamri --help&apos; for more information.</source>
+        <translation>Tente &quot;tamri --help&quot; para mais informações.</translation>
+    </message>
+</context>
+<context>
+    <name>tamri::CAboutDlg</name>
+    <message>
+        <source>TAMRI Version %1</source>
+        <translation>TAMRI versão %1</translation>
+    </message>
+    <message>
+        <source>To view the instructions or to change the difficulty,  press F1. To print the instructions, press Ctrl and P. To quit a game, press the End key. To exit, press Alt and F4. </source>
+        <translation>Para ver as instruções ou mudar a dificuldade, pressione F1. Para imprimir as instruções, pressione Ctrl e P. Para desistir de um jogo, pressione a tecla End. Para sair, pressione Alt e F4.</translation>
+    </message>
+    <message>
+        <source>Release %1. TAMRI is free software: you may share and change it under the GNU General Public License, version 3 or (at your option) any later version. It comes with no warranty.</source>
+        <translation>Lançamento %1. O TAMRI é software livre: você pode compartilhá-lo e modificá-lo sob a GNU General Public License, versão 3 ou (a seu critério) qualquer versão posterior. Ele vem sem nenhuma garantia.</translation>
+    </message>
+    <message>
+        <source>About TAMRI</source>
+        <translation>Sobre o TAMRI</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tamri::CMainFrame</name>
+    <message>
+        <source>TAMRI - Untitled</source>
+        <translation>TAMRI - Sem título</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Abrir...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Imprimir...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>&amp;Records...	Ctrl+R</source>
+        <translation>&amp;Recordes...	Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Picture S&amp;hape</source>
+        <translation>&amp;Formato da imagem</translation>
+    </message>
+    <message>
+        <source>Show &amp;Whole</source>
+        <translation>&amp;Mostrar inteira</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to Fit</source>
+        <translation>&amp;Cortar para caber</translation>
+    </message>
+    <message>
+        <source>&amp;Only Pictures That Fit</source>
+        <translation>&amp;Somente imagens que cabem</translation>
+    </message>
+    <message>
+        <source>&amp;Sound	Ctrl+M</source>
+        <translation>So&amp;m	Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Arquivo recente</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;About TAMRI...</source>
+        <translation>&amp;Sobre o TAMRI...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>The instructions could not be printed.</source>
+        <translation>Não foi possível imprimir as instruções.</translation>
+    </message>
+</context>
+<context>
+    <name>tamri::CSummaryDlg</name>
+    <message>
+        <source>Exit</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>tamri::CTAMRIView</name>
+    <message>
+        <source>The file you selected does not have the .bmp extension. Select a file with the correct extension and try again.</source>
+        <translation>O arquivo escolhido não tem a extensão .bmp. Escolha um arquivo com a extensão certa e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The image you want is too big. Select a smaller image or set your display to a larger size and try again.</source>
+        <translation>A imagem que você quer é grande demais. Escolha uma menor ou aumente o tamanho da tela e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The image you want is too small. Select a bigger image or set your display to a smaller size and try again.</source>
+        <translation>A imagem que você quer é pequena demais. Escolha uma maior ou diminua o tamanho da tela e tente de novo.</translation>
+    </message>
+    <message>
+        <source>This picture&apos;s size is outside what the game reads: 50 to 4800 pixels wide and 40 to 4000 high.</source>
+        <translation>O tamanho desta imagem está fora do que o jogo lê: de 50 a 4800 pixels de largura e de 40 a 4000 de altura.</translation>
+    </message>
+</context>
+<context>
+    <name>tamri::RecordsWindow</name>
+    <message>
+        <source>%1: %2 played, %3 solved</source>
+        <translation>%1: %2 jogados, %3 resolvidos</translation>
+    </message>
+    <message>
+        <source>, once without a peek</source>
+        <translation>, alguma vez sem espiar</translation>
+    </message>
+    <message>
+        <source>, always with a peek</source>
+        <translation>, sempre espiando</translation>
+    </message>
+    <message>
+        <source>No games recorded yet.</source>
+        <translation>Nenhum jogo registrado ainda.</translation>
+    </message>
+    <message>
+        <source>Games played: %1     Solved: %2     Time played: %3</source>
+        <translation>Jogos: %1     Resolvidos: %2     Tempo de jogo: %3</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Jogos</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resolvidos</translation>
+    </message>
+    <message>
+        <source>%1
+score</source>
+        <translation>%1
+pontos</translation>
+    </message>
+    <message>
+        <source>%1
+moves</source>
+        <translation>%1
+jogadas</translation>
+    </message>
+    <message>
+        <source>%1
+time</source>
+        <translation>%1
+tempo</translation>
+    </message>
+    <message>
+        <source>TAMRI Records</source>
+        <translation>Recordes do TAMRI</translation>
+    </message>
+    <message>
+        <source>Records per picture</source>
+        <translation>Recordes por imagem</translation>
+    </message>
+    <message>
+        <source>A score in bold: solved at least once without a peek at that difficulty.</source>
+        <translation>Pontuação em negrito: resolvida pelo menos uma vez sem espiar nessa dificuldade.</translation>
+    </message>
+    <message>
+        <source>Clear Records...</source>
+        <translation>Apagar recordes...</translation>
+    </message>
+    <message>
+        <source>Clear all records?
+
+The bests of every picture and the lifetime totals are deleted for good.</source>
+        <translation>Apagar todos os recordes?
+
+Os melhores resultados de cada imagem e os totais de sempre são apagados para sempre.</translation>
+    </message>
+</context>
+</TS>
