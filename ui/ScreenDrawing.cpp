@@ -5,9 +5,10 @@
 #include "ui/DrawingTypes.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
-#include <QPainter>
+#include <cmath>
 
 namespace tamri {
 namespace {
@@ -29,7 +30,31 @@ void drawEllipse(QPainter& painter, const Rect& box, Colour outline, Colour face
     painter.setBrush(Qt::NoBrush);
 }
 
+// The smallest type a text is drawn in when it is made smaller to fit its place.
+constexpr int kSmallestTextPixels = 8;
+
+// The room across the button at the height of a label's line, inside the outline.
+int labelRoom(const Rect& button, const QFont& font)
+{
+    const double radius = button.width() / 2.0;
+    const double half = QFontMetrics(font).height() / 2.0;
+    return static_cast<int>(2 * std::sqrt(std::max(0.0, radius * radius - half * half))) - 2;
+}
+
 } // namespace
+
+QFont fontFittingLine(const QFont& font, const QString& text, int width)
+{
+    QFont fitted = font;
+    while (QFontMetrics(fitted).horizontalAdvance(text) > width && fitted.pixelSize() > kSmallestTextPixels)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    return fitted;
+}
+
+QFont difficultyLabelFont(const GameState& state, const QFont& buttonFont, const QString& label)
+{
+    return fontFittingLine(buttonFont, label, labelRoom(state.layout.m_rcButton, buttonFont));
+}
 
 void drawInstructions(QPainter& painter, const GameState& state, const ViewFonts& fonts, bool withButton)
 {
@@ -50,7 +75,8 @@ void drawDifficultyButton(QPainter& painter, const GameState& state, const QFont
     drawEllipse(painter, button, kBluePen, kSkyBlueBrush);
     if (difficulty == kXtra)
         drawEllipse(painter, button, kRedPen, kPinkBrush);
-    drawText(painter, buttonFont, kBlackText, button, kCentredLine, toQString(difficultyLabel(difficulty)));
+    const QString label = toQString(difficultyLabel(difficulty));
+    drawText(painter, difficultyLabelFont(state, buttonFont, label), kBlackText, button, kCentredLine, label);
 }
 
 void drawShortHelp(QPainter& painter, const GameState& state, const QFont& buttonFont)
@@ -64,17 +90,27 @@ void drawLoadMessage(QPainter& painter, const GameState& state, const QFont& but
 {
     const Rect& area = state.layout.m_rcShortHelp;
     painter.fillRect(toQRect(area), toQColor(kWhiteBrush));
-    drawText(painter, buttonFont, kShortHelpText, area, kCentredLine, message);
+    drawText(painter, fontFittingLine(buttonFont, message, area.width()), kShortHelpText, area, kCentredLine, message);
     if (detail.isEmpty())
         return;
+    const LoadMessageDetail below = loadMessageDetail(state, buttonFont, detail);
+    drawText(painter, below.font, kShortHelpText, below.box, kDetailFlags, detail);
+}
+
+LoadMessageDetail loadMessageDetail(const GameState& state, const QFont& buttonFont, const QString& detail)
+{
     // Below the message, which keeps its place in the middle of the strip, in a lighter, smaller
-    // type so that two or three lines fit.
+    // type so that two or three lines fit; a longer text, as a translation may be, smaller still.
+    const Rect& area = state.layout.m_rcShortHelp;
     QFont detailFont = buttonFont;
     detailFont.setBold(false);
     detailFont.setPixelSize(std::max(9, buttonFont.pixelSize() * 3 / 4));
     const int gap = QFontMetrics(buttonFont).lineSpacing() * 3 / 4;
-    const Rect below{area.left, area.top + area.height() / 2 + gap, area.right, area.bottom};
-    drawText(painter, detailFont, kShortHelpText, below, Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop, detail);
+    const Rect box{area.left, area.top + area.height() / 2 + gap, area.right, area.bottom};
+    while (QFontMetrics(detailFont).boundingRect(toQRect(box), kDetailFlags, detail).height() > box.height() &&
+           detailFont.pixelSize() > kSmallestTextPixels)
+        detailFont.setPixelSize(detailFont.pixelSize() - 1);
+    return {detailFont, box};
 }
 
 void fillClient(QPainter& painter, const GameState& state, Colour colour)

@@ -30,6 +30,20 @@ void drawShortHelp(QPainter& painter, const GameState& state, const QFont& butto
 // when there is one, the fuller word: the file, what the game takes, what to do.
 void drawLoadMessage(QPainter& painter, const GameState& state, const QFont& buttonFont, const QString& message,
                      const QString& detail = {});
+// Where that fuller word goes, wrapped, and in which font: smaller than usual for a text that would
+// not fit otherwise, as a translation may be.
+inline constexpr int kDetailFlags = Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop;
+struct LoadMessageDetail {
+    QFont font;
+    Rect box;
+};
+LoadMessageDetail loadMessageDetail(const GameState& state, const QFont& buttonFont, const QString& detail);
+
+// `font`, or a smaller size of it in which `text` takes at most `width` on one line, down to a
+// readable floor: a longer text is drawn whole rather than cut at both ends.
+QFont fontFittingLine(const QFont& font, const QString& text, int width);
+// The font of a difficulty label: the button's, or smaller for a label too wide for the circle.
+QFont difficultyLabelFont(const GameState& state, const QFont& buttonFont, const QString& label);
 
 // The whole client area in one colour (white after Space with no game).
 void fillClient(QPainter& painter, const GameState& state, Colour colour);
