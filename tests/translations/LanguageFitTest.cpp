@@ -1,0 +1,233 @@
+// Every text that has a place of its own fits it whole, in English, in each translation and in a
+// pseudo-translation 40 % longer than English: both pages of the instructions and the short help
+// on the smallest and the largest game area of every layout row, the difficulty button's labels,
+// the refusals under a refused picture, the summary box and the records window.
+#include "PseudoTranslator.h"
+
+#include "app/RecordsStore.h"
+#include "app/RecordsWindow.h"
+#include "puzzle/Difficulty.h"
+#include "puzzle/Ending.h"
+#include "puzzle/GameState.h"
+#include "puzzle/Layout.h"
+#include "puzzle/Summary.h"
+#include "tests/puzzle/PuzzleFakes.h"
+#include "tests/support/LayoutExtremes.h"
+#include "tests/support/ViewHarness.h"
+#include "ui/CSummaryDlg.h"
+#include "ui/DrawingTypes.h"
+#include "ui/Fonts.h"
+#include "ui/QtTextMeasurer.h"
+#include "ui/RefusalDetails.h"
+#include "ui/ScreenDrawing.h"
+#include "ui/Translations.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace tamri {
+namespace {
+
+// The language a test speaks, while it lives: a translation by its name, English ("en") or the
+// pseudo-translation ("pseudo").
+class Spoken {
+public:
+    explicit Spoken(const std::string& name)
+        : m_translations(Translations::forLanguages(name == "en" || name == "pseudo"
+                                                        ? QStringList{}
+                                                        : QStringList{QString::fromStdString(name)}))
+    {
+        m_translations.install();
+        if (name == "pseudo")
+            QCoreApplication::installTranslator(&m_pseudo);
+        EXPECT_TRUE(name == "en" || name == "pseudo" || !m_translations.english()) << name;
+    }
+    ~Spoken() { QCoreApplication::removeTranslator(&m_pseudo); }
+    Spoken(const Spoken&) = delete;
+    Spoken& operator=(const Spoken&) = delete;
+
+private:
+    Translations m_translations;
+    test::PseudoTranslator m_pseudo;
+};
+
+class LanguageFit : public ::testing::TestWithParam<std::string> {
+protected:
+    Spoken m_spoken{GetParam()};
+};
+
+int wrappedHeight(const QFont& font, const Rect& box, const std::string& text, int flags = kWordBreak)
+{
+    return QFontMetrics(font).boundingRect(toQRect(box), flags, toQString(text)).height();
+}
+
+// The state after the first layout on a client of that size, as the view makes it.
+GameState laidOut(Size client)
+{
+    GameState state = newGameState(0);
+    QtTextMeasurer measurer;
+    EXPECT_EQ(layoutStep(state, Rect{0, 0, client.cx, client.cy}, measurer).outcome, LayoutOutcome::Ready);
+    return state;
+}
+
+// Every layout row at its smallest and its largest game area.
+std::vector<Size> everyRowsExtremes()
+{
+    std::vector<Size> sizes;
+    for (const auto& [row, range] : test::layoutExtremes()) {
+        sizes.push_back(range.first);
+        sizes.push_back(range.second);
+    }
+    return sizes;
+}
+
+#define AT(client) SCOPED_TRACE(::testing::Message() << GetParam() << " at " << (client).cx << "x" << (client).cy)
+
+TEST_P(LanguageFit, TheInstructionsOnEveryLayoutRow)
+{
+    for (const Size& client : everyRowsExtremes()) {
+        AT(client);
+        const GameState state = laidOut(client);
+        const LayoutState& layout = state.layout;
+        EXPECT_GE(layout.m_nHelpFontHeight, kSmallestHelpFont);
+        const QFont help = fontWithCellHeight(kTextFamily, true, layout.m_nHelpFontHeight);
+        for (int page = 0; page < 2; ++page)
+            EXPECT_LE(wrappedHeight(help, layout.m_rcHelpText, state.texts.m_strHelp[page]), layout.m_rcHelpText.height())
+                << "page " << page + 1 << " at font " << layout.m_nHelpFontHeight;
+        EXPECT_LE(wrappedHeight(help, layout.m_rcShortHelp, state.texts.m_strShortHelp), layout.m_rcShortHelp.height());
+    }
+}
+
+// A text made smaller to fit its place is still this large.
+constexpr int kReadablePixels = 8;
+
+TEST_P(LanguageFit, TheDifficultyLabelsInsideTheButton)
+{
+    for (const Size& client : everyRowsExtremes()) {
+        AT(client);
+        const GameState state = laidOut(client);
+        const QFont button = fontWithCellHeight(kTextFamily, true, buttonFontHeight(state.layout));
+        // The label's line stands across the circle's middle: its room is the chord at the line's
+        // top and bottom, inside the outline.
+        const double radius = state.layout.m_rcButton.width() / 2.0;
+        for (int difficulty = kEasy; difficulty <= kXtra; ++difficulty) {
+            const QString label = toQString(difficultyLabel(difficulty));
+            const QFont font = difficultyLabelFont(state, button, label);
+            const QFontMetrics shown(font);
+            const double half = shown.height() / 2.0;
+            EXPECT_LE(shown.horizontalAdvance(label), 2 * std::sqrt(radius * radius - half * half) - 2)
+                << label.toStdString();
+            EXPECT_GE(font.pixelSize(), kReadablePixels) << label.toStdString();
+        }
+    }
+}
+
+TEST_P(LanguageFit, TheRefusalsUnderARefusedPicture)
+{
+    const QString file = QStringLiteral("holiday-photo-2026.jpg");
+    for (const Size& client : everyRowsExtremes()) {
+        AT(client);
+        const GameState state = laidOut(client);
+        const QFont button = fontWithCellHeight(kTextFamily, true, buttonFontHeight(state.layout));
+        const Rect& strip = state.layout.m_rcShortHelp;
+        for (const char* message : {"The file you selected does not have the .bmp extension. Select a file with the "
+                                    "correct extension and try again.",
+                                    "The image you want is too big. Select a smaller image or set your display to a "
+                                    "larger size and try again.",
+                                    "The image you want is too small. Select a bigger image or set your display to a "
+                                    "smaller size and try again.",
+                                    CTAMRIView::kSizeOutOfRangeMessage}) {
+            const QString shown = QCoreApplication::translate("tamri::CTAMRIView", message);
+            const QFont font = fontFittingLine(button, shown, strip.width());
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(shown), strip.width()) << shown.toStdString();
+            EXPECT_GE(font.pixelSize(), kReadablePixels) << shown.toStdString();
+        }
+        const Size area{client.cx, client.cy};
+        for (const QString& detail :
+             {wrongExtensionDetail(file), sizeRefusalDetail(file, true, area, true),
+              sizeRefusalDetail(file, false, area, true), tooSmallToPlayDetail(file), sizeOutOfRangeDetail(file)}) {
+            const LoadMessageDetail below = loadMessageDetail(state, button, detail);
+            const QRect needed = QFontMetrics(below.font).boundingRect(toQRect(below.box), kDetailFlags, detail);
+            EXPECT_LE(needed.height(), below.box.height()) << detail.toStdString();
+            EXPECT_GE(below.font.pixelSize(), kReadablePixels) << detail.toStdString();
+        }
+    }
+}
+
+TEST_P(LanguageFit, TheLongestSummaryInItsBox)
+{
+    // The tenth game of a run: its trend, its records, the looks at the picture and the bests.
+    GameState state = newGameState(0);
+    state.flags.m_bGameOn = true;
+    state.scramble.m_nLeastMoves = 7;
+    state.counters.m_nMoves = 9;
+    state.counters.m_nGamesPlayed = 9;
+    state.counters.m_nTotalScore = 1000;
+    state.counters.m_nLastPointsPerMinute = 150;
+    state.counters.m_nHighRecord = 200;
+    state.counters.m_nLowRecord = 10;
+    state.aids.peeks = 12;
+    testing::FakeClock clock;
+    clock.time = 10 * 60;
+    std::string summary = endGame(state, Ending::Done, clock).summary;
+    appendBestLine(summary, kMedium, PictureBests{156, 754});
+
+    CSummaryDlg box;
+    box.m_strText = toQString(summary);
+    bool whole = false;
+    test::ModalCloser closer;
+    closer.onSummary = [&] {
+        const auto* edit = box.findChild<QTextEdit*>(QStringLiteral("summaryText"));
+        whole = edit->document()->size().height() <= edit->viewport()->height();
+    };
+    bool closed = false;
+    QObject::connect(&box, &QDialog::finished, [&closed] { closed = true; });
+    box.present();
+    ASSERT_TRUE(QTest::qWaitFor([&closed] { return closed; }));
+    EXPECT_TRUE(whole) << summary;
+    QString exitLabel = box.findChild<QPushButton*>()->text();
+    EXPECT_LE(QFontMetrics(box.font()).horizontalAdvance(exitLabel), box.findChild<QPushButton*>()->width())
+        << exitLabel.toStdString();
+}
+
+TEST_P(LanguageFit, TheRecordsWindowsTitlesAndTotals)
+{
+    QTemporaryDir folder;
+    RecordsStore store(folder.filePath(QStringLiteral("records.json")));
+    for (int difficulty = kEasy; difficulty <= kXtra; ++difficulty)
+        store.addGame(GameResult{QString(64, u'a'), folder.filePath(QStringLiteral("a.bmp")), difficulty, true,
+                                 100 * difficulty, 40, 754, 1});
+    RecordsWindow window(store, nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Each line of a column's title, with the header's margins, within the column.
+    const QHeaderView* header = window.findChild<QTableWidget*>(QStringLiteral("records"))->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int column = RecordsWindow::kPictureColumn + 1; column < header->count(); ++column) {
+        const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
+        for (const QString& line : title.split(u'\n'))
+            EXPECT_LE(header->fontMetrics().horizontalAdvance(line) + margins, header->sectionSize(column))
+                << title.toStdString();
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFit, ::testing::Values("en", "de", "fr", "es", "pt_BR", "pseudo"),
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
+
+} // namespace
+} // namespace tamri
