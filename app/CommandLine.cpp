@@ -6,6 +6,11 @@
 namespace tamri {
 namespace {
 
+// The texts of this file, translated under one context.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 enum class Switch { None, Print, PrintTo, Dde, Unregister, Server };
 
 // The old switch words: "p", "pt" and "dde" exactly, the others in any letter case.
@@ -78,12 +83,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
             const auto text = value();
             result.clientSize = text ? parseSize(*text) : std::nullopt;
             if (!result.clientSize)
-                return failed(QCoreApplication::translate("CommandLine", "--size needs WIDTHxHEIGHT, for example --size 1280x1024"));
+                return failed(Words::tr("--size needs WIDTHxHEIGHT, for example --size 1280x1024"));
         } else if (arg == u"--seed") {
             const auto text = value();
             result.seed = text ? parseSeed(*text) : std::nullopt;
             if (!result.seed)
-                return failed(QCoreApplication::translate("CommandLine", "--seed needs a whole number from 0 to 4294967295"));
+                return failed(Words::tr("--seed needs a whole number from 0 to 4294967295"));
         } else if (arg == u"--") {
             plain.append(arguments.mid(i + 1));
             break;
@@ -99,7 +104,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
             case Switch::Unregister: result.action = CommandLine::Action::Unregister; break;
             case Switch::Dde:
             case Switch::Server: break; // no server to offer: start as usual
-            case Switch::None: return failed(QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(arg));
+            case Switch::None: return failed(Words::tr("unknown option '%1'").arg(arg));
             }
         } else {
             plain.append(arg);
@@ -112,14 +117,14 @@ CommandLine parseCommandLine(const QStringList& arguments)
         result.file = plain.takeFirst();
     if (printTo) {
         if (plain.size() < 3 || result.file.isEmpty())
-            return failed(QCoreApplication::translate("CommandLine", "-pt needs a file name, a printer, a driver and a port"));
+            return failed(Words::tr("-pt needs a file name, a printer, a driver and a port"));
         result.printer = plain[0];
         result.driver = plain[1];
         result.port = plain[2];
         result.action = CommandLine::Action::Print;
     } else if (print) {
         if (result.file.isEmpty())
-            return failed(QCoreApplication::translate("CommandLine", "-p needs a file name"));
+            return failed(Words::tr("-p needs a file name"));
         result.action = CommandLine::Action::Print;
     }
     return result;
@@ -127,20 +132,20 @@ CommandLine parseCommandLine(const QStringList& arguments)
 
 QString usageText()
 {
-    return QCoreApplication::translate("CommandLine", "Usage: tamri [OPTION]... [PICTURE]\n"
-        "A picture puzzle: open a picture (JPEG, PNG, WebP, GIF, TIFF or BMP), then drag its\n"
-        "scrambled stripes back.\n"
-        "\n"
-        "  --size WxH        make the game area exactly W by H pixels\n"
-        "  --seed N          scramble with the random sequence N, to repeat a game\n"
-        "  -p FILE           print the instructions on the default printer and end\n"
-        "  -pt FILE PRINTER DRIVER PORT\n"
-        "                    print the instructions on PRINTER and end\n"
-        "  -Unregister       remove the stored settings (recent files) and end\n"
-        "  --help            show this help and end\n"
-        "  --version         show the version and end\n"
-        "\n"
-        "Switches may also be written with a slash (/p, /pt, /Unregister).\n");
+    return Words::tr("Usage: tamri [OPTION]... [PICTURE]\n"
+                     "A picture puzzle: open a picture (JPEG, PNG, WebP, GIF, TIFF or BMP), then drag its\n"
+                     "scrambled stripes back.\n"
+                     "\n"
+                     "  --size WxH        make the game area exactly W by H pixels\n"
+                     "  --seed N          scramble with the random sequence N, to repeat a game\n"
+                     "  -p FILE           print the instructions on the default printer and end\n"
+                     "  -pt FILE PRINTER DRIVER PORT\n"
+                     "                    print the instructions on PRINTER and end\n"
+                     "  -Unregister       remove the stored settings (recent files) and end\n"
+                     "  --help            show this help and end\n"
+                     "  --version         show the version and end\n"
+                     "\n"
+                     "Switches may also be written with a slash (/p, /pt, /Unregister).\n");
 }
 
 } // namespace tamri

@@ -21,8 +21,9 @@ std::optional<FileByteSource> openForReading(const QString& path, FileContent* f
     if (!source && failure) {
         // A folder on the way that is a file means there is no such file either.
         failure->missing = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
-        failure->error = error == std::errc::invalid_argument ? QCoreApplication::translate("FileContent", "it is not a regular file")
-                                                              : QString::fromStdString(error.message());
+        failure->error = error == std::errc::invalid_argument
+                             ? QCoreApplication::translate("FileContent", "it is not a regular file")
+                             : QString::fromStdString(error.message());
     }
     return source;
 }

@@ -11,6 +11,11 @@
 namespace tamri {
 namespace {
 
+// The texts of this file, translated under one context.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Records)
+};
+
 constexpr int kFormatVersion = 1;
 // JSON numbers are doubles: every count up to here is kept exactly.
 constexpr double kLargestCount = 9007199254740992.0; // 2^53
@@ -34,7 +39,7 @@ public:
         const QJsonValue value = object.value(QLatin1StringView(key));
         const double number = value.toDouble(-1.0);
         if (!value.isDouble() || !(number >= 0.0 && number <= kLargestCount) || std::floor(number) != number)
-            return fail(QCoreApplication::translate("Records", "\"%1\" is not a count").arg(QLatin1StringView(key)));
+            return fail(Words::tr("\"%1\" is not a count").arg(QLatin1StringView(key)));
         return static_cast<qint64>(number);
     }
 
@@ -51,7 +56,7 @@ public:
     std::optional<QJsonObject> object(const QJsonValue& value, const QString& what)
     {
         if (!value.isObject())
-            return fail(QCoreApplication::translate("Records", "%1 is not an object").arg(what));
+            return fail(Words::tr("%1 is not an object").arg(what));
         return value.toObject();
     }
 
@@ -76,7 +81,7 @@ std::optional<DifficultyRecord> readDifficulty(Reader& reader, const QJsonObject
     if (!played || !solved)
         return std::nullopt;
     if (*solved > *played)
-        return reader.fail(QCoreApplication::translate("Records", "more games solved than played"));
+        return reader.fail(Words::tr("more games solved than played"));
     record.played = *played;
     record.solved = *solved;
     bool ok = true;
@@ -85,7 +90,7 @@ std::optional<DifficultyRecord> readDifficulty(Reader& reader, const QJsonObject
     record.fastestSeconds = reader.optionalCount(json, "fastestSeconds", ok);
     const QJsonValue noPeek = json.value(QLatin1StringView("solvedWithoutPeek"));
     if (!noPeek.isUndefined() && !noPeek.isBool())
-        return reader.fail(QCoreApplication::translate("Records", "\"solvedWithoutPeek\" is not true or false"));
+        return reader.fail(Words::tr("\"solvedWithoutPeek\" is not true or false"));
     record.solvedWithoutPeek = noPeek.toBool(false);
     if (!ok)
         return std::nullopt;
@@ -97,7 +102,7 @@ std::optional<PictureRecord> readPicture(Reader& reader, const QJsonObject& json
     PictureRecord picture;
     const QJsonValue path = json.value(QLatin1StringView("path"));
     if (!path.isString())
-        return reader.fail(QCoreApplication::translate("Records", "a picture has no path"));
+        return reader.fail(Words::tr("a picture has no path"));
     picture.lastPath = path.toString();
     const std::optional<QJsonObject> difficulties =
         reader.object(json.value(QLatin1StringView("difficulties")), QStringLiteral("\"difficulties\""));
@@ -107,8 +112,8 @@ std::optional<PictureRecord> readPicture(Reader& reader, const QJsonObject& json
         bool isNumber = false;
         const int difficulty = it.key().toInt(&isNumber);
         if (!isNumber || !validDifficulty(difficulty) || it.key() != QString::number(difficulty))
-            return reader.fail(QCoreApplication::translate("Records", "\"%1\" is not a difficulty").arg(it.key()));
-        const std::optional<QJsonObject> entry = reader.object(it.value(), QCoreApplication::translate("Records", "a difficulty"));
+            return reader.fail(Words::tr("\"%1\" is not a difficulty").arg(it.key()));
+        const std::optional<QJsonObject> entry = reader.object(it.value(), Words::tr("a difficulty"));
         const std::optional<DifficultyRecord> record = entry ? readDifficulty(reader, *entry) : std::nullopt;
         if (!record)
             return std::nullopt;
@@ -197,7 +202,7 @@ std::optional<Records> recordsFromJson(const QByteArray& json, QString& reason)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
-        reason = QCoreApplication::translate("Records", "not JSON: %1").arg(error.errorString());
+        reason = Words::tr("not JSON: %1").arg(error.errorString());
         return std::nullopt;
     }
     Reader reader;
@@ -206,14 +211,15 @@ std::optional<Records> recordsFromJson(const QByteArray& json, QString& reason)
         return std::nullopt;
     };
     if (!document.isObject()) {
-        reader.fail(QCoreApplication::translate("Records", "the file is not a JSON object"));
+        reader.fail(Words::tr("the file is not a JSON object"));
         return refused();
     }
     const QJsonObject root = document.object();
     const QJsonValue version = root.value(QLatin1StringView("version"));
     if (version.toDouble(-1.0) != kFormatVersion) {
-        reader.fail(version.isDouble() ? QCoreApplication::translate("Records", "format version %1, not %2").arg(version.toDouble()).arg(kFormatVersion)
-                                       : QCoreApplication::translate("Records", "no format version"));
+        reader.fail(version.isDouble()
+                        ? Words::tr("format version %1, not %2").arg(version.toDouble()).arg(kFormatVersion)
+                        : Words::tr("no format version"));
         return refused();
     }
 
@@ -227,7 +233,7 @@ std::optional<Records> recordsFromJson(const QByteArray& json, QString& reason)
     if (!games || !solved || !seconds)
         return refused();
     if (*solved > *games) {
-        reader.fail(QCoreApplication::translate("Records", "more games solved than played"));
+        reader.fail(Words::tr("more games solved than played"));
         return refused();
     }
     records.totals = LifetimeTotals{*games, *solved, *seconds};
@@ -238,10 +244,10 @@ std::optional<Records> recordsFromJson(const QByteArray& json, QString& reason)
         return refused();
     for (auto it = pictures->begin(); it != pictures->end(); ++it) {
         if (!isPictureHash(it.key())) {
-            reader.fail(QCoreApplication::translate("Records", "\"%1\" is not a picture's hash").arg(it.key().left(80)));
+            reader.fail(Words::tr("\"%1\" is not a picture's hash").arg(it.key().left(80)));
             return refused();
         }
-        const std::optional<QJsonObject> entry = reader.object(it.value(), QCoreApplication::translate("Records", "a picture"));
+        const std::optional<QJsonObject> entry = reader.object(it.value(), Words::tr("a picture"));
         const std::optional<PictureRecord> picture = entry ? readPicture(reader, *entry) : std::nullopt;
         if (!picture)
             return refused();

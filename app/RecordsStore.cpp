@@ -17,6 +17,11 @@
 namespace tamri {
 namespace {
 
+// The texts of this file, translated under one context.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(RecordsStore)
+};
+
 // Far above any real records file; a larger one is not read into memory.
 constexpr qint64 kLargestRecordsFile = 64LL * 1024 * 1024;
 // Another copy holds the lock only while it writes, a few milliseconds.
@@ -28,11 +33,11 @@ QString lockProblem(const QLockFile& lock, const QString& lockPath)
 {
     switch (lock.error()) {
     case QLockFile::LockFailedError:
-        return QCoreApplication::translate("RecordsStore", "another copy of the game holds %1").arg(lockPath);
+        return Words::tr("another copy of the game holds %1").arg(lockPath);
     case QLockFile::PermissionError:
-        return QCoreApplication::translate("RecordsStore", "%1 could not be made: permission denied").arg(lockPath);
+        return Words::tr("%1 could not be made: permission denied").arg(lockPath);
     default:
-        return QCoreApplication::translate("RecordsStore", "%1 could not be made").arg(lockPath);
+        return Words::tr("%1 could not be made").arg(lockPath);
     }
 }
 
@@ -135,9 +140,9 @@ void RecordsStore::sync(bool mustWrite)
     QLockFile lock(lockPath);
     bool locked = false;
     if (m_path.isEmpty())
-        cannotWrite = QCoreApplication::translate("RecordsStore", "there is no folder for the game's data");
+        cannotWrite = Words::tr("there is no folder for the game's data");
     else if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        cannotWrite = QCoreApplication::translate("RecordsStore", "the folder %1 could not be made").arg(QFileInfo(m_path).absolutePath());
+        cannotWrite = Words::tr("the folder %1 could not be made").arg(QFileInfo(m_path).absolutePath());
     else if (!(locked = lock.tryLock(kLockWaitMs)))
         cannotWrite = lockProblem(lock, lockPath);
 
@@ -158,16 +163,16 @@ void RecordsStore::sync(bool mustWrite)
         if (!aside.isEmpty()) {
             m_toldStuck = false;
             const bool holdSome = base != Records{};
-            tell(QCoreApplication::translate("RecordsStore", "the records file %1 could not be read (%2); it was moved to %3 and %4.")
+            tell(Words::tr("the records file %1 could not be read (%2); it was moved to %3 and %4.")
                      .arg(m_path, read.reason, aside,
-                          holdSome ? QCoreApplication::translate("RecordsStore", "the records this game holds were written in its place")
-                                   : QCoreApplication::translate("RecordsStore", "the game starts with empty records")));
+                          holdSome ? Words::tr("the records this game holds were written in its place")
+                                   : Words::tr("the game starts with empty records")));
             mustWrite = mustWrite || holdSome;
         } else {
             stuck = true;
             if (!m_toldStuck)
-                tell(QCoreApplication::translate("RecordsStore", "the records file %1 could not be read (%2) nor moved aside; it is left "
-                                    "as it is and this game's records are kept in memory only.")
+                tell(Words::tr("the records file %1 could not be read (%2) nor moved aside; it is left "
+                               "as it is and this game's records are kept in memory only.")
                          .arg(m_path, read.reason));
             m_toldStuck = true;
         }
@@ -190,8 +195,8 @@ void RecordsStore::sync(bool mustWrite)
             m_clearUnsaved = false;
             m_toldUnwritable = false;
         } else if (!stuck && !m_toldUnwritable) {
-            tell(QCoreApplication::translate("RecordsStore", "the records could not be saved to %1 (%2); they are kept in memory while "
-                                "the game runs and saved after a later game if the file can be written then.")
+            tell(Words::tr("the records could not be saved to %1 (%2); they are kept in memory while "
+                           "the game runs and saved after a later game if the file can be written then.")
                      .arg(m_path, cannotWrite));
             m_toldUnwritable = true;
         }

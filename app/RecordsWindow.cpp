@@ -77,20 +77,21 @@ RecordItem* bestItem(const std::optional<qint64>& value, qint64 keyWhenNone, con
 
 QString difficultySummary(int difficulty, const DifficultyRecord& record)
 {
-    QString text = QCoreApplication::translate("tamri::RecordsWindow", "%1: %2 played, %3 solved")
+    QString text = RecordsWindow::tr("%1: %2 played, %3 solved")
                        .arg(labelOf(difficulty))
                        .arg(record.played)
                        .arg(record.solved);
     if (record.solved > 0)
-        text += record.solvedWithoutPeek ? QCoreApplication::translate("tamri::RecordsWindow", ", once without a peek") : QCoreApplication::translate("tamri::RecordsWindow", ", always with a peek");
+        text += record.solvedWithoutPeek ? RecordsWindow::tr(", once without a peek")
+                                         : RecordsWindow::tr(", always with a peek");
     return text;
 }
 
 QString totalsText(const Records& records)
 {
     if (records.totals.games == 0)
-        return QCoreApplication::translate("tamri::RecordsWindow", "No games recorded yet.");
-    return QCoreApplication::translate("tamri::RecordsWindow", "Games played: %1     Solved: %2     Time played: %3")
+        return RecordsWindow::tr("No games recorded yet.");
+    return RecordsWindow::tr("Games played: %1     Solved: %2     Time played: %3")
         .arg(records.totals.games)
         .arg(records.totals.solved)
         .arg(formatDuration(records.totals.secondsPlayed));
@@ -120,12 +121,12 @@ QImage readThumbnail(const QString& path, const QString& hash)
 
 QStringList columnTitles()
 {
-    QStringList titles{QCoreApplication::translate("tamri::RecordsWindow", "Picture"), QCoreApplication::translate("tamri::RecordsWindow", "Games"), QCoreApplication::translate("tamri::RecordsWindow", "Solved")};
+    QStringList titles{RecordsWindow::tr("Picture"), RecordsWindow::tr("Games"), RecordsWindow::tr("Solved")};
     for (int d = 1; d <= kRecordDifficulties; ++d) {
         const QString label = labelOf(d);
-        titles << QCoreApplication::translate("tamri::RecordsWindow", "%1\nscore").arg(label)
-               << QCoreApplication::translate("tamri::RecordsWindow", "%1\nmoves").arg(label)
-               << QCoreApplication::translate("tamri::RecordsWindow", "%1\ntime").arg(label);
+        titles << RecordsWindow::tr("%1\nscore").arg(label)
+               << RecordsWindow::tr("%1\nmoves").arg(label)
+               << RecordsWindow::tr("%1\ntime").arg(label);
     }
     return titles;
 }
@@ -137,12 +138,12 @@ RecordsWindow::RecordsWindow(RecordsStore& store, QWidget* parent, Confirm confi
     , m_store(store)
     , m_confirm(std::move(confirm))
 {
-    setWindowTitle(QCoreApplication::translate("tamri::RecordsWindow", "TAMRI Records"));
+    setWindowTitle(RecordsWindow::tr("TAMRI Records"));
 
     const QStringList titles = columnTitles();
     m_table = new QTableWidget(0, static_cast<int>(titles.size()), this);
     m_table->setObjectName(QStringLiteral("records"));
-    m_table->setAccessibleName(QCoreApplication::translate("tamri::RecordsWindow", "Records per picture"));
+    m_table->setAccessibleName(RecordsWindow::tr("Records per picture"));
     m_table->setHorizontalHeaderLabels(titles);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(kThumbnailSide + 6);
@@ -157,13 +158,13 @@ RecordsWindow::RecordsWindow(RecordsStore& store, QWidget* parent, Confirm confi
 
     m_totals = new QLabel(this);
     m_totals->setObjectName(QStringLiteral("totals"));
-    auto* legend = new QLabel(QCoreApplication::translate("tamri::RecordsWindow", "A score in bold: solved at least once without a peek at that "
-                                             "difficulty."),
+    auto* legend = new QLabel(RecordsWindow::tr("A score in bold: solved at least once without a peek at that "
+                                                "difficulty."),
                               this);
     legend->setEnabled(false);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    m_clear = buttons->addButton(QCoreApplication::translate("tamri::RecordsWindow", "Clear Records..."), QDialogButtonBox::ActionRole);
+    m_clear = buttons->addButton(RecordsWindow::tr("Clear Records..."), QDialogButtonBox::ActionRole);
     m_clear->setObjectName(QStringLiteral("clear"));
     // Enter must never start clearing.
     m_clear->setAutoDefault(false);
@@ -203,8 +204,8 @@ QSize RecordsWindow::sizeHint() const
 bool RecordsWindow::askBeforeClearing(QWidget* parent)
 {
     return QMessageBox::question(parent, QStringLiteral("TAMRI"),
-                                 QCoreApplication::translate("tamri::RecordsWindow", "Clear all records?\n\nThe bests of every picture and the lifetime "
-                                                "totals are deleted for good."),
+                                 RecordsWindow::tr("Clear all records?\n\nThe bests of every picture and the lifetime "
+                                                   "totals are deleted for good."),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 

@@ -9,6 +9,11 @@
 namespace tamri {
 namespace {
 
+// The texts of this file, translated under one context.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+};
+
 std::unique_ptr<QSettings> makeSettings(const QString& fileName)
 {
     return fileName.isEmpty() ? std::make_unique<QSettings>()
@@ -36,12 +41,12 @@ std::unique_ptr<QSettings> openSettings(const QString& fileName)
     const QString aside = path + QStringLiteral(".broken");
     QFile::remove(aside);
     if (QFile::rename(path, aside))
-        reportSettingsProblem(QCoreApplication::translate("Settings", "the settings file %1 could not be read; it was moved to %2 "
-                                             "and the game starts with an empty recent-file list.")
+        reportSettingsProblem(Words::tr("the settings file %1 could not be read; it was moved to %2 "
+                                        "and the game starts with an empty recent-file list.")
                                   .arg(path, aside));
     else
-        reportSettingsProblem(QCoreApplication::translate("Settings", "the settings file %1 could not be read; the game starts with "
-                                             "an empty recent-file list.")
+        reportSettingsProblem(Words::tr("the settings file %1 could not be read; the game starts with "
+                                        "an empty recent-file list.")
                                   .arg(path));
     return makeSettings(fileName);
 }

@@ -17,9 +17,14 @@
 namespace tamri {
 namespace {
 
+// The texts of this file, translated under one context.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(PictureDecoder)
+};
+
 QString unexpectedFormat()
 {
-    return QCoreApplication::translate("PictureDecoder", "Unexpected file format.");
+    return Words::tr("Unexpected file format.");
 }
 
 DecodeOutcome failed(DecodeResult result, const QString& message)
@@ -92,7 +97,7 @@ QSize declaredSize(QImageReader& reader, QIODevice& device, const QByteArray& fo
 
 QString tooLarge(QSize declared, const QString& why)
 {
-    return QCoreApplication::translate("PictureDecoder", "This picture is too large to open: its file declares %1 x %2 pixels, %3")
+    return Words::tr("This picture is too large to open: its file declares %1 x %2 pixels, %3")
         .arg(declared.width())
         .arg(declared.height())
         .arg(why);
@@ -114,10 +119,10 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
 
     const QSize declared = declaredSize(reader, watch, format);
     if (!declared.isValid() || declared.isEmpty())
-        return damaged(QCoreApplication::translate("PictureDecoder", "The picture's header gives it no size."));
+        return damaged(Words::tr("The picture's header gives it no size."));
     if (checkDecodeLimits(declared.width(), declared.height(), 0, 0, 0) != DecodeLimit::Within)
         return failed(DecodeResult::TooLarge,
-                      tooLarge(declared, QCoreApplication::translate("PictureDecoder", "more than the %1 megapixels the game reads.")
+                      tooLarge(declared, Words::tr("more than the %1 megapixels the game reads.")
                                              .arg(kMaxDeclaredPixels / 1'000'000)));
 
     // The plan is made for the picture as it is shown, upright.
@@ -144,7 +149,7 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     if (checkDecodeLimits(declared.width(), declared.height(), decoded.width(), decoded.height(),
                           bytesPerPixel(reader.imageFormat())) != DecodeLimit::Within)
         return failed(DecodeResult::TooLarge,
-                      tooLarge(declared, QCoreApplication::translate("PictureDecoder", "more than the %1 MB a picture may take to decode.")
+                      tooLarge(declared, Words::tr("more than the %1 MB a picture may take to decode.")
                                              .arg(kMaxDecodeBytes >> 20)));
     // Qt's own limit (128 MB by default) is raised to ours, which the check above keeps to.
     QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(), int(kMaxDecodeBytes >> 20)));
@@ -153,11 +158,11 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     watch.resetWatch();
     const QImage image = reader.read();
     if (image.isNull())
-        return damaged(QCoreApplication::translate("PictureDecoder", "The picture in it is damaged or incomplete."));
+        return damaged(Words::tr("The picture in it is damaged or incomplete."));
     // JPEG and GIF read in blocks, so their last block is short; the others read whole records.
     const bool blockReader = format == "jpeg" || format == "gif";
     if (watch.readAtEnd() || (watch.shortRead() && !blockReader))
-        return damaged(QCoreApplication::translate("PictureDecoder", "The file ends before the picture does."));
+        return damaged(Words::tr("The file ends before the picture does."));
 
     // What the decoder gave (its size may differ from the header's) is planned again; the plan
     // then needs no reduction for a JPEG read at a DCT scale, and picks lines for the others.
@@ -170,20 +175,20 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     const QImage shaped = shaping ? shapedPicture(image, delivered) : QImage();
     if (shaping && shaped.isNull())
         return DecodeOutcome{DecodeResult::OutOfMemory, ReadOutcome::OutOfMemory,
-                             QCoreApplication::translate("PictureDecoder", "There is not enough memory for this screen size.")};
+                             Words::tr("There is not enough memory for this screen size.")};
     DecodedImageLines lines(shaping ? shaped : image);
     SampledRows rows = shaping ? SampledRows(lines, shaped.width(), shaped.height(), {0, 0, shaped.width(), shaped.height()})
                                : SampledRows(lines, delivered.scaledWidth, delivered.scaledHeight, delivered.cut);
     if (delivered.verdict == FitVerdict::Accepted && !rows.valid())
-        return damaged(QCoreApplication::translate("PictureDecoder", "The picture could not be fitted."));
+        return damaged(Words::tr("The picture could not be fitted."));
     const ReadOutcome read = doc.FitRows(rows.width(), rows.height(), rows);
     switch (read) {
     case ReadOutcome::OutOfMemory:
         return DecodeOutcome{DecodeResult::OutOfMemory, read,
-                             QCoreApplication::translate("PictureDecoder", "There is not enough memory for this screen size.")};
+                             Words::tr("There is not enough memory for this screen size.")};
     case ReadOutcome::RefusedFormat:
     case ReadOutcome::EndOfFile:
-        return damaged(QCoreApplication::translate("PictureDecoder", "The picture could not be fitted."));
+        return damaged(Words::tr("The picture could not be fitted."));
     case ReadOutcome::Completed:
     case ReadOutcome::Ignored:
         break;
@@ -199,7 +204,7 @@ DecodeOutcome readPicture(CTAMRIDoc& doc, std::span<const std::uint8_t> head, By
     const ReadOutcome read = doc.Serialize(bitmap);
     if (read == ReadOutcome::OutOfMemory)
         return DecodeOutcome{DecodeResult::OutOfMemory, read,
-                             QCoreApplication::translate("PictureDecoder", "There is not enough memory for this screen size.")};
+                             Words::tr("There is not enough memory for this screen size.")};
     if (isUnexpectedFileFormat(read))
         return failed(DecodeResult::Damaged, unexpectedFormat());
     // A bitmap the reader takes is read exactly as it always has; one it refuses for its size

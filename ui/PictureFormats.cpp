@@ -9,6 +9,11 @@
 namespace tamri {
 namespace {
 
+// The texts of this file, translated under one context.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(PictureFormats)
+};
+
 // Each format Qt can decode that the game reads, with the extensions and MIME type of its files.
 struct Format {
     const char* qtName; // as QImageReader::supportedImageFormats() and format() name it
@@ -61,7 +66,7 @@ QString readFormatNames()
         if (offered(format))
             names.append(QString::fromLatin1(format.name));
     const QString last = names.takeLast();
-    return names.isEmpty() ? last : QCoreApplication::translate("PictureFormats", "%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+    return names.isEmpty() ? last : Words::tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
 }
 
 QStringList openDialogFilters()
@@ -69,8 +74,8 @@ QStringList openDialogFilters()
     QStringList patterns;
     for (const QString& extension : readExtensions())
         patterns.append(QStringLiteral("*.") + extension);
-    return {QCoreApplication::translate("PictureFormats", "Pictures (%1)").arg(patterns.join(u' ')),
-            QCoreApplication::translate("PictureFormats", "All Files (*)")};
+    return {Words::tr("Pictures (%1)").arg(patterns.join(u' ')),
+            Words::tr("All Files (*)")};
 }
 
 QString openDialogFilter()
