@@ -58,7 +58,7 @@ std::string screenAdvice(Size pictureScreen)
            std::to_string(sample->cy) + " samples fit it best.";
 }
 
-void makeFirstLayout(GameState& state, const LayoutRow& row, TextMeasurer& measurer)
+void makeLayout(GameState& state, const LayoutRow& row, TextMeasurer& measurer)
 {
     LayoutState& layout = state.layout;
     const Rect& client = layout.m_rcClient;
@@ -78,7 +78,11 @@ void makeFirstLayout(GameState& state, const LayoutRow& row, TextMeasurer& measu
                          layout.m_rcShortHelp.right, layout.m_rcShortHelp.bottom};
     layout.m_rcHelpText.bottom = layout.m_rcShortHelp.top - h / 2;
 
-    buildGrid(state.board, row.cellHalf, row.borderX, row.borderY);
+    // A game under way keeps its position: only where the cells lie changes.
+    if (layout.m_bLayoutDone)
+        placeGrid(state.board, row.cellHalf, row.borderX, row.borderY);
+    else
+        buildGrid(state.board, row.cellHalf, row.borderX, row.borderY);
     layout.m_bLayoutDone = true;
 }
 
@@ -88,9 +92,6 @@ LayoutResult layoutStep(GameState& state, Rect client, TextMeasurer& measurer)
 {
     LayoutState& layout = state.layout;
     layout.m_rcClient = client;
-    if (layout.m_bLayoutDone && client != layout.m_rcLayout)
-        return {LayoutOutcome::ClientChanged, {}};
-
     const int width = client.width();
     const int height = client.height();
     if (width < kMinClientWidth || height < kMinClientHeight)
@@ -100,11 +101,12 @@ LayoutResult layoutStep(GameState& state, Rect client, TextMeasurer& measurer)
     if (!row)
         return {LayoutOutcome::NoLayoutRow, {}};
 
+    const bool relaid = !layout.m_bLayoutDone || client != layout.m_rcLayout;
     layout.m_nMarginX = row->marginX;
     layout.m_nMarginY = row->marginY;
-    if (!layout.m_bLayoutDone)
-        makeFirstLayout(state, *row, measurer);
-    return {LayoutOutcome::Ready, row->fixedScreen.value_or(Size{width, height})};
+    if (relaid)
+        makeLayout(state, *row, measurer);
+    return {LayoutOutcome::Ready, row->fixedScreen.value_or(Size{width, height}), relaid};
 }
 
 std::string_view abortMessage(LayoutOutcome outcome)
@@ -115,7 +117,6 @@ std::string_view abortMessage(LayoutOutcome outcome)
     case LayoutOutcome::NoLayoutRow:
         return "Program Abort: The screen size is too big for this program. Try a smaller size.";
     case LayoutOutcome::Ready:
-    case LayoutOutcome::ClientChanged:
         break;
     }
     return {};

@@ -2,6 +2,7 @@
 
 #include "picture/CTAMRIDoc.h"
 #include "puzzle/DifficultyChoice.h"
+#include "puzzle/LayoutTable.h"
 #include "puzzle/Layout.h"
 #include "puzzle/Palette.h"
 #include "puzzle/Play.h"
@@ -16,6 +17,7 @@
 #include "ui/InputMap.h"
 #include "ui/Messages.h"
 #include "ui/PictureFormats.h"
+#include "ui/PictureSource.h"
 #include "ui/QtTextMeasurer.h"
 #include "ui/RefusalDetails.h"
 
@@ -38,6 +40,8 @@ const QString kTooBig = QStringLiteral(
     "The image you want is too big. Select a smaller image or set your display to a larger size and try again.");
 const QString kTooSmall = QStringLiteral(
     "The image you want is too small. Select a bigger image or set your display to a smaller size and try again.");
+const QString kWindowTooSmall =
+    QStringLiteral("The window is too small for the game. Make it larger to go on playing.");
 
 } // namespace
 
@@ -66,17 +70,15 @@ void CTAMRIView::OnDraw()
 {
     if (m_quitting)
         return;
-    LayoutState& layout = m_state.layout;
-    layout.m_rcClient = Rect{0, 0, width(), height()};
     m_state.counters.m_timePaint = m_clock.now();
     refreshTitle(m_state.texts, localDateText(m_state.counters.m_timePaint));
     showTitle();
 
-    if (!runLayout())
+    if (!placeAndLayOut())
         return;
     m_state.flags.m_nLoadStatus = m_doc.loadStatus();
     {
-        QPainter painter(&m_canvas.image());
+        CanvasPainter painter(m_canvas);
         drawShortHelp(painter, m_state, m_fonts.button);
     }
     chooseScreen();
@@ -84,32 +86,99 @@ void CTAMRIView::OnDraw()
     update();
 }
 
-bool CTAMRIView::runLayout()
+bool CTAMRIView::placeAndLayOut()
 {
-    const bool first = !m_state.layout.m_bLayoutDone;
-    QtTextMeasurer measurer;
-    const LayoutResult result = layoutStep(m_state, m_state.layout.m_rcClient, measurer);
-    switch (result.outcome) {
-    case LayoutOutcome::Ready:
-        m_doc.setScreenSize(result.pictureScreen.cx, result.pictureScreen.cy);
-        if (first) {
-            // The layout and the picture are in logical pixels, the unit the table was made in,
-            // so the game keeps its proportions on every screen; the canvas has the screen's.
-            m_canvas.create(size(), devicePixelRatioF());
-            makeFonts();
+    const Size client{width(), height()};
+    std::optional<GamePlacement> placed = placeGame(client);
+    if (!layoutDone() && !m_anyWindowSize) {
+        // At start in a window of a fixed size, the game runs in it as it is, or says why not.
+        const LayoutOutcome outcome = client.cx < kMinClientWidth || client.cy < kMinClientHeight
+                                          ? LayoutOutcome::ScreenTooSmall
+                                          : findLayoutRow(client.cx, client.cy) ? LayoutOutcome::Ready
+                                                                                : LayoutOutcome::NoLayoutRow;
+        if (outcome != LayoutOutcome::Ready) {
+            m_quitting = true;
+            showMessage(this, toQString(abortMessage(outcome)), [this] { m_quit(0); });
+            return false;
         }
-        return true;
-    case LayoutOutcome::ScreenTooSmall:
-    case LayoutOutcome::NoLayoutRow:
-        m_quitting = true;
-        showMessage(this, toQString(abortMessage(result.outcome)), [this] { m_quit(0); });
-        return false;
-    case LayoutOutcome::ClientChanged:
-        m_quitting = true;
-        m_quit(0);
+        placed = GamePlacement{client, 1, Point{0, 0}};
+    }
+    if (!placed) {
+        // Too small to play in: said until the window is made larger; nothing of the game ends.
+        m_placement.reset();
+        describeForScreenReaders();
+        update();
         return false;
     }
-    return false;
+    QtTextMeasurer measurer;
+    const Size area = placed->area;
+    const LayoutResult result = layoutStep(m_state, Rect{0, 0, area.cx, area.cy}, measurer);
+    if (result.outcome != LayoutOutcome::Ready)
+        return false;
+    m_doc.setScreenSize(result.pictureScreen.cx, result.pictureScreen.cy);
+    if (result.relaid || placed != m_placement || m_canvas.isNull()) {
+        // The layout and the picture are in the game's pixels, the unit the table was made in;
+        // the canvas has the screen's.
+        m_placement = placed;
+        m_canvas.create(QSize(area.cx, area.cy), placed->factor, devicePixelRatioF());
+        makeFonts();
+        if (result.relaid)
+            fitPictureAgain();
+    }
+    return true;
+}
+
+void CTAMRIView::fitPictureAgain()
+{
+    // A picture in play is fitted anew for the area from what was read of it, never from the file
+    // again; the position of play is in cells, so the board is a fresh fit with the same shifts.
+    const Flags& flags = m_state.flags;
+    const bool inPlay = flags.m_bPreviewTimer || (flags.m_bGameOn && !isRefused(flags.m_nLoadStatus));
+    if (!inPlay || !m_source || !m_source->refit(m_doc))
+        return;
+    m_canvas.setPicture(m_doc.pixels(), m_doc.width(), m_doc.height());
+}
+
+void CTAMRIView::relayOut()
+{
+    const bool wasPlaced = m_placement.has_value();
+    const std::optional<GamePlacement> before = m_placement;
+    if (!placeAndLayOut())
+        return;
+    if (wasPlaced && m_placement == before)
+        return;
+    redrawAsIs();
+    if (m_ending.boxShown())
+        m_ending.centreBox();
+}
+
+void CTAMRIView::redrawAsIs()
+{
+    {
+        CanvasPainter painter(m_canvas);
+        drawShortHelp(painter, m_state, m_fonts.button);
+    }
+    const Flags& flags = m_state.flags;
+    if (m_message) {
+        drawMessage(*m_message);
+    } else if (flags.m_bPreviewTimer) {
+        {
+            CanvasPainter painter(m_canvas);
+            painter.fillRect(toQRect(m_state.layout.m_rcShortHelp), toQColor(kWhiteBrush));
+        }
+        paintPreview(paintTarget());
+    } else if (flags.m_bHelpShown) {
+        drawInstructionsNow(!flags.m_bGameOn);
+    } else if (flags.m_bGameOn) {
+        showBoard(true);
+    } else {
+        CanvasPainter painter(m_canvas);
+        fillClient(painter, m_state, kWhiteBrush);
+    }
+    if (m_state.aids.peeking)
+        m_canvas.startPeek(pictureArea());
+    describeForScreenReaders();
+    update();
 }
 
 void CTAMRIView::makeFonts()
@@ -126,14 +195,38 @@ QSize CTAMRIView::pictureArea() const
 void CTAMRIView::chooseScreen()
 {
     const PictureNews news = m_doc.news();
-    const QString path = QString::fromStdString(news.path);
-    const Screen screen = tamri::chooseScreen(news, isReadExtension(path), m_state.flags.m_bGameOn);
+    const Screen screen =
+        tamri::chooseScreen(news, isReadExtension(QString::fromStdString(news.path)), m_state.flags.m_bGameOn);
     if (takesPictureUp(screen))
         m_doc.takePictureUp();
-    const QString fileName = QFileInfo(path).fileName();
+    m_message.reset();
+    switch (screen) {
+    case Screen::WrongExtension:
+    case Screen::TooBig:
+    case Screen::TooSmall:
+    case Screen::SizeOutOfRange:
+        m_message = screen;
+        drawMessage(screen);
+        break;
+    case Screen::NewGame:
+        startNewGame();
+        break;
+    case Screen::Board:
+        showBoard(m_state.flags.m_bHelpShown);
+        break;
+    case Screen::HomePage:
+        drawInstructionsNow(true);
+        break;
+    }
+}
+
+void CTAMRIView::drawMessage(Screen screen)
+{
+    const PictureNews news = m_doc.news();
+    const QString fileName = QFileInfo(QString::fromStdString(news.path)).fileName();
     const Size gameArea{m_doc.screenWidth(), m_doc.screenHeight()};
-    const auto message = [this](const QString& text, const QString& detail) {
-        QPainter painter(&m_canvas.image());
+    CanvasPainter painter(m_canvas);
+    const auto message = [&](const QString& text, const QString& detail) {
         drawLoadMessage(painter, m_state, m_fonts.button, text, detail);
     };
     switch (screen) {
@@ -150,14 +243,7 @@ void CTAMRIView::chooseScreen()
     case Screen::SizeOutOfRange:
         message(kSizeOutOfRangeMessage, sizeOutOfRangeDetail(fileName));
         break;
-    case Screen::NewGame:
-        startNewGame();
-        break;
-    case Screen::Board:
-        showBoard(m_state.flags.m_bHelpShown);
-        break;
-    case Screen::HomePage:
-        drawInstructionsNow(true);
+    default:
         break;
     }
 }
@@ -167,7 +253,7 @@ void CTAMRIView::startNewGame()
     // Converted once per picture; every later paint copies these values unchanged.
     m_canvas.setPicture(m_doc.pixels(), m_doc.width(), m_doc.height());
     {
-        QPainter painter(&m_canvas.image());
+        CanvasPainter painter(m_canvas);
         painter.fillRect(toQRect(m_state.layout.m_rcShortHelp), toQColor(kWhiteBrush));
     }
     startPreview(m_state, m_random, paintTarget(), m_doc.GetPathName());
@@ -186,6 +272,7 @@ void CTAMRIView::OnTimer(int id)
         return;
     m_previewTimer.stop();
     if (onPreviewTick(m_state, m_random, paintTarget(), m_clock.now())) {
+        m_message.reset();
         m_doc.takePictureUp();
         describeForScreenReaders();
         update();
@@ -197,7 +284,7 @@ void CTAMRIView::showBoard(bool overInstructions)
     if (overInstructions && m_state.flags.m_nLoadStatus == LoadStatus::Accepted) {
         // Beyond the picture, what a game started from the home page shows there: the page's
         // background without its text, and the short help's strip whitened by the preview.
-        QPainter painter(&m_canvas.image());
+        CanvasPainter painter(m_canvas);
         fillClient(painter, m_state, kCreamBrush);
         painter.fillRect(toQRect(m_state.layout.m_rcShortHelp), toQColor(kWhiteBrush));
     }
@@ -209,12 +296,17 @@ void CTAMRIView::showBoard(bool overInstructions)
 
 void CTAMRIView::play(const Input& input)
 {
+    // In a window too small to play in, only the end of a look is taken.
+    if (!m_placement && input.kind != Input::Kind::PeekEnd)
+        return;
     apply(dispatch(m_state, input, m_clock));
 }
 
 void CTAMRIView::apply(const InputOutcome& outcome)
 {
     using Page = InputOutcome::Page;
+    if (outcome.page != Page::Unchanged)
+        m_message.reset();
     switch (outcome.page) {
     case Page::Unchanged:
         break;
@@ -226,7 +318,7 @@ void CTAMRIView::apply(const InputOutcome& outcome)
         showBoard(true);
         break;
     case Page::White: {
-        QPainter painter(&m_canvas.image());
+        CanvasPainter painter(m_canvas);
         fillClient(painter, m_state, kWhiteBrush);
         break;
     }
@@ -292,7 +384,7 @@ void CTAMRIView::summaryClosed()
 
 void CTAMRIView::drawInstructionsNow(bool withButton)
 {
-    QPainter painter(&m_canvas.image());
+    CanvasPainter painter(m_canvas);
     drawInstructions(painter, m_state, m_fonts, withButton);
     m_state.flags.m_bHelpShown = true;
 }
@@ -305,10 +397,20 @@ void CTAMRIView::showTitle()
 void CTAMRIView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (m_canvas.isNull())
-        painter.fillRect(rect(), Qt::white);
-    else
-        painter.drawImage(0, 0, m_canvas.shown());
+    if (!m_placement || m_canvas.isNull()) {
+        drawWindowTooSmall(painter);
+        return;
+    }
+    const QRect game(toQPoint(m_placement->origin), m_canvas.image().deviceIndependentSize().toSize());
+    if (game != rect()) {
+        // Around the game: the page's background.
+        const QRegion around = QRegion(rect()).subtracted(game);
+        for (const QRect& part : around)
+            painter.fillRect(part, toQColor(kCreamBrush));
+    }
+    painter.drawImage(game.topLeft(), m_canvas.shown());
+    painter.translate(game.topLeft());
+    painter.scale(m_placement->factor, m_placement->factor);
     if (m_state.aids.litMove)
         drawMoveHighlight(painter, m_state.board, *m_state.aids.litMove);
     if (keyboardCellShown(m_state))
@@ -319,19 +421,30 @@ void CTAMRIView::paintEvent(QPaintEvent*)
         QTimer::singleShot(0, this, &CTAMRIView::runPendingEnding);
 }
 
+void CTAMRIView::drawWindowTooSmall(QPainter& painter)
+{
+    painter.fillRect(rect(), layoutDone() ? toQColor(kCreamBrush) : QColor(Qt::white));
+    if (!layoutDone())
+        return;
+    QFont font = m_fonts.button;
+    painter.setFont(font);
+    painter.setPen(toQColor(kShortHelpText));
+    painter.drawText(rect().adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap, kWindowTooSmall);
+}
+
 void CTAMRIView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The layout is frozen: a real change of the game area afterwards ends the game.
-    if (layoutDone() && toQRect(m_state.layout.m_rcLayout) != rect())
-        OnDraw();
+    // The game follows the window: laid out anew for its size, with the game going on.
+    if (layoutDone())
+        relayOut();
 }
 
 void CTAMRIView::repaintButton()
 {
     if (!difficultyButtonShown(m_state))
         return;
-    QPainter painter(&m_canvas.image());
+    CanvasPainter painter(m_canvas);
     drawDifficultyButton(painter, m_state, m_fonts.button);
     update();
 }
@@ -350,6 +463,11 @@ void CTAMRIView::setDifficulty(int difficulty)
 
 void CTAMRIView::describeForScreenReaders()
 {
+    if (layoutDone() && !m_placement) {
+        setAccessibleName(QStringLiteral("TAMRI: window too small"));
+        setAccessibleDescription(kWindowTooSmall);
+        return;
+    }
     const ScreenDescription screen = describeScreen(m_state);
     setAccessibleName(toQString(screen.name));
     setAccessibleDescription(toQString(screen.description));
@@ -357,26 +475,33 @@ void CTAMRIView::describeForScreenReaders()
 
 void CTAMRIView::mousePressEvent(QMouseEvent* event)
 {
-    if (const std::optional<Input> input = inputOfMouse(*event))
-        play(*input);
+    playMouse(*event);
 }
 
 void CTAMRIView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (const std::optional<Input> input = inputOfMouse(*event))
-        play(*input);
+    playMouse(*event);
 }
 
 void CTAMRIView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (const std::optional<Input> input = inputOfMouse(*event))
-        play(*input);
+    playMouse(*event);
 }
 
 void CTAMRIView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (const std::optional<Input> input = inputOfMouse(*event))
-        play(*input);
+    playMouse(*event);
+}
+
+void CTAMRIView::playMouse(const QMouseEvent& event)
+{
+    std::optional<Input> input = inputOfMouse(event);
+    if (!input)
+        return;
+    // The game's pixel under the pointer, wherever the game lies in the window.
+    if (m_placement)
+        input->point = m_placement->toGame(input->point);
+    play(*input);
 }
 
 void CTAMRIView::keyPressEvent(QKeyEvent* event)
