@@ -11,6 +11,18 @@ void RecordedBytes::record(std::uint64_t offset, std::span<const std::uint8_t> b
         return;
     std::uint64_t begin = offset;
     std::uint64_t end = offset + bytes.size();
+    // Readers read forward: most bytes continue the run before them, and grow it in place.
+    auto next = m_runs.upper_bound(begin);
+    if (next != m_runs.begin() && (next == m_runs.end() || next->first > end)) {
+        auto& [runOffset, run] = *std::prev(next);
+        const std::uint64_t runEnd = runOffset + run.size();
+        if (runEnd >= begin) {
+            const std::size_t overlap = static_cast<std::size_t>(std::min(runEnd, end) - begin);
+            std::copy_n(bytes.begin(), overlap, run.begin() + static_cast<std::ptrdiff_t>(begin - runOffset));
+            run.insert(run.end(), bytes.begin() + static_cast<std::ptrdiff_t>(overlap), bytes.end());
+            return;
+        }
+    }
     // Every run that touches [begin, end) is merged into one.
     auto first = m_runs.upper_bound(begin);
     if (first != m_runs.begin()) {
