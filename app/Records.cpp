@@ -249,13 +249,4 @@ std::optional<Records> recordsFromJson(const QByteArray& json, QString& reason)
     return records;
 }
 
-QString formatDuration(qint64 seconds)
-{
-    seconds = std::max<qint64>(seconds, 0);
-    const qint64 hours = seconds / 3600;
-    const qint64 minutes = seconds / 60 % 60;
-    const QString tail = QStringLiteral("%1:%2").arg(minutes, hours > 0 ? 2 : 1, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    return hours > 0 ? QStringLiteral("%1:%2").arg(hours).arg(tail) : tail;
-}
-
 } // namespace tamri

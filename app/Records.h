@@ -79,7 +79,4 @@ bool isPictureHash(const QString& text);
 QByteArray recordsToJson(const Records& records);
 std::optional<Records> recordsFromJson(const QByteArray& json, QString& reason);
 
-// "m:ss" under an hour, "h:mm:ss" from an hour on.
-QString formatDuration(qint64 seconds);
-
 } // namespace tamri

@@ -3,6 +3,7 @@
 #include "app/FileContent.h"
 #include "app/RecordsStore.h"
 #include "puzzle/Difficulty.h"
+#include "puzzle/DurationText.h"
 
 #include <QBuffer>
 #include <QDialogButtonBox>
@@ -54,6 +55,11 @@ public:
     }
 };
 
+QString durationOf(Seconds seconds)
+{
+    return QString::fromStdString(durationText(seconds));
+}
+
 QString labelOf(int difficulty)
 {
     const std::string_view label = difficultyLabel(difficulty);
@@ -93,7 +99,7 @@ QString totalsText(const Records& records)
     return QStringLiteral("Games played: %1     Solved: %2     Time played: %3")
         .arg(records.totals.games)
         .arg(records.totals.solved)
-        .arg(formatDuration(records.totals.secondsPlayed));
+        .arg(durationOf(records.totals.secondsPlayed));
 }
 
 // The picture as it is now at `path`, small; a null image when the file is gone, unreadable or
@@ -239,7 +245,7 @@ void RecordsWindow::fill()
                 score->setFont(bold);
             }
             auto* moves = bestItem(record.fewestMoves, kNone, QString::number(record.fewestMoves.value_or(0)));
-            auto* time = bestItem(record.fastestSeconds, kNone, formatDuration(record.fastestSeconds.value_or(0)));
+            auto* time = bestItem(record.fastestSeconds, kNone, durationOf(record.fastestSeconds.value_or(0)));
             const QString summary = record.played > 0 ? difficultySummary(d, record) : QString();
             for (RecordItem* item : {score, moves, time}) {
                 item->setToolTip(summary);

@@ -21,9 +21,6 @@ void appendCounterLines(std::string& summary, RunCounters& counters, int minutes
 // The paragraph that ends the summary's run totals.
 std::string_view closingParagraph();
 
-// A time as minutes and seconds, "2:05"; minutes go on past an hour.
-std::string clockText(Seconds seconds);
-
 // The bests of one picture at one difficulty, as the records keep them; empty until it is solved.
 struct PictureBests {
     std::optional<int> score;

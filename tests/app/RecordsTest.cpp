@@ -112,15 +112,6 @@ TEST(RecordsBests, AGameAtAnUnknownDifficultyChangesNothing)
     }
 }
 
-TEST(RecordsDuration, ShowsMinutesAndSecondsAndHoursOnceThereAreAny)
-{
-    const std::pair<qint64, const char*> cases[] = {{0, "0:00"},     {5, "0:05"},      {65, "1:05"},
-                                                    {600, "10:00"},  {3599, "59:59"},  {3600, "1:00:00"},
-                                                    {3725, "1:02:05"}, {-3, "0:00"}};
-    for (const auto& [seconds, text] : cases)
-        EXPECT_EQ(formatDuration(seconds), QString::fromLatin1(text)) << seconds;
-}
-
 Records someRecords()
 {
     Records records;
