@@ -45,14 +45,9 @@ QString RecordsKeeper::pictureHash()
 
 PictureBests RecordsKeeper::record(const FinishedGame& game)
 {
-    const Bests bests = m_store.addGame(
-        {pictureHash(), m_path, game.difficulty, game.solved, game.score, game.moves, game.seconds, game.peeks});
+    const PictureBests bests = m_store.addGame({game, pictureHash().toStdString(), m_path.toStdString()});
     reportRecordsProblems(m_store);
-    PictureBests result;
-    if (bests.score)
-        result.score = static_cast<int>(*bests.score);
-    result.seconds = bests.seconds;
-    return result;
+    return bests;
 }
 
 } // namespace tamri

@@ -1,6 +1,7 @@
 #include "app/RecordsStore.h"
 
 #include "app/FileContent.h"
+#include "app/RecordsJson.h"
 #include "app/Settings.h"
 
 #include <QDir>
@@ -49,22 +50,18 @@ QString RecordsStore::defaultRecordsPath()
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/records.json");
 }
 
-Bests RecordsStore::addGame(const GameResult& game)
+PictureBests RecordsStore::addGame(const RecordedGame& game)
 {
-    // Adding to m_records refuses a game that cannot be recorded; sync() rebuilds it anyway.
-    if (tamri::addGame(m_records, game)) {
-        m_unsaved.push_back(game);
+    if (m_ledger.add(game))
         sync(true);
-    }
-    return bestsFor(m_records, game.pictureHash, game.difficulty);
+    return bestsFor(m_ledger.records(), game.pictureHash, game.game.difficulty);
 }
 
 bool RecordsStore::clear()
 {
-    m_unsaved.clear();
-    m_clearUnsaved = true;
+    m_ledger.clear();
     sync(true);
-    return !m_clearUnsaved;
+    return !m_ledger.hasUnwritten();
 }
 
 void RecordsStore::refresh()
@@ -141,22 +138,22 @@ void RecordsStore::sync(bool mustWrite)
         cannotWrite = lockProblem(lock, lockPath);
 
     FileRead read = m_path.isEmpty() ? FileRead{} : readFile();
-    Records base = m_saved;
     bool stuck = false;
     switch (read.state) {
     case FileState::Missing:
-        base = {};
+        m_ledger.readBack(Records{});
         break;
     case FileState::Good:
-        base = std::move(read.records);
+        m_ledger.readBack(std::move(read.records));
         m_toldStuck = false;
         break;
     case FileState::Damaged: {
+        m_ledger.readBack(std::nullopt);
         // Only under the lock: another copy may just have put a good file in its place.
         const QString aside = locked ? moveAside() : QString();
         if (!aside.isEmpty()) {
             m_toldStuck = false;
-            const bool holdSome = base != Records{};
+            const bool holdSome = m_ledger.records() != Records{};
             tell(QStringLiteral("the records file %1 could not be read (%2); it was moved to %3 and %4.")
                      .arg(m_path, read.reason, aside,
                           holdSome ? QStringLiteral("the records this game holds were written in its place")
@@ -174,19 +171,10 @@ void RecordsStore::sync(bool mustWrite)
     }
     }
 
-    if (m_clearUnsaved)
-        base = {};
-    Records next = base;
-    for (const GameResult& game : m_unsaved)
-        tamri::addGame(next, game);
-    m_saved = std::move(base);
-
-    if (mustWrite || !m_unsaved.empty() || m_clearUnsaved) {
+    if (mustWrite || m_ledger.hasUnwritten()) {
         // A damaged file that could not be moved is never written over.
-        if (!stuck && cannotWrite.isEmpty() && write(next, cannotWrite)) {
-            m_saved = next;
-            m_unsaved.clear();
-            m_clearUnsaved = false;
+        if (!stuck && cannotWrite.isEmpty() && write(m_ledger.records(), cannotWrite)) {
+            m_ledger.written();
             m_toldUnwritable = false;
         } else if (!stuck && !m_toldUnwritable) {
             tell(QStringLiteral("the records could not be saved to %1 (%2); they are kept in memory while "
@@ -195,7 +183,6 @@ void RecordsStore::sync(bool mustWrite)
             m_toldUnwritable = true;
         }
     }
-    m_records = std::move(next);
 }
 
 void reportRecordsProblems(RecordsStore& store)

@@ -1,10 +1,9 @@
 #pragma once
-#include "app/Records.h"
+#include "puzzle/Records.h"
+#include "puzzle/RecordsLedger.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <vector>
 
 // The records file: records.json in the application's data folder
 // (~/.local/share/Local AppWizard-Generated Applications/TAMRI/records.json), UTF-8 JSON:
@@ -39,12 +38,12 @@ public:
 
     // What this copy of the game knows: the file as last read or written, plus games it could
     // not write yet.
-    const Records& records() const { return m_records; }
+    const Records& records() const { return m_ledger.records(); }
 
     // At each game's end: adds the game to the file and returns the bests for its picture at its
     // difficulty, this game included. A game that cannot be written is kept and written with the
     // next one that can.
-    Bests addGame(const GameResult& game);
+    PictureBests addGame(const RecordedGame& game);
 
     // Empties the records (the file holds empty records). False when the file could not be
     // written; the records in memory are empty all the same.
@@ -73,10 +72,7 @@ private:
     void tell(const QString& text);
 
     QString m_path;
-    Records m_saved;                  // the file as last read or written
-    std::vector<GameResult> m_unsaved; // games not in the file yet
-    bool m_clearUnsaved = false;
-    Records m_records;                // m_saved (or nothing, after a clear) with m_unsaved added
+    RecordsLedger m_ledger;
     bool m_toldUnwritable = false;
     bool m_toldStuck = false;
     QStringList m_problems;

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace tamri {
@@ -74,9 +75,9 @@ RecordItem* countItem(qint64 count)
 }
 
 // A best: its text, or empty when the picture was never solved at that difficulty.
-RecordItem* bestItem(const std::optional<qint64>& value, qint64 keyWhenNone, const QString& text)
+RecordItem* bestItem(const std::optional<std::int64_t>& value, qint64 keyWhenNone, const QString& text)
 {
-    auto* item = new RecordItem(value ? text : QString(), value.value_or(keyWhenNone));
+    auto* item = new RecordItem(value ? text : QString(), qint64{value.value_or(keyWhenNone)});
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
@@ -219,18 +220,19 @@ void RecordsWindow::fill()
     m_table->setSortingEnabled(false);
     m_table->setRowCount(0);
 
-    const Records& records = m_store.records();
+    const Records records = m_store.records();
     m_table->setRowCount(static_cast<int>(records.pictures.size()));
     QPixmap blank(kThumbnailSide, kThumbnailSide);
     blank.fill(Qt::transparent);
     int row = 0;
     for (const auto& [hash, picture] : records.pictures) {
-        const QFileInfo file(picture.lastPath);
+        const QString path = QString::fromStdString(picture.lastPath);
+        const QFileInfo file(path);
         auto* name = new RecordItem(file.fileName() + u'\n' + file.path(), file.fileName().toLower());
         name->setIcon(QIcon(blank));
-        name->setToolTip(picture.lastPath);
+        name->setToolTip(path);
         m_table->setItem(row, kPictureColumn, name);
-        m_thumbnailJobs.push_back(ThumbnailJob{name, picture.lastPath, hash});
+        m_thumbnailJobs.push_back(ThumbnailJob{name, path, QString::fromStdString(hash)});
 
         qint64 played = 0;
         qint64 solved = 0;

@@ -1,6 +1,6 @@
 #pragma once
 #include "puzzle/Ending.h"
-#include "puzzle/Summary.h"
+#include "puzzle/Records.h"
 
 namespace tamri {
 

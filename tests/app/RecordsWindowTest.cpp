@@ -50,7 +50,7 @@ protected:
     {
         const std::optional<QString> hash = hashFileContent(path);
         ASSERT_TRUE(hash);
-        m_store->addGame(GameResult{*hash, path, difficulty, solved, score, moves, seconds, peeks});
+        m_store->addGame({FinishedGame{difficulty, solved, score, moves, seconds, peeks}, hash->toStdString(), path.toStdString()});
     }
 
     static QTableWidget* table(const RecordsWindow& window)
@@ -267,7 +267,7 @@ TEST_F(RecordsWindowTest, OpensOnTheGamesOfOtherCopiesToo)
 {
     RecordsStore otherCopy(m_store->filePath());
     const QString path = picture("elsewhere.png", Qt::darkGreen, Qt::white);
-    otherCopy.addGame(GameResult{*hashFileContent(path), path, 2, true, 200, 7, 30, 0});
+    otherCopy.addGame({FinishedGame{2, true, 200, 7, 30, 0}, hashFileContent(path)->toStdString(), path.toStdString()});
 
     RecordsWindow window(*m_store);
     EXPECT_EQ(table(window)->rowCount(), 1);
