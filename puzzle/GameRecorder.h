@@ -2,6 +2,8 @@
 #include "puzzle/Ending.h"
 #include "puzzle/Records.h"
 
+#include <functional>
+
 namespace tamri {
 
 // Where closed games are kept beyond the run, for the picture being played; the program gives
@@ -9,8 +11,10 @@ namespace tamri {
 class GameRecorder {
 public:
     virtual ~GameRecorder() = default;
-    // Keeps the game and returns the picture's bests at its difficulty, this game included.
-    virtual PictureBests record(const FinishedGame& game) = 0;
+    // Keeps the game and returns at once. `done` receives the picture's bests at the game's
+    // difficulty, this game included, and is always called later on the caller's thread, never
+    // inside record(): a caller is not entered again while it is still handing the game over.
+    virtual void record(const FinishedGame& game, std::function<void(PictureBests)> done) = 0;
 };
 
 } // namespace tamri

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -271,17 +272,29 @@ void CTAMRIView::scheduleEnding(EndingOutcome ending)
 
 void CTAMRIView::runPendingEnding()
 {
-    if (!m_pendingEnding)
+    if (!m_pendingEnding || m_awaitingRecords)
         return;
     m_endingFallback.stop();
-    EndingOutcome ending = std::move(*m_pendingEnding);
-    m_pendingEnding.reset();
-    if (m_recorder) {
-        appendBestLine(ending.summary, ending.game.difficulty, m_recorder->record(ending.game));
-        m_state.texts.m_strSummary = ending.summary;
+    const auto present = [this] {
+        EndingOutcome ending = std::move(*m_pendingEnding);
+        m_pendingEnding.reset();
+        presentEnding(ending, *this);
+        OnDraw();
+    };
+    if (!m_recorder) {
+        present();
+        return;
     }
-    presentEnding(ending, *this);
-    OnDraw();
+    // The ending stays pending, and input ignored, until the records have answered.
+    m_awaitingRecords = true;
+    m_recorder->record(m_pendingEnding->game, [this, view = QPointer<CTAMRIView>(this), present](PictureBests bests) {
+        if (!view)
+            return;
+        m_awaitingRecords = false;
+        appendBestLine(m_pendingEnding->summary, m_pendingEnding->game.difficulty, bests);
+        m_state.texts.m_strSummary = m_pendingEnding->summary;
+        present();
+    });
 }
 
 void CTAMRIView::drawInstructionsNow(bool withButton)

@@ -127,6 +127,7 @@ private:
     bool m_quitting = false;
     QTimer m_previewTimer;
     std::optional<EndingOutcome> m_pendingEnding;
+    bool m_awaitingRecords = false; // the pending ending waits for the records' answer
     std::optional<StripeMove> m_highlight; // the move a release would make, shown while held
     QImage m_peekCanvas;                   // the canvas with the whole picture, while peeking
     GameRecorder* m_recorder = nullptr;

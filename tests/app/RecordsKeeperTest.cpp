@@ -1,25 +1,36 @@
-// The keeper as the main window drives it: a picture opened, then the games closed on it.
+// The keeper as the main window drives it: a picture opened, then the games closed on it, each
+// handed over at once and answered later through the event loop.
 #include "app/RecordsKeeper.h"
 #include "app/RecordsStore.h"
 #include "tests/app/RecordsTestSupport.h"
 #include "tests/support/BytesRead.h"
 #include "tests/support/PictureFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tamri {
 namespace {
 
+using test::gamesInFile;
 using test::hashOf;
+using test::recordOf;
+
+// Long enough for any answer on a loaded machine; the waits end as soon as the answer is there.
+constexpr int kAnswerWaitMs = 120000;
 
 class RecordsKeeperTest : public ::testing::Test {
 protected:
@@ -28,7 +39,20 @@ protected:
     QString recordsPath() const { return m_dir.filePath(QStringLiteral("data/records.json")); }
     QString inDir(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
 
-    static FinishedGame aGame() { return FinishedGame{2, false, 0, 5, 60, 0}; }
+    static FinishedGame aGame(bool solved = false, int score = 0, Seconds seconds = 60)
+    {
+        return FinishedGame{2, solved, score, 5, seconds, 0};
+    }
+
+    // Hands the game over and waits for the answer, which never comes inside record().
+    static PictureBests recordAndWait(RecordsKeeper& keeper, const FinishedGame& game)
+    {
+        std::optional<PictureBests> answer;
+        keeper.record(game, [&answer](PictureBests bests) { answer = bests; });
+        EXPECT_FALSE(answer) << "answered inside record()";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, kAnswerWaitMs));
+        return answer.value_or(PictureBests{});
+    }
 
     // `head`, then zeros to `size` bytes that take no disk.
     QString sparseFile(const char* name, const QByteArray& head, qint64 size) const
@@ -79,7 +103,7 @@ TEST_F(RecordsKeeperTest, KeysEachGameByTheSha256OfTheWholeFileAsItWasOpened)
         if (c.removedOnceOpened) {
             ASSERT_TRUE(QFile::remove(path));
         }
-        keeper.record(aGame());
+        recordAndWait(keeper, aGame());
 
         const Records records = store.records();
         EXPECT_EQ(records.totals.games, 1);
@@ -105,12 +129,12 @@ TEST_F(RecordsKeeperTest, AnEarlierPicturesHashNeverReachesTheGamesOfTheNext)
 
     keeper.setPicture(first);
     keeper.setPicture(inDir("second.bmp"));
-    keeper.record(aGame());
-    keeper.record(aGame()); // played again without opening it again
+    recordAndWait(keeper, aGame());
+    recordAndWait(keeper, aGame()); // played again without opening it again
     // The last hash taken and the one under way both belong to pictures before this one.
     keeper.setPicture(inDir("third.bmp"));
     keeper.setPicture(inDir("missing.bmp"));
-    keeper.record(aGame());
+    recordAndWait(keeper, aGame());
 
     EXPECT_EQ(playedByHash(store), (std::map<std::string, std::int64_t>{{hashOf("second"), 2}}));
     EXPECT_EQ(store.records().totals.games, 3);
@@ -145,6 +169,103 @@ TEST_F(RecordsKeeperTest, AHashNoLongerWantedStopsWithoutReadingTheRestOfTheFile
             GTEST_SKIP() << "no /proc/self/io to count the bytes read";
         EXPECT_LT(*read, 64 * test::kMiB) << "of a file of 1024 MiB";
     }
+}
+
+// A game waits for its picture's hash however long the file takes to read: neither another
+// picture nor the program's end may cut the hash short or drop the game.
+TEST_F(RecordsKeeperTest, AGameWaitingForItsPicturesHashIsNeverLost)
+{
+    constexpr qint64 kSize = 64 * qint64(test::kMiB); // read in a good fraction of a second
+    const QString big = sparseFile("big.bmp", "big", kSize);
+    QByteArray whole(kSize, '\0');
+    whole.replace(0, 3, "big");
+    const std::string bigHash = hashBytes(whole).toStdString();
+    test::writeBytes(inDir("small.bmp"), "small");
+
+    const struct {
+        const char* name;
+        bool keeperGoes; // else another picture opens
+    } cases[] = {{"another picture opens", false}, {"the keeper goes with its window", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(recordsPath());
+        RecordsStore store(recordsPath());
+        std::optional<RecordsKeeper> keeper(std::in_place, store);
+        keeper->setPicture(big);
+        bool answered = false;
+        keeper->record(aGame(true, 100), [&answered](PictureBests) { answered = true; });
+        if (c.keeperGoes) {
+            keeper.reset();
+            // Nothing waited for the game but the keeper's end.
+            EXPECT_EQ(recordOf(store.records(), bigHash, 2).played, 1);
+            EXPECT_EQ(gamesInFile(recordsPath()), 1);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(answered) << "no answer once the keeper is gone";
+        } else {
+            keeper->setPicture(inDir("small.bmp"));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, kAnswerWaitMs));
+            EXPECT_EQ(playedByHash(store), (std::map<std::string, std::int64_t>{{bigHash, 1}}));
+        }
+    }
+}
+
+TEST_F(RecordsKeeperTest, RecordReturnsAtOnceAndTheAnswersComeInOrderOnceAnotherCopyLetsGo)
+{
+    test::writeBytes(inDir("picture.bmp"), "picture");
+    RecordsStore store(recordsPath(), std::chrono::minutes(1));
+    RecordsKeeper keeper(store);
+    keeper.setPicture(inDir("picture.bmp"));
+    QLockFile otherCopy(recordsPath() + QStringLiteral(".lock"));
+    ASSERT_TRUE(otherCopy.tryLock(0));
+
+    std::vector<PictureBests> answers;
+    keeper.record(aGame(true, 100, 90), [&answers](PictureBests bests) { answers.push_back(bests); });
+    keeper.record(aGame(true, 80, 40), [&answers](PictureBests bests) { answers.push_back(bests); });
+    // This thread runs its event loop while the store's worker waits for the file.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.waitingForLock(); }));
+    EXPECT_TRUE(answers.empty()) << "no answer while another copy holds the file";
+    Records theirs;
+    addGame(theirs, test::quitGame(hashOf("elsewhere"), 1, 3, 20));
+    test::writeBytes(recordsPath(), recordsToJson(theirs));
+    otherCopy.unlock();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 2; }, kAnswerWaitMs));
+    EXPECT_EQ(answers[0], (PictureBests{100, 90}));
+    EXPECT_EQ(answers[1], (PictureBests{100, 40})) << "the second game's bests include the first";
+    EXPECT_EQ(gamesInFile(recordsPath()), 3) << "added to the other copy's game";
+}
+
+TEST_F(RecordsKeeperTest, TellsEachProblemOnceWithItsAnswerOrAtItsEnd)
+{
+    // A folder that is a file: the records cannot be written until it is gone.
+    const QString blocker = inDir("data");
+    test::writeBytes(blocker, "in the way");
+    RecordsStore store(recordsPath());
+    const auto told = [](const std::string& err) {
+        std::size_t count = 0;
+        for (std::size_t at = err.find("could not be saved"); at != std::string::npos;
+             at = err.find("could not be saved", at + 1))
+            ++count;
+        return count;
+    };
+
+    testing::internal::CaptureStderr();
+    {
+        RecordsKeeper goingAtOnce(store);
+        goingAtOnce.record(aGame(), [](PictureBests) {});
+    }
+    EXPECT_EQ(told(testing::internal::GetCapturedStderr()), 1U) << "told as the keeper goes";
+
+    RecordsKeeper keeper(store);
+    testing::internal::CaptureStderr();
+    recordAndWait(keeper, aGame());
+    EXPECT_EQ(told(testing::internal::GetCapturedStderr()), 0U) << "told once";
+
+    ASSERT_TRUE(QFile::remove(blocker));
+    testing::internal::CaptureStderr();
+    recordAndWait(keeper, aGame());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(gamesInFile(recordsPath()), 3) << "the games kept in memory are written with the next";
 }
 
 } // namespace

@@ -9,13 +9,16 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
@@ -37,7 +40,8 @@ protected:
     QString inDir(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
     void makeDataFolder() const { ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("data")))); }
 
-    static PictureBests add(RecordsStore& store, const RecordedGame& game) { return store.addGame(game); }
+    // A game handed to the store, once the store has taken it.
+    static PictureBests add(RecordsStore& store, const RecordedGame& game) { return store.addGame(game).result(); }
 
     QTemporaryDir m_dir;
     const std::string m_hash = hashOf("picture A");
@@ -159,30 +163,53 @@ TEST_F(RecordsStoreTest, AFileDamagedWhileTheGameRunsIsReplacedByWhatTheGameHold
     EXPECT_EQ(gamesInFile(recordsPath()), 3);
 }
 
-TEST_F(RecordsStoreTest, AnUnwritableFolderIsToldOnceAndTheGamesAreKeptUntilItCanBeWritten)
+TEST_F(RecordsStoreTest, AFileThatCannotBeWrittenIsToldOnceAndTheGamesAreKeptUntilItCanBe)
 {
+    struct Case {
+        const char* name;
+        const char* reason;
+        std::function<void()> block;
+        std::function<void()> unblock;
+    };
     // A folder that is a file: no one, root included, can make a file in it.
     const QString blocker = inDir("data");
-    test::writeBytes(blocker, "in the way");
+    // Another copy that holds the lock for longer than a write waits.
+    QLockFile otherCopy(recordsPath() + QStringLiteral(".lock"));
+    const Case cases[] = {
+        {"a folder that is a file", "could not be made", [&] { test::writeBytes(blocker, "in the way"); },
+         [&] { ASSERT_TRUE(QFile::remove(blocker)); }},
+        {"another copy holds the lock", "another copy of the game holds",
+         [&] {
+             makeDataFolder();
+             ASSERT_TRUE(otherCopy.tryLock(0));
+         },
+         [&] { otherCopy.unlock(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(m_dir.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(m_dir.path()));
+        c.block();
+        RecordsStore store(recordsPath(), std::chrono::milliseconds(0));
+        EXPECT_EQ(store.takeProblem(), QString()) << "reading finds no file: nothing to say yet";
+        add(store, solvedGame(m_hash, 2, 200, 9, 60));
+        const QString problem = store.takeProblem();
+        EXPECT_TRUE(problem.contains(QStringLiteral("could not be saved to ") + recordsPath())) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QString::fromLatin1(c.reason))) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QStringLiteral("kept in memory"))) << problem.toStdString();
 
-    RecordsStore store(recordsPath());
-    EXPECT_EQ(store.takeProblem(), QString()) << "reading finds no file: nothing to say yet";
-    add(store, solvedGame(m_hash, 2, 200, 9, 60));
-    const QString problem = store.takeProblem();
-    EXPECT_TRUE(problem.contains(QStringLiteral("could not be saved to ") + recordsPath())) << problem.toStdString();
-    EXPECT_TRUE(problem.contains(QStringLiteral("kept in memory"))) << problem.toStdString();
+        const PictureBests bests = add(store, solvedGame(m_hash, 2, 180, 8, 70));
+        EXPECT_EQ(store.takeProblem(), QString()) << "said once";
+        EXPECT_EQ(bests, (PictureBests{200, 60})) << "the unsaved game still counts";
+        EXPECT_EQ(store.records().totals, (LifetimeTotals{2, 2, 130}));
+        EXPECT_FALSE(QFileInfo::exists(recordsPath()));
 
-    const PictureBests bests = add(store, solvedGame(m_hash, 2, 180, 8, 70));
-    EXPECT_EQ(store.takeProblem(), QString()) << "said once";
-    EXPECT_EQ(bests.score, 200) << "the unsaved game still counts";
-    EXPECT_EQ(bests.seconds, 60);
-    EXPECT_EQ(store.records().totals, (LifetimeTotals{2, 2, 130}));
-
-    // The folder can be made again: the games kept in memory are written with the next one.
-    ASSERT_TRUE(QFile::remove(blocker));
-    add(store, quitGame(m_hash, 2, 1, 3));
-    EXPECT_EQ(store.takeProblem(), QString());
-    EXPECT_EQ(gamesInFile(recordsPath()), 3);
+        // The file can be written again: the games kept in memory are written with the next one.
+        c.unblock();
+        add(store, quitGame(m_hash, 2, 1, 3));
+        EXPECT_EQ(store.takeProblem(), QString());
+        EXPECT_EQ(gamesInFile(recordsPath()), 3);
+    }
 }
 
 TEST_F(RecordsStoreTest, AReadOnlyFolderKeepsItsFileAsItIsAndTheGamesInMemory)
@@ -239,9 +266,33 @@ TEST_F(RecordsStoreTest, TwoCopiesOfTheGameKeepEachOthersGames)
     EXPECT_EQ(RecordsStore(recordsPath()).records().pictures.size(), 2U);
 }
 
+TEST_F(RecordsStoreTest, AWriteWaitsForAnotherCopysLockAndAddsToWhatThatCopyWroteMeanwhile)
+{
+    // Waits long enough for the test to write as the other copy, however slowly it runs.
+    RecordsStore store(recordsPath(), std::chrono::minutes(1));
+    QLockFile otherCopy(recordsPath() + QStringLiteral(".lock"));
+    ASSERT_TRUE(otherCopy.tryLock(0));
+    QFuture<PictureBests> mine = store.addGame(solvedGame(m_hash, 1, 100, 7, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.waitingForLock(); })) << "the write takes the lock first";
+
+    // Without the lock, the store would have read the file by now and would write over this.
+    Records theirs;
+    addGame(theirs, solvedGame(m_hash, 1, 150, 9, 30));
+    addGame(theirs, quitGame(hashOf("picture B"), 3, 2, 5));
+    test::writeBytes(recordsPath(), recordsToJson(theirs));
+    EXPECT_FALSE(mine.isFinished());
+    otherCopy.unlock();
+
+    EXPECT_EQ(mine.result(), (PictureBests{150, 10})) << "the other copy's game counts in the bests";
+    EXPECT_EQ(store.takeProblem(), QString());
+    EXPECT_EQ(gamesInFile(recordsPath()), 3);
+    EXPECT_EQ(recordOf(store.records(), m_hash, 1).played, 2);
+    EXPECT_EQ(store.records(), RecordsStore(recordsPath()).records());
+}
+
 TEST_F(RecordsStoreTest, WritersAtTheSameMomentLoseNoGame)
 {
-    // Without the lock, one copy's read-add-write overwrites the other's game now and then.
+    // Two copies of the game writing as fast as they can, each on its own threads.
     constexpr int kGamesEach = 25;
     const auto play = [this](const std::string& hash) {
         RecordsStore store(recordsPath());
