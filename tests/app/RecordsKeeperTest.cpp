@@ -222,7 +222,7 @@ TEST_F(RecordsKeeperTest, RecordReturnsAtOnceAndTheAnswersComeInOrderOnceAnother
     keeper.record(aGame(true, 100, 90), [&answers](PictureBests bests) { answers.push_back(bests); });
     keeper.record(aGame(true, 80, 40), [&answers](PictureBests bests) { answers.push_back(bests); });
     // This thread runs its event loop while the store's worker waits for the file.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return store.waitingForLock(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.waitingForLock(); }, kAnswerWaitMs));
     EXPECT_TRUE(answers.empty()) << "no answer while another copy holds the file";
     Records theirs;
     addGame(theirs, test::quitGame(hashOf("elsewhere"), 1, 3, 20));

@@ -273,7 +273,8 @@ TEST_F(RecordsStoreTest, AWriteWaitsForAnotherCopysLockAndAddsToWhatThatCopyWrot
     QLockFile otherCopy(recordsPath() + QStringLiteral(".lock"));
     ASSERT_TRUE(otherCopy.tryLock(0));
     QFuture<PictureBests> mine = store.addGame(solvedGame(m_hash, 1, 100, 7, 10));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return store.waitingForLock(); })) << "the write takes the lock first";
+    // However slowly the worker starts on a loaded machine; the wait ends as soon as it is there.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.waitingForLock(); }, 60000)) << "the write takes the lock first";
 
     // Without the lock, the store would have read the file by now and would write over this.
     Records theirs;

@@ -289,7 +289,7 @@ TEST_F(RecordsWindowTest, OpensOnAGameThatWaitedForAnotherCopysLock)
     ASSERT_TRUE(otherCopy.tryLock(0));
     QFuture<PictureBests> queued = m_store->addGame(
         {FinishedGame{1, true, 100, 7, 10, 0}, hashFileContent(path)->toStdString(), path.toStdString()});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_store->waitingForLock(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_store->waitingForLock(); }, 60000));
 
     // The window reads the file after the game queued before it; this thread is held meanwhile,
     // so the other copy lets go on its own.
