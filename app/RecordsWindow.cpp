@@ -3,6 +3,7 @@
 #include "app/FileContent.h"
 #include "app/RecordsStore.h"
 #include "puzzle/Difficulty.h"
+#include "puzzle/DurationText.h"
 
 #include <QBuffer>
 #include <QDialogButtonBox>
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace tamri {
@@ -54,6 +56,11 @@ public:
     }
 };
 
+QString durationOf(Seconds seconds)
+{
+    return QString::fromStdString(durationText(seconds));
+}
+
 QString labelOf(int difficulty)
 {
     const std::string_view label = difficultyLabel(difficulty);
@@ -68,9 +75,9 @@ RecordItem* countItem(qint64 count)
 }
 
 // A best: its text, or empty when the picture was never solved at that difficulty.
-RecordItem* bestItem(const std::optional<qint64>& value, qint64 keyWhenNone, const QString& text)
+RecordItem* bestItem(const std::optional<std::int64_t>& value, qint64 keyWhenNone, const QString& text)
 {
-    auto* item = new RecordItem(value ? text : QString(), value.value_or(keyWhenNone));
+    auto* item = new RecordItem(value ? text : QString(), qint64{value.value_or(keyWhenNone)});
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
@@ -93,7 +100,7 @@ QString totalsText(const Records& records)
     return QStringLiteral("Games played: %1     Solved: %2     Time played: %3")
         .arg(records.totals.games)
         .arg(records.totals.solved)
-        .arg(formatDuration(records.totals.secondsPlayed));
+        .arg(durationOf(records.totals.secondsPlayed));
 }
 
 // The picture as it is now at `path`, small; a null image when the file is gone, unreadable or
@@ -213,18 +220,19 @@ void RecordsWindow::fill()
     m_table->setSortingEnabled(false);
     m_table->setRowCount(0);
 
-    const Records& records = m_store.records();
+    const Records records = m_store.records();
     m_table->setRowCount(static_cast<int>(records.pictures.size()));
     QPixmap blank(kThumbnailSide, kThumbnailSide);
     blank.fill(Qt::transparent);
     int row = 0;
     for (const auto& [hash, picture] : records.pictures) {
-        const QFileInfo file(picture.lastPath);
+        const QString path = QString::fromStdString(picture.lastPath);
+        const QFileInfo file(path);
         auto* name = new RecordItem(file.fileName() + u'\n' + file.path(), file.fileName().toLower());
         name->setIcon(QIcon(blank));
-        name->setToolTip(picture.lastPath);
+        name->setToolTip(path);
         m_table->setItem(row, kPictureColumn, name);
-        m_thumbnailJobs.push_back(ThumbnailJob{name, picture.lastPath, hash});
+        m_thumbnailJobs.push_back(ThumbnailJob{name, path, QString::fromStdString(hash)});
 
         qint64 played = 0;
         qint64 solved = 0;
@@ -239,7 +247,7 @@ void RecordsWindow::fill()
                 score->setFont(bold);
             }
             auto* moves = bestItem(record.fewestMoves, kNone, QString::number(record.fewestMoves.value_or(0)));
-            auto* time = bestItem(record.fastestSeconds, kNone, formatDuration(record.fastestSeconds.value_or(0)));
+            auto* time = bestItem(record.fastestSeconds, kNone, durationOf(record.fastestSeconds.value_or(0)));
             const QString summary = record.played > 0 ? difficultySummary(d, record) : QString();
             for (RecordItem* item : {score, moves, time}) {
                 item->setToolTip(summary);

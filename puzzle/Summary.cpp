@@ -1,6 +1,7 @@
 #include "puzzle/Summary.h"
 
 #include "puzzle/Difficulty.h"
+#include "puzzle/DurationText.h"
 
 namespace tamri {
 namespace {
@@ -84,17 +85,9 @@ std::string_view closingParagraph()
            "page so you can do that, or, press F2 to look at this box again.";
 }
 
-std::string clockText(Seconds seconds)
-{
-    if (seconds < 0)
-        seconds = 0;
-    const Seconds rest = seconds % 60;
-    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
-}
-
 void appendTimeLines(std::string& summary, Seconds seconds, int peeks)
 {
-    summary += std::string{kBreak} + "Time: " + clockText(seconds);
+    summary += std::string{kBreak} + "Time: " + durationText(seconds);
     if (peeks > 0)
         summary += std::string{kBreak} + "Looks At The Picture: " + std::to_string(peeks);
 }
@@ -107,7 +100,7 @@ void appendBestLine(std::string& summary, int difficulty, const PictureBests& be
         return;
     }
     summary += bests.score ? std::to_string(*bests.score) + " Points" : std::string{"-"};
-    summary += bests.seconds ? ", " + clockText(*bests.seconds) : std::string{};
+    summary += bests.seconds ? ", " + durationText(*bests.seconds) : std::string{};
 }
 
 } // namespace tamri

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLockFile>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -18,7 +19,9 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 namespace tamri {
 namespace {
@@ -50,7 +53,9 @@ protected:
     {
         const std::optional<QString> hash = hashFileContent(path);
         ASSERT_TRUE(hash);
-        m_store->addGame(GameResult{*hash, path, difficulty, solved, score, moves, seconds, peeks});
+        m_store
+            ->addGame({FinishedGame{difficulty, solved, score, moves, seconds, peeks}, hash->toStdString(), path.toStdString()})
+            .waitForFinished();
     }
 
     static QTableWidget* table(const RecordsWindow& window)
@@ -267,11 +272,33 @@ TEST_F(RecordsWindowTest, OpensOnTheGamesOfOtherCopiesToo)
 {
     RecordsStore otherCopy(m_store->filePath());
     const QString path = picture("elsewhere.png", Qt::darkGreen, Qt::white);
-    otherCopy.addGame(GameResult{*hashFileContent(path), path, 2, true, 200, 7, 30, 0});
+    otherCopy.addGame({FinishedGame{2, true, 200, 7, 30, 0}, hashFileContent(path)->toStdString(), path.toStdString()})
+        .waitForFinished();
 
     RecordsWindow window(*m_store);
     EXPECT_EQ(table(window)->rowCount(), 1);
     EXPECT_GE(rowOf(table(window), QStringLiteral("elsewhere.png")), 0);
+}
+
+TEST_F(RecordsWindowTest, OpensOnAGameThatWaitedForAnotherCopysLock)
+{
+    m_store.reset();
+    m_store.emplace(m_dir.filePath(QStringLiteral("records.json")), std::chrono::minutes(1));
+    const QString path = picture("queued.png", Qt::darkBlue, Qt::white);
+    QLockFile otherCopy(m_store->filePath() + QStringLiteral(".lock"));
+    ASSERT_TRUE(otherCopy.tryLock(0));
+    QFuture<PictureBests> queued = m_store->addGame(
+        {FinishedGame{1, true, 100, 7, 10, 0}, hashFileContent(path)->toStdString(), path.toStdString()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_store->waitingForLock(); }, 60000));
+
+    // The window reads the file after the game queued before it; this thread is held meanwhile,
+    // so the other copy lets go on its own.
+    std::thread letGo([&otherCopy] { otherCopy.unlock(); });
+    RecordsWindow window(*m_store);
+    letGo.join();
+    EXPECT_TRUE(queued.isFinished());
+    EXPECT_GE(rowOf(table(window), QStringLiteral("queued.png")), 0);
+    EXPECT_EQ(m_store->takeProblem(), QString());
 }
 
 } // namespace
