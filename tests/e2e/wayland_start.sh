@@ -16,23 +16,25 @@ if [ "${1:-}" = --scale ]; then
     scale=$2
     shift 2
 fi
-[ $# -gt 0 ] || fail "no screens given"
 mkdir -p "$out"
 source "$(dirname "${BASH_SOURCE[0]}")/headless.sh"
+[ $# -gt 0 ] || fail "no screens given"
+start_accessibility
 
-# shot_of_window DESKTOP SHOT LABEL: waits until the game's window shows, then until it holds
-# still, and keeps that screen as SHOT.
-shot_of_window() {
-    for _ in $(seq 40); do
-        kill -0 "$game" 2>/dev/null || fail "$3: the game ended: $(cat "$work/tamri.log")"
-        weston_shot "$2"
-        if [ "$(pixels_differing "$1" "$2")" -gt "$changed" ]; then
-            settled_shot "$2" "$3"
-            return 0
-        fi
-        sleep 0.25
+# window_shot LABEL PATTERN SHOT: once the view is in the state PATTERN, waits until its window is
+# on the screen and holds still there, and keeps that screen as SHOT. Returns 1 when the state
+# was over by then.
+window_shot() {
+    await_state "$1" "$2"
+    for _ in $(seq 100); do
+        settled_shot "$1" "$3" weston_shot
+        # Every look asks the game itself, and its states only move on: a state that still holds
+        # now held all through the shot.
+        view_says "$2" || return 1
+        # A still screen without the window: weston has not shown it yet.
+        [ "$(pixels_differing "$shots-desktop.png" "$3")" -gt "$changed" ] && return 0
     done
-    fail "$3: no window on the screen"
+    fail "$1: no window on the screen"
 }
 
 check_log() {
@@ -47,27 +49,30 @@ for case in "$@"; do
     [ -f "$picture" ] || fail "$label: no picture $picture"
     start_weston "$screen" "$scale"
     shots="$out/$screen-scale$scale"
-    settled_shot "$shots-desktop.png" "$label, the desktop" # the shell draws its panel and background
+    settled_shot "$label, the desktop" "$shots-desktop.png" weston_shot # the shell draws its panel and background
     # A tenth of the screen: far more than the panel's clock, far less than the game's window.
     changed=$(identify -format '%w %h' "$shots-desktop.png" | awk '{ print int($1 * $2 / 10) }')
 
-    "$tamri" >"$work/tamri.log" 2>&1 &
-    game=$!
-    shot_of_window "$shots-desktop.png" "$shots-home.png" "$label, no arguments"
-    kill -0 "$game" 2>/dev/null || fail "$label: the game ended: $(cat "$work/tamri.log")"
-    end_game "$game" "$label, no arguments"
+    start_game
+    window_shot "$label, no arguments" '^TAMRI: home page' "$shots-home.png" || fail "$label: the home page did not stay"
+    close_and_check "$game" "$label, no arguments"
     check_log "$label, no arguments"
 
-    "$tamri" "$picture" >"$work/tamri.log" 2>&1 &
-    game=$!
-    # A picture refused shows its message, which stays: a still screen that never turns into a board.
-    shot_of_window "$shots-desktop.png" "$shots-preview.png" "$label, $picture"
-    sleep 4 # the preview lasts three seconds, then the board is scrambled
-    weston_shot "$shots-board.png"
-    kill -0 "$game" 2>/dev/null || fail "$label, $picture: the game ended: $(cat "$work/tamri.log")"
+    # The preview lasts three seconds by the game's clock: a machine too busy to take its picture
+    # in that time gets another start. A picture refused shows its message, which stays: a state
+    # that never turns into a preview.
+    for start in 1 2 3; do
+        start_game "$picture"
+        window_shot "$label, $picture" '^TAMRI: preview$' "$shots-preview.png" && break
+        echo "e2e: $label, start $start: the preview ended before its screenshot was taken"
+        close_and_check "$game" "$label, start $start, after the preview"
+        [ "$start" -lt 3 ] || fail "$label: three starts, and each time the preview ended before its screenshot was taken"
+    done
+    await_state "$label, $picture" '^TAMRI: playing at '
+    settled_shot "$label, the board" "$shots-board.png" weston_shot
     moved=$(pixels_differing "$shots-preview.png" "$shots-board.png")
     [ "$moved" -gt "$((changed / 4))" ] || fail "$label, $picture: the board was not scrambled ($moved pixels changed)"
-    end_game "$game" "$label, $picture"
+    close_and_check "$game" "$label, $picture"
     check_log "$label, $picture"
     stop_weston
     echo "e2e: weston $label: home page, preview and scrambled board ($moved pixels moved), closed with status 0"
