@@ -228,24 +228,53 @@ settled_shot() {
     fail "$label: the screen never held still"
 }
 
-# shot_in_state LABEL PATTERN FILE SHOOTER...: a settled screenshot of the view in the state
-# PATTERN. Returns 1 when that state was over by the time the shot was taken: a state that ends by
-# itself, such as the preview, can end sooner than a busy machine takes its picture.
+# shot_in_state LABEL PATTERN FILE CHECK SHOOTER...: a screenshot of the view in the state PATTERN
+# that CHECK FILE accepts as drawn. Returns 1 when that state was over by the time such a shot was
+# taken: a state that ends by itself, such as the preview, can end sooner than a busy machine takes
+# its picture, so the one shot that matters is taken first and judged afterwards.
 shot_in_state() {
-    local label=$1 pattern=$2 file=$3
-    shift 3
+    local label=$1 pattern=$2 file=$3 check=$4
+    shift 4
     await_state "$label" "$pattern"
-    settled_shot "$label" "$file" "$@"
-    # Every look asks the game itself, and its states only move on: a state that still holds now
-    # held all through the shot.
-    view_says "$pattern"
+    for _ in $(seq 100); do
+        "$@" "$file"
+        # Every look asks the game itself, and its states only move on: a state that still holds
+        # now held all through the shot. The window system takes each paint whole, so the shot
+        # shows the screen from before the state's paint or after it, and CHECK tells which.
+        view_says "$pattern" || return 1
+        "$check" "$file" && return 0
+    done
+    fail "$label: the screen never showed it"
 }
+
+# spread_of FILE [CROP]: how far the grey levels of FILE (or its CROP, WxH+X+Y) spread, 0 to 1: 0
+# for a blank window, far more for a picture or text.
+spread_of() {
+    convert "$1" ${2:+-crop "$2" +repage} -colorspace Gray -format '%[fx:standard_deviation]' info:
+}
+
+# more_than A B: whether the number A is more than B.
+more_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # pixels_differing A B: how many pixels of two pictures of the same size differ.
 pixels_differing() {
     local count
     count=$(compare -metric AE "$1" "$2" null: 2>&1) || [ $? -eq 1 ] # 1: they differ
     awk '{ printf "%d\n", $1 }' <<<"$count"
+}
+
+# changes A B [IMAGEMAGICK OPTIONS...]: "COUNT BOX" for two pictures of the same size, each first
+# treated with the options (such as a -draw): how many pixels differ in any channel, and the
+# box, WxH+X+Y, around them. One pass, as a large picture takes ImageMagick a while on a busy
+# machine.
+changes() {
+    local a=$1 b=$2
+    shift 2
+    # The box is what differs from the corner's colour: a black frame makes that "unchanged".
+    convert "$a" "$b" "$@" -compose difference -composite -separate -evaluate-sequence max -threshold 0 \
+        -bordercolor black -border 1 -format '%[fx:round(mean * w * h)] %@\n' info: 2>/dev/null |
+        awk '{ split($2, box, /[x+]/) # a count of a million comes as 1e+06
+               printf "%d %dx%d+%d+%d\n", $1, box[1], box[2], box[3] - 1, box[4] - 1 }'
 }
 
 # close_and_check PID LABEL [KEY]: asks the game to close, with KEY pressed (alt+F4, Return) or

@@ -18,13 +18,23 @@ start_accessibility
 start_display "$((${screen%x*} * scale))x$((${screen#*x} * scale))"
 export QT_SCALE_FACTOR=$scale
 
+client_height=$((${size#*x} * scale)) # X speaks device pixels, the game and the plan game pixels
+
+# picture_drawn SHOT: whether the game area of a shot of the window holds a picture, not the blank
+# canvas the window starts with.
+picture_drawn() {
+    local width height
+    read -r _ _ width height < <(window_geometry "$window")
+    more_than "$(spread_of "$1" "${width}x$client_height+0+$((height - client_height))")" 0.02
+}
+
 # The preview lasts three seconds by the game's clock: a machine too busy to take its picture in
 # that time gets another start.
 for start in 1 2 3; do
     start_game --size "$size" --seed "$seed" "$picture"
     window=$(timeout $((60 * slow)) xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | head -n 1) \
         || fail "no game window"
-    shot_in_state "the preview" '^TAMRI: preview$' "$work/preview.xwd" x_shot "$window" && break
+    shot_in_state "the preview" '^TAMRI: preview$' "$work/preview.xwd" picture_drawn x_shot "$window" && break
     echo "e2e: start $start: the preview ended before its screenshot was taken"
     close_and_check "$game" "start $start, after the preview"
     [ "$start" -lt 3 ] || fail "three starts, and each time the preview ended before its screenshot was taken"
@@ -36,17 +46,15 @@ convert "$work/board.xwd" "$out/board.png"
 
 if [ "${E2E_FRAMED:-0}" = 1 ]; then
     # A strip of each side of the game area: the picture's colours, blurred, so neither is flat.
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    for x in 10 $((WIDTH - 60)); do
-        spread=$(convert "$out/preview.png" -crop "50x$((${size#*x} / 2))+$x+$((HEIGHT - ${size#*x} + 10))" \
-            -colorspace Gray -format '%[fx:standard_deviation]' info:)
-        awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the side at x=$x is flat (spread $spread)"
+    read -r _ _ width height < <(window_geometry "$window")
+    for x in 10 $((width - 60)); do
+        spread=$(spread_of "$work/preview.xwd" "50x$((${size#*x} / 2))+$x+$((height - ${size#*x} + 10))")
+        more_than "$spread" 0.01 || fail "the side at x=$x is flat (spread $spread)"
     done
 fi
 
 # X tells where the window is; xdotool's own answer is shifted by the window's place in its frame.
 read -r window_x window_y _ window_height < <(window_geometry "$window")
-client_height=$((${size#*x} * scale)) # X speaks device pixels, the plan game pixels
 origin_x=$window_x origin_y=$((window_y + window_height - client_height)) # the menu bar sits above the game area
 "$plan" "$size" "$seed" "$difficulty" >"$work/drags"
 [ -s "$work/drags" ] || fail "no drags planned"
@@ -70,19 +78,17 @@ await_state "the winning drag" '^TAMRI: game over, DONE!'
 # board has been handed to the window system.
 summary=$(other_window "$game" "$window")
 [ -n "$summary" ] || fail "no summary box after $drags drags"
-read -r box_x box_y box_w box_h < <(window_geometry "$summary")
-settled_shot "the summary box" "$work/screen.ppm" x_shot root
-convert "$work/screen.ppm" -crop "${box_w}x${box_h}+${box_x}+${box_y}" +repage "$out/summary.png"
+settled_shot "the summary box" "$work/summary.xwd" x_shot "$summary"
+convert "$work/summary.xwd" "$out/summary.png"
 
 # The board now shows the picture exactly as the preview did, but for what the box and its frame
 # cover.
 read -r frame_x frame_y frame_w frame_h < <(frame_geometry "$summary")
+read -r window_x window_y _ < <(window_geometry "$window")
 cover="rectangle $((frame_x - window_x)),$((frame_y - window_y)) $((frame_x - window_x + frame_w - 1)),$((frame_y - window_y + frame_h - 1))"
 settled_shot "the solved board" "$work/solved.xwd" x_shot "$window"
 convert "$work/solved.xwd" "$out/solved.png"
-convert "$out/preview.png" -fill black -draw "$cover" "$work/preview-uncovered.png"
-convert "$out/solved.png" -fill black -draw "$cover" "$work/solved-uncovered.png"
-differing=$(pixels_differing "$work/preview-uncovered.png" "$work/solved-uncovered.png")
+read -r differing _ < <(changes "$work/preview.xwd" "$work/solved.xwd" -fill black -draw "$cover")
 [ "$differing" -le 100 ] \
     || fail "once the winning drag is on the screen it is not the whole picture: $differing pixels differ from the preview"
 

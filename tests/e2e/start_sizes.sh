@@ -64,15 +64,13 @@ start_display 700x500
 start_game
 box=$(timeout $((60 * slow)) xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | tail -n 1) \
     || fail "700x500: no message"
-# A still screen with the box's text on it: the message has been drawn.
-read -r box_x box_y box_w box_h < <(window_geometry "$box")
+# A box that holds still with its text on it: the message has been drawn.
 for _ in $(seq 100); do
-    settled_shot "700x500" "$work/screen.ppm" x_shot root
-    spread=$(convert "$work/screen.ppm" -crop "${box_w}x${box_h}+${box_x}+${box_y}" -colorspace Gray \
-        -format '%[fx:standard_deviation]' info:)
-    awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' && break
+    settled_shot "700x500" "$work/box.xwd" x_shot "$box"
+    more_than "$(spread_of "$work/box.xwd")" 0.05 && break
 done
-awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "700x500: the message box stayed blank"
+more_than "$(spread_of "$work/box.xwd")" 0.05 || fail "700x500: the message box stayed blank"
+x_shot root "$work/screen.ppm"
 convert "$work/screen.ppm" "$out/700x500-scale$scale.png"
 close_and_check "$game" "700x500, the refusal" Return
 echo "e2e: screen 700x500: refused, exit status 0"

@@ -21,20 +21,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/headless.sh"
 [ $# -gt 0 ] || fail "no screens given"
 start_accessibility
 
-# window_shot LABEL PATTERN SHOT: once the view is in the state PATTERN, waits until its window is
-# on the screen and holds still there, and keeps that screen as SHOT. Returns 1 when the state
-# was over by then.
-window_shot() {
-    await_state "$1" "$2"
-    for _ in $(seq 100); do
-        settled_shot "$1" "$3" weston_shot
-        # Every look asks the game itself, and its states only move on: a state that still holds
-        # now held all through the shot.
-        view_says "$2" || return 1
-        # A still screen without the window: weston has not shown it yet.
-        [ "$(pixels_differing "$shots-desktop.png" "$3")" -gt "$changed" ] && return 0
-    done
-    fail "$1: no window on the screen"
+# window_drawn SHOT: whether the game's window is on the screen and drawn: far from the desktop,
+# and the lower half of what changed (the game area, below the window's title and menu) not blank.
+window_drawn() {
+    local count box width height x y
+    read -r count box < <(changes "$shots-desktop.png" "$1")
+    [ "$count" -gt "$changed" ] || return 1
+    read -r width height x y <<<"${box//[x+]/ }"
+    more_than "$(spread_of "$1" "${width}x$((height / 2))+$x+$((y + height / 2))")" 0.02
 }
 
 check_log() {
@@ -54,7 +48,8 @@ for case in "$@"; do
     changed=$(identify -format '%w %h' "$shots-desktop.png" | awk '{ print int($1 * $2 / 10) }')
 
     start_game
-    window_shot "$label, no arguments" '^TAMRI: home page' "$shots-home.png" || fail "$label: the home page did not stay"
+    shot_in_state "$label, no arguments" '^TAMRI: home page' "$shots-home.png" window_drawn weston_shot \
+        || fail "$label: the home page did not stay"
     close_and_check "$game" "$label, no arguments"
     check_log "$label, no arguments"
 
@@ -63,7 +58,7 @@ for case in "$@"; do
     # that never turns into a preview.
     for start in 1 2 3; do
         start_game "$picture"
-        window_shot "$label, $picture" '^TAMRI: preview$' "$shots-preview.png" && break
+        shot_in_state "$label, $picture" '^TAMRI: preview$' "$shots-preview.png" window_drawn weston_shot && break
         echo "e2e: $label, start $start: the preview ended before its screenshot was taken"
         close_and_check "$game" "$label, start $start, after the preview"
         [ "$start" -lt 3 ] || fail "$label: three starts, and each time the preview ended before its screenshot was taken"
