@@ -20,6 +20,7 @@ end_process() {
         timeout $((30 * slow)) tail -s 0.1 --pid="$1" -f /dev/null 2>/dev/null || true
     fi
     kill -TERM "$1" 2>/dev/null || true
+    kill -CONT "$1" 2>/dev/null || true # a game stopped for a screenshot
     # Bash reaps its children as they end, so an ended one is gone for tail too.
     timeout $((30 * slow)) tail -s 0.1 --pid="$1" -f /dev/null 2>/dev/null || kill -KILL "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
@@ -228,23 +229,24 @@ settled_shot() {
     fail "$label: the screen never held still"
 }
 
-# shot_in_state LABEL PATTERN FILE CHECK SHOOTER...: a screenshot of the view in the state PATTERN
-# that CHECK FILE accepts as drawn. Returns 1 when that state was over by the time such a shot was
-# taken: a state that ends by itself, such as the preview, can end sooner than a busy machine takes
-# its picture, so the one shot that matters is taken first and judged afterwards.
-shot_in_state() {
+# frozen_shot LABEL PATTERN FILE CHECK SHOOTER...: once the view is in the state PATTERN, stops the
+# game (SIGSTOP) for a screenshot that CHECK FILE accepts as drawn, then lets it go on. A state
+# that ends by itself, such as the preview, so holds for as long as a busy machine takes its
+# picture. The shot shows that state or, when it ended between the look and the stop, the next
+# one; the caller tells which from the next one's shot.
+frozen_shot() {
     local label=$1 pattern=$2 file=$3 check=$4
     shift 4
     await_state "$label" "$pattern"
     for _ in $(seq 100); do
+        kill -STOP "$game"
         "$@" "$file"
-        # Every look asks the game itself, and its states only move on: a state that still holds
-        # now held all through the shot. The window system takes each paint whole, so the shot
-        # shows the screen from before the state's paint or after it, and CHECK tells which.
-        view_says "$pattern" || return 1
+        kill -CONT "$game"
+        # The game tells its state just before it draws it, and the window system takes each
+        # paint whole: a shot is from before that paint or after it, and CHECK tells which.
         "$check" "$file" && return 0
     done
-    fail "$label: the screen never showed it"
+    fail "$label: the window was never drawn"
 }
 
 # spread_of FILE [CROP]: how far the grey levels of FILE (or its CROP, WxH+X+Y) spread, 0 to 1: 0
@@ -257,11 +259,7 @@ spread_of() {
 more_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # pixels_differing A B: how many pixels of two pictures of the same size differ.
-pixels_differing() {
-    local count
-    count=$(compare -metric AE "$1" "$2" null: 2>&1) || [ $? -eq 1 ] # 1: they differ
-    awk '{ printf "%d\n", $1 }' <<<"$count"
-}
+pixels_differing() { changes "$1" "$2" | cut -d ' ' -f 1; }
 
 # changes A B [IMAGEMAGICK OPTIONS...]: "COUNT BOX" for two pictures of the same size, each first
 # treated with the options (such as a -draw): how many pixels differ in any channel, and the

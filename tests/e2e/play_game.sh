@@ -28,20 +28,23 @@ picture_drawn() {
     more_than "$(spread_of "$1" "${width}x$client_height+0+$((height - client_height))")" 0.02
 }
 
-# The preview lasts three seconds by the game's clock: a machine too busy to take its picture in
-# that time gets another start.
+# The preview lasts three seconds by the game's clock, and may end between the look that finds it
+# and the stop for its screenshot, which then shows the board: another start.
 for start in 1 2 3; do
     start_game --size "$size" --seed "$seed" "$picture"
     window=$(timeout $((60 * slow)) xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | head -n 1) \
         || fail "no game window"
-    shot_in_state "the preview" '^TAMRI: preview$' "$work/preview.xwd" picture_drawn x_shot "$window" && break
-    echo "e2e: start $start: the preview ended before its screenshot was taken"
-    close_and_check "$game" "start $start, after the preview"
-    [ "$start" -lt 3 ] || fail "three starts, and each time the preview ended before its screenshot was taken"
+    frozen_shot "the preview" '^TAMRI: preview$' "$work/preview.xwd" picture_drawn x_shot "$window"
+    await_state "the board" '^TAMRI: playing at '
+    settled_shot "the board" "$work/board.xwd" x_shot "$window"
+    read -r moved _ < <(changes "$work/preview.xwd" "$work/board.xwd")
+    read -r _ _ width height < <(window_geometry "$window")
+    [ "$moved" -gt $((width * height / 100)) ] && break
+    echo "e2e: start $start: the screenshot of the preview shows the board ($moved pixels differ)"
+    close_and_check "$game" "start $start"
+    [ "$start" -lt 3 ] || fail "in three starts the preview's screenshot showed the board: was it scrambled at all?"
 done
 convert "$work/preview.xwd" "$out/preview.png"
-await_state "the board" '^TAMRI: playing at '
-settled_shot "the board" "$work/board.xwd" x_shot "$window"
 convert "$work/board.xwd" "$out/board.png"
 
 if [ "${E2E_FRAMED:-0}" = 1 ]; then

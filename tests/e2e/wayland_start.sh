@@ -48,24 +48,25 @@ for case in "$@"; do
     changed=$(identify -format '%w %h' "$shots-desktop.png" | awk '{ print int($1 * $2 / 10) }')
 
     start_game
-    shot_in_state "$label, no arguments" '^TAMRI: home page' "$shots-home.png" window_drawn weston_shot \
-        || fail "$label: the home page did not stay"
+    frozen_shot "$label, no arguments" '^TAMRI: home page' "$shots-home.png" window_drawn weston_shot
     close_and_check "$game" "$label, no arguments"
     check_log "$label, no arguments"
 
-    # The preview lasts three seconds by the game's clock: a machine too busy to take its picture
-    # in that time gets another start. A picture refused shows its message, which stays: a state
-    # that never turns into a preview.
+    # The preview lasts three seconds by the game's clock, and may end between the look that
+    # finds it and the stop for its screenshot, which then shows the board: another start. A
+    # picture refused shows its message, which stays: a state that never turns into a preview.
     for start in 1 2 3; do
         start_game "$picture"
-        shot_in_state "$label, $picture" '^TAMRI: preview$' "$shots-preview.png" window_drawn weston_shot && break
-        echo "e2e: $label, start $start: the preview ended before its screenshot was taken"
-        close_and_check "$game" "$label, start $start, after the preview"
-        [ "$start" -lt 3 ] || fail "$label: three starts, and each time the preview ended before its screenshot was taken"
+        frozen_shot "$label, $picture" '^TAMRI: preview$' "$shots-preview.png" window_drawn weston_shot
+        await_state "$label, $picture" '^TAMRI: playing at '
+        settled_shot "$label, the board" "$shots-board.png" weston_shot
+        read -r moved _ < <(changes "$shots-preview.png" "$shots-board.png")
+        # Far more than the panel's clock can change.
+        [ "$moved" -gt $((changed / 40)) ] && break
+        echo "e2e: $label, start $start: the screenshot of the preview shows the board ($moved pixels differ)"
+        close_and_check "$game" "$label, start $start"
+        [ "$start" -lt 3 ] || fail "$label: in three starts the preview's screenshot showed the board: was it scrambled at all?"
     done
-    await_state "$label, $picture" '^TAMRI: playing at '
-    settled_shot "$label, the board" "$shots-board.png" weston_shot
-    moved=$(pixels_differing "$shots-preview.png" "$shots-board.png")
     [ "$moved" -gt "$((changed / 4))" ] || fail "$label, $picture: the board was not scrambled ($moved pixels changed)"
     close_and_check "$game" "$label, $picture"
     check_log "$label, $picture"
