@@ -229,15 +229,17 @@ settled_shot() {
     fail "$label: the screen never held still"
 }
 
-# frozen_shot LABEL PATTERN FILE CHECK SHOOTER...: once the view is in the state PATTERN, stops the
-# game (SIGSTOP) for a screenshot that CHECK FILE accepts as drawn, then lets it go on. A state
+# frozen_shot LABEL PATTERN PAST FILE CHECK SHOOTER...: once the view is in the state PATTERN, stops
+# the game (SIGSTOP) for a screenshot that CHECK FILE accepts as drawn, then lets it go on. A state
 # that ends by itself, such as the preview, so holds for as long as a busy machine takes its
 # picture. The shot shows that state or, when it ended between the look and the stop, the next
-# one; the caller tells which from the next one's shot.
+# one; the caller tells which from the next one's shot. Returns 1 when the first look already
+# finds a later state, one matching PAST: a game too slow to answer (under valgrind) can be.
 frozen_shot() {
-    local label=$1 pattern=$2 file=$3 check=$4
-    shift 4
-    await_state "$label" "$pattern"
+    local label=$1 pattern=$2 past=$3 file=$4 check=$5
+    shift 5
+    await_state "$label" "$pattern${past:+|$past}"
+    [[ -z $past ]] || ! [[ $state =~ $past ]] || return 1
     for _ in $(seq 100); do
         kill -STOP "$game"
         "$@" "$file"

@@ -28,21 +28,25 @@ picture_drawn() {
     more_than "$(spread_of "$1" "${width}x$client_height+0+$((height - client_height))")" 0.02
 }
 
-# The preview lasts three seconds by the game's clock, and may end between the look that finds it
-# and the stop for its screenshot, which then shows the board: another start.
-for start in 1 2 3; do
+# The preview lasts three seconds by the game's clock, and may end before the look that finds it
+# or between that look and the stop for its screenshot, which then shows the board: another start.
+starts=$((3 * slow))
+for start in $(seq "$starts"); do
     start_game --size "$size" --seed "$seed" "$picture"
     window=$(timeout $((60 * slow)) xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | head -n 1) \
         || fail "no game window"
-    frozen_shot "the preview" '^TAMRI: preview$' "$work/preview.xwd" picture_drawn x_shot "$window"
-    await_state "the board" '^TAMRI: playing at '
-    settled_shot "the board" "$work/board.xwd" x_shot "$window"
-    read -r moved _ < <(changes "$work/preview.xwd" "$work/board.xwd")
-    read -r _ _ width height < <(window_geometry "$window")
-    [ "$moved" -gt $((width * height / 100)) ] && break
-    echo "e2e: start $start: the screenshot of the preview shows the board ($moved pixels differ)"
+    moved=0
+    if frozen_shot "the preview" '^TAMRI: preview$' '^TAMRI: playing at ' "$work/preview.xwd" picture_drawn \
+        x_shot "$window"; then
+        await_state "the board" '^TAMRI: playing at '
+        settled_shot "the board" "$work/board.xwd" x_shot "$window"
+        read -r moved _ < <(changes "$work/preview.xwd" "$work/board.xwd")
+        read -r _ _ width height < <(window_geometry "$window")
+        [ "$moved" -gt $((width * height / 100)) ] && break
+    fi
+    echo "e2e: start $start: the preview was over before its screenshot ($moved pixels differ from the board)"
     close_and_check "$game" "start $start"
-    [ "$start" -lt 3 ] || fail "in three starts the preview's screenshot showed the board: was it scrambled at all?"
+    [ "$start" -lt "$starts" ] || fail "in $starts starts the preview was never caught: did it show, was the board scrambled?"
 done
 convert "$work/preview.xwd" "$out/preview.png"
 convert "$work/board.xwd" "$out/board.png"

@@ -48,24 +48,30 @@ for case in "$@"; do
     changed=$(identify -format '%w %h' "$shots-desktop.png" | awk '{ print int($1 * $2 / 10) }')
 
     start_game
-    frozen_shot "$label, no arguments" '^TAMRI: home page' "$shots-home.png" window_drawn weston_shot
+    frozen_shot "$label, no arguments" '^TAMRI: home page' '' "$shots-home.png" window_drawn weston_shot
     close_and_check "$game" "$label, no arguments"
     check_log "$label, no arguments"
 
-    # The preview lasts three seconds by the game's clock, and may end between the look that
-    # finds it and the stop for its screenshot, which then shows the board: another start. A
-    # picture refused shows its message, which stays: a state that never turns into a preview.
-    for start in 1 2 3; do
+    # The preview lasts three seconds by the game's clock, and may end before the look that finds
+    # it or between that look and the stop for its screenshot, which then shows the board: another
+    # start. A picture refused shows its message, which stays: a state that never turns into a
+    # preview.
+    starts=$((3 * slow))
+    for start in $(seq "$starts"); do
         start_game "$picture"
-        frozen_shot "$label, $picture" '^TAMRI: preview$' "$shots-preview.png" window_drawn weston_shot
-        await_state "$label, $picture" '^TAMRI: playing at '
-        settled_shot "$label, the board" "$shots-board.png" weston_shot
-        read -r moved _ < <(changes "$shots-preview.png" "$shots-board.png")
-        # Far more than the panel's clock can change.
-        [ "$moved" -gt $((changed / 40)) ] && break
-        echo "e2e: $label, start $start: the screenshot of the preview shows the board ($moved pixels differ)"
+        moved=0
+        if frozen_shot "$label, $picture" '^TAMRI: preview$' '^TAMRI: playing at ' "$shots-preview.png" \
+            window_drawn weston_shot; then
+            await_state "$label, $picture" '^TAMRI: playing at '
+            settled_shot "$label, the board" "$shots-board.png" weston_shot
+            read -r moved _ < <(changes "$shots-preview.png" "$shots-board.png")
+            # Far more than the panel's clock can change.
+            [ "$moved" -gt $((changed / 40)) ] && break
+        fi
+        echo "e2e: $label, start $start: the preview was over before its screenshot ($moved pixels differ from the board)"
         close_and_check "$game" "$label, start $start"
-        [ "$start" -lt 3 ] || fail "$label: in three starts the preview's screenshot showed the board: was it scrambled at all?"
+        [ "$start" -lt "$starts" ] ||
+            fail "$label: in $starts starts the preview was never caught: did it show, was the board scrambled?"
     done
     [ "$moved" -gt "$((changed / 4))" ] || fail "$label, $picture: the board was not scrambled ($moved pixels changed)"
     close_and_check "$game" "$label, $picture"
