@@ -14,8 +14,8 @@ one line on standard output: "match<tab>NAME" or "miss<tab>WHY". A script that a
 pays for starting Python and joining the bus once.
 
 The accessibility bus is found as any screen reader finds it: through the session bus (or
-AT_SPI_BUS_ADDRESS). Every look asks the game itself, never a copy cached from an earlier look, so a
-name that still matches after a screenshot means the state held until the screenshot was taken.
+AT_SPI_BUS_ADDRESS). Every look asks the game itself, never a copy cached from an earlier look, so
+the answer is the state the game is in at that moment.
 """
 
 import re

@@ -132,18 +132,11 @@ CONF
 # generous 60, stretched by E2E_SLOW); fails with the last state seen otherwise. The state is then
 # in `state`.
 await_state() {
-    ask_state "$2" "${3:-$((60 * slow))}" || fail "$1: $state"
-}
-
-# view_says PATTERN: whether the view's state matches PATTERN now.
-view_says() { ask_state "$1" 0; }
-
-ask_state() {
     local reply
-    printf '%s\t%s\t%s\n' "$game" "$2" "$1" >&"${AWAIT[1]}"
-    IFS= read -r reply <&"${AWAIT[0]}" || fail "the state reader stopped: $(cat "$work/await.log")"
+    printf '%s\t%s\t%s\n' "$game" "${3:-$((60 * slow))}" "$2" >&"${AWAIT[1]}"
+    IFS= read -r reply <&"${AWAIT[0]}" || fail "$1: the state reader stopped: $(cat "$work/await.log")"
     state=${reply#*$'\t'}
-    [ "${reply%%$'\t'*}" = match ]
+    [ "${reply%%$'\t'*}" = match ] || fail "$1: $state"
 }
 
 # start_game ARGUMENTS...: the game in the background as `game`, its output in tamri.log.
