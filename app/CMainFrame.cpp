@@ -361,7 +361,10 @@ void CMainFrame::onFileFullScreen(bool on)
 void CMainFrame::onSettled()
 {
     // Whatever the window manager did, the game area is fixed: the game starts on it, or says
-    // the screen is too small.
+    // the screen is too small. A window on a screen with no room for the game is not one the
+    // player can enlarge: the start says so and ends.
+    if (!m_settling->screenHoldsAGame())
+        m_view.setAnyWindowSize(false);
     m_view.OnDraw();
     if (!m_startFile.isEmpty() && m_view.layoutDone())
         openFile(m_startFile);

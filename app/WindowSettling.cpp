@@ -42,14 +42,15 @@ void WindowSettling::start(std::optional<QSize> clientSize, const QByteArray& re
 {
     m_requestedClientSize = clientSize;
     m_clock.start();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
     if (!clientSize && !remembered.isEmpty() && m_window.restoreGeometry(remembered)) {
+        m_workArea = available;
         m_window.show();
         m_view.setFocus();
         waitForScreen();
         return;
     }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
     if (!clientSize && onWayland()) {
         // Wayland's screens report their whole area as available: ask the compositor instead.
         auto* probe = new WorkAreaProbe(m_window.windowFlags(), this);
@@ -61,6 +62,12 @@ void WindowSettling::start(std::optional<QSize> clientSize, const QByteArray& re
         return;
     }
     showSized(available, kFrameGuess);
+}
+
+bool WindowSettling::screenHoldsAGame() const
+{
+    const QWindow* window = m_window.windowHandle();
+    return holdsAGame(m_workArea.size(), window ? window->frameMargins() : QMargins(), m_window.size() - m_view.size());
 }
 
 void WindowSettling::setClientSize(QSize size)

@@ -31,6 +31,9 @@ public:
     // `remembered`: the window's geometry as saveGeometry() gave it at the last close, if any.
     void start(std::optional<QSize> clientSize, const QByteArray& remembered);
 
+    // Whether a maximised window on this screen would have room for the game.
+    bool screenHoldsAGame() const;
+
 Q_SIGNALS:
     void settled();
 

@@ -69,6 +69,10 @@ TEST(GameAreaChoice, AScreenTooSmallGetsTheMaximisedAreaSoTheGameCanSaySo)
     EXPECT_EQ(chooseGameArea({700, 500}, kOpenbox, kMenuBar), QSize(698, 460));
     EXPECT_EQ(chooseGameArea({780, 540}, kOpenbox, kMenuBar), QSize(778, 500));
     EXPECT_EQ(chooseGameArea({0, 0}, kOpenbox, kMenuBar), QSize(1, 1)) << "never an empty window";
+    // Such a screen ends the start with a message, whatever size the window was left at.
+    EXPECT_FALSE(holdsAGame({700, 500}, kOpenbox, kMenuBar));
+    EXPECT_FALSE(holdsAGame({780, 540}, kOpenbox, kMenuBar));
+    EXPECT_TRUE(holdsAGame({1024, 768}, kOpenbox, kMenuBar));
 }
 
 TEST(GameAreaChoice, TheFrameIsCentredInTheFreeAreaOrKeepsItsTitleBarInReach)
