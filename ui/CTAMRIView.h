@@ -74,6 +74,7 @@ public:
 
     // The load-status message for a picture whose size the reader cannot take.
     static const QString kSizeOutOfRangeMessage;
+    static const QString kWindowTooSmallMessage;
 
 Q_SIGNALS:
     // The player stepped the difficulty, with the button or its key.
