@@ -119,9 +119,10 @@ void CMainFrame::onFileRecords()
 {
     if (!m_records)
         return;
-    showRecordsWindow(*m_records, this);
-    reportRecordsProblems(*m_records);
-    m_view.OnDraw();
+    openRecordsWindow(*m_records, this, [this] {
+        reportRecordsProblems(*m_records);
+        m_view.OnDraw();
+    });
 }
 
 void CMainFrame::onFileSound(bool on)

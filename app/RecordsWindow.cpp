@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -205,12 +206,19 @@ QSize RecordsWindow::sizeHint() const
     return QSize(width, kWindowHeight);
 }
 
-bool RecordsWindow::askBeforeClearing(QWidget* parent)
+void RecordsWindow::askBeforeClearing(QWidget* parent, std::function<void()> clear)
 {
-    return QMessageBox::question(parent, QStringLiteral("TAMRI"),
-                                 QStringLiteral("Clear all records?\n\nThe bests of every picture and the lifetime "
-                                                "totals are deleted for good."),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("TAMRI"),
+                                QStringLiteral("Clear all records?\n\nThe bests of every picture and the lifetime "
+                                               "totals are deleted for good."),
+                                QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, box, [clear = std::move(clear)](int answer) {
+        if (answer == QMessageBox::Yes)
+            clear();
+    });
+    box->open();
 }
 
 void RecordsWindow::fill()
@@ -300,16 +308,21 @@ void RecordsWindow::loadNextThumbnail()
 
 void RecordsWindow::askToClear()
 {
-    if (!m_confirm(this))
-        return;
-    m_store.clear();
-    fill();
+    const QPointer<RecordsWindow> self(this);
+    m_confirm(this, [self] {
+        if (!self)
+            return;
+        self->m_store.clear();
+        self->fill();
+    });
 }
 
-void showRecordsWindow(RecordsStore& store, QWidget* parent)
+void openRecordsWindow(RecordsStore& store, QWidget* parent, std::function<void()> closed)
 {
-    RecordsWindow window(store, parent);
-    window.exec();
+    auto* window = new RecordsWindow(store, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &QDialog::finished, window, [closed = std::move(closed)] { closed(); });
+    window->open();
 }
 
 } // namespace tamri

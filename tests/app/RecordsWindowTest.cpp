@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -228,9 +229,10 @@ TEST_F(RecordsWindowTest, ClearAsksFirstAndClearsOnlyOnYes)
         play(picture("b.png", Qt::red, Qt::white), 2, 200, 7, 10);
 
         int asked = 0;
-        RecordsWindow window(*m_store, nullptr, [&](QWidget*) {
+        RecordsWindow window(*m_store, nullptr, [&](QWidget*, const std::function<void()>& clear) {
             ++asked;
-            return yes;
+            if (yes)
+                clear();
         });
         window.show();
         QPushButton* clear = window.findChild<QPushButton*>(QStringLiteral("clear"));
@@ -249,14 +251,40 @@ TEST_F(RecordsWindowTest, ClearAsksFirstAndClearsOnlyOnYes)
     }
 }
 
+TEST_F(RecordsWindowTest, OpensWithoutWaitingAndItsQuestionDefaultsToNo)
+{
+    play(picture("a.png", Qt::blue, Qt::white), 1, 100, 7, 10);
+    QWidget parent;
+    parent.show();
+    bool closed = false;
+    openRecordsWindow(*m_store, &parent, [&] { closed = true; });
+    auto* window = parent.findChild<RecordsWindow*>();
+    ASSERT_NE(window, nullptr) << "the window is open when the call returns";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->windowModality(), Qt::WindowModal);
+
+    // The question answered with its default keeps the records; Yes clears them.
+    for (const bool yes : {false, true}) {
+        QMetaObject::invokeMethod(window->findChild<QPushButton*>(QStringLiteral("clear")), "click");
+        QMessageBox* box = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (box = window->findChild<QMessageBox*>()) && box->isVisible(); }));
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        (yes ? box->button(QMessageBox::Yes) : box->defaultButton())->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QMessageBox*>() == nullptr; }));
+        EXPECT_EQ(m_store->records().totals.games, yes ? 0 : 1);
+    }
+    window->reject();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }));
+}
+
 TEST_F(RecordsWindowTest, EscapeAndEnterCloseTheWindowAndNeverClear)
 {
     play(picture("a.png", Qt::blue, Qt::white), 1, 100, 7, 10);
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
         int asked = 0;
-        RecordsWindow window(*m_store, nullptr, [&](QWidget*) {
+        RecordsWindow window(*m_store, nullptr, [&](QWidget*, const std::function<void()>& clear) {
             ++asked;
-            return true;
+            clear();
         });
         window.show();
         QTest::keyClick(&window, key);
