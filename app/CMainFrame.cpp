@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QCloseEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,14 +33,17 @@
 #include <QTimer>
 
 namespace tamri {
+namespace {
+
+const QString kWindowGeometry = QStringLiteral("Window/Geometry");
+
+} // namespace
 
 CMainFrame::CMainFrame(CTAMRIDoc& doc, CTAMRIView& view, RecentFiles& recent)
     : m_doc(doc)
     , m_view(view)
     , m_recent(recent)
 {
-    // A title bar and nothing else: no minimise, maximise or close button, no sizing border.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(tr("TAMRI - Untitled"));
     setCentralWidget(&m_view);
     setAcceptDrops(true);
@@ -115,9 +119,10 @@ void CMainFrame::onFileRecords()
 {
     if (!m_records)
         return;
-    showRecordsWindow(*m_records, this);
-    reportRecordsProblems(*m_records);
-    m_view.OnDraw();
+    openRecordsWindow(*m_records, this, [this] {
+        reportRecordsProblems(*m_records);
+        m_view.OnDraw();
+    });
 }
 
 void CMainFrame::onFileSound(bool on)
@@ -169,6 +174,10 @@ void CMainFrame::buildMenus()
         m_shapeActions.emplace_back(shape, action);
     }
     m_shapeActions.front().second->setChecked(true);
+    m_fullScreenAction = m_fileMenu->addAction(tr("&Full Screen\tF11"));
+    m_fullScreenAction->setShortcut(QKeySequence(Qt::Key_F11));
+    m_fullScreenAction->setCheckable(true);
+    connect(m_fullScreenAction, &QAction::triggered, this, &CMainFrame::onFileFullScreen);
     m_soundAction = m_fileMenu->addAction(tr("&Sound\tCtrl+M"));
     m_soundAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     m_soundAction->setCheckable(true);
@@ -273,6 +282,7 @@ void CMainFrame::openFile(const QString& path)
         if (startsGame(m_doc.news(), isReadExtension(outcome.path))) {
             m_recent.add(outcome.path);
             rebuildRecentMenu();
+            m_view.setPictureSource(outcome.source);
             if (m_keeper)
                 m_keeper->setPicture(outcome.path);
         }
@@ -321,13 +331,41 @@ void CMainFrame::onHelpAbout()
 void CMainFrame::start(std::optional<QSize> clientSize, const QString& file)
 {
     m_startFile = file;
-    m_settling->start(clientSize);
+    // A game area asked for is the game's exactly at start; otherwise any size the window has.
+    m_view.setAnyWindowSize(!clientSize);
+    m_settling->start(clientSize, m_settings ? m_settings->value(kWindowGeometry).toByteArray() : QByteArray());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // The size and state (maximised, full screen) the window comes back with at the next start.
+    if (m_settings && isVisible()) {
+        m_settings->setValue(kWindowGeometry, saveGeometry());
+        m_settings->sync();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_fullScreenAction)
+        m_fullScreenAction->setChecked(windowState().testFlag(Qt::WindowFullScreen));
+}
+
+void CMainFrame::onFileFullScreen(bool on)
+{
+    if (on != windowState().testFlag(Qt::WindowFullScreen))
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 void CMainFrame::onSettled()
 {
     // Whatever the window manager did, the game area is fixed: the game starts on it, or says
-    // the screen is too small.
+    // the screen is too small. A window on a screen with no room for the game is not one the
+    // player can enlarge: the start says so and ends.
+    if (!m_settling->screenHoldsAGame())
+        m_view.setAnyWindowSize(false);
     m_view.OnDraw();
     if (!m_startFile.isEmpty() && m_view.layoutDone())
         openFile(m_startFile);

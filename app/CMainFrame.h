@@ -25,18 +25,19 @@ class RecordsKeeper;
 class RecordsStore;
 class WindowSettling;
 
-// The main window: a title bar and the File and Help menus over the view. It has no toolbar,
-// no status bar and no sizing border; the game area keeps the size it starts with. Its boxes open
-// window-modal and return at once; the view paints again when one closes.
+// The main window: the File and Help menus over the view, and no toolbar or status bar. It is
+// resized, maximised, tiled and made full screen as any other; the game follows its size, and the
+// window comes back at the next start as it was left. Its boxes open window-modal and return at
+// once; the view paints again when one closes.
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
 public:
     CMainFrame(CTAMRIDoc& doc, CTAMRIView& view, RecentFiles& recent);
     ~CMainFrame() override;
 
-    // Shows the window with the game area it keeps for the whole run (exactly `clientSize` if one
-    // is given), waits until the window manager has framed it, then paints the first screen and
-    // opens `file` if one is given.
+    // Shows the window (with exactly the game area `clientSize` if one is given, else as it was
+    // left), then paints the first screen as soon as it can be seen, and opens `file` if one is
+    // given.
     void start(std::optional<QSize> clientSize, const QString& file);
 
     // File Open on `path`: the same steps as choosing it in the dialog.
@@ -53,6 +54,8 @@ Q_SIGNALS:
     void started();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -64,6 +67,7 @@ private:
     void onFileRecords();
     void onFilePictureShape(PictureShape shape);
     void onFileSound(bool on);
+    void onFileFullScreen(bool on);
     void onHelpAbout();
 
     void buildMenus();
@@ -85,6 +89,7 @@ private:
     QAction* m_recentPlaceholder = nullptr;
     QAction* m_afterRecent = nullptr;
     QAction* m_soundAction = nullptr;
+    QAction* m_fullScreenAction = nullptr;
     std::vector<std::pair<PictureShape, QAction*>> m_shapeActions;
     QSettings* m_settings = nullptr;
     RecordsStore* m_records = nullptr;

@@ -13,6 +13,9 @@ namespace tamri {
 // is too small.
 QSize chooseGameArea(QSize workArea, QMargins frame, QSize chrome);
 
+// Whether a window maximised on `workArea` has room for any layout.
+bool holdsAGame(QSize workArea, QMargins frame, QSize chrome);
+
 // Where the frame's top-left corner goes to centre a frame of `frameSize` in `workArea`; a frame
 // too large for it keeps its title bar in reach at the top-left.
 QPoint centredFramePosition(QRect workArea, QSize frameSize);

@@ -2,6 +2,7 @@
 
 #include "picture/BitmapHeader.h"
 #include "picture/ByteSource.h"
+#include "picture/RecordedBytes.h"
 #include "picture/CTAMRIDoc.h"
 #include "ui/PictureDecoder.h"
 #include "ui/PictureFormats.h"
@@ -22,7 +23,7 @@ struct Words {
 
 OpenOutcome cannotOpen(const QString& path, const QString& reason, bool gone = false)
 {
-    return OpenOutcome{OpenResult::CannotOpen, path, Words::tr("Cannot open %1:\n%2").arg(path, reason), gone};
+    return OpenOutcome{OpenResult::CannotOpen, path, Words::tr("Cannot open %1:\n%2").arg(path, reason), gone, {}};
 }
 
 // The framework's failed open: the document is a new, untitled one, its picture untouched. The
@@ -38,13 +39,13 @@ OpenOutcome unexpected(CTAMRIDoc& doc, const QString& path, const QString& messa
                  : Words::tr("%1 is not a picture the game can read, or it is damaged. The game reads %2 "
                              "pictures: open another one, or save this one again from an image editor.")
                        .arg(path, readFormatNames());
-    return OpenOutcome{OpenResult::UnexpectedFormat, path, message + QStringLiteral("\n\n") + advice, false};
+    return OpenOutcome{OpenResult::UnexpectedFormat, path, message + QStringLiteral("\n\n") + advice, false, {}};
 }
 
 OpenOutcome opened(CTAMRIDoc& doc, const QString& path)
 {
     doc.SetPathName(path.toStdString());
-    return OpenOutcome{OpenResult::Opened, path, {}, false};
+    return OpenOutcome{OpenResult::Opened, path, {}, false, {}};
 }
 
 } // namespace
@@ -55,7 +56,7 @@ OpenOutcome openPicture(CTAMRIDoc& doc, const QString& path, const OpenOptions& 
     const QString fullPath = info.absoluteFilePath();
     // Linux file names are case-sensitive, so the paths are compared exactly.
     if (fullPath.toStdString() == doc.GetPathName())
-        return OpenOutcome{OpenResult::SamePath, fullPath, {}, false};
+        return OpenOutcome{OpenResult::SamePath, fullPath, {}, false, {}};
 
     if (!info.exists())
         return cannotOpen(fullPath, Words::tr("The file does not exist."), true);
@@ -81,12 +82,18 @@ OpenOutcome openPicture(CTAMRIDoc& doc, const QString& path, const OpenOptions& 
     if (descriptor >= 0 ? !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
                         : !(file.setFileName(fullPath), file.open(QIODevice::ReadOnly)))
         return cannotOpen(fullPath, file.errorString() + u'.');
-    const DecodeOutcome outcome = readPicture(doc, head, *source, file, DecodeOptions{options.shape});
+    // What the readers read is kept, so that the picture can be fitted again from memory.
+    RecordedBytes read(*source->size());
+    RecordingByteSource bitmap(*source, read);
+    const DecodeOutcome outcome = readPicture(doc, head, bitmap, file, DecodeOptions{options.shape, &read});
     if (source->readFailed())
         return cannotOpen(fullPath, Words::tr("The file could not be read to its end."));
     switch (outcome.result) {
-    case DecodeResult::Read:
-        return opened(doc, fullPath);
+    case DecodeResult::Read: {
+        OpenOutcome done = opened(doc, fullPath);
+        done.source = std::make_shared<const PictureSource>(std::move(read), options.shape);
+        return done;
+    }
     case DecodeResult::OutOfMemory:
         return cannotOpen(fullPath, outcome.message);
     case DecodeResult::UnknownFormat:

@@ -1,7 +1,10 @@
 #pragma once
 #include "picture/PicturePlan.h"
+#include "ui/PictureSource.h"
 
 #include <QString>
+
+#include <memory>
 
 namespace tamri {
 
@@ -20,6 +23,8 @@ struct OpenOutcome {
     QString path;    // the full path that was opened
     QString message; // for CannotOpen and UnexpectedFormat
     bool forgetRecent = false; // the file is gone: drop it from the recent list
+    // For Opened with a read that ran: the picture as read, to fit it again for another game area.
+    std::shared_ptr<const PictureSource> source;
 };
 
 struct OpenOptions {

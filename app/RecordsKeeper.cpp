@@ -3,57 +3,86 @@
 #include "app/FileContent.h"
 #include "app/RecordsStore.h"
 
-#include <QTimer>
+#include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace tamri {
+namespace {
+
+QFuture<QString> noHash()
+{
+    QPromise<QString> promise;
+    promise.start();
+    promise.addResult(QString());
+    promise.finish();
+    return promise.future();
+}
+
+} // namespace
+
+RecordsKeeper::RecordsKeeper(RecordsStore& store)
+    : m_store(store)
+    , m_hash(noHash())
+{
+}
 
 RecordsKeeper::~RecordsKeeper()
 {
-    m_stopHash.request_stop();
-    if (m_pendingHash)
-        m_pendingHash->waitForFinished();
+    if (!m_hashWanted)
+        m_stopHash.request_stop();
+    for (QFuture<void>& game : m_handedOver)
+        game.waitForFinished();
+    m_hash.waitForFinished();
+    reportRecordsProblems(m_store);
 }
 
 void RecordsKeeper::setPicture(const QString& path)
 {
-    // An earlier picture's hash still under way ends at its next block. Its job holds only its own
-    // file and token, so it may safely outlive the keeper.
-    m_stopHash.request_stop();
+    // An earlier picture's hash no game waits for ends at its next block. Its job holds only its
+    // own file and token, so it may safely outlive the keeper.
+    if (!m_hashWanted)
+        m_stopHash.request_stop();
     m_stopHash = std::stop_source();
-    m_pendingHash.reset();
+    m_hashWanted = false;
     m_path = path;
     // A picture that cannot be read again still counts in the lifetime totals, under no hash.
-    m_hash.clear();
     std::optional<FileByteSource> file = openForHashing(path);
-    if (!file)
+    if (!file) {
+        m_hash = noHash();
         return;
-    m_pendingHash = QtConcurrent::run([file = std::move(*file), stop = m_stopHash.get_token()]() mutable {
+    }
+    m_hash = QtConcurrent::run([file = std::move(*file), stop = m_stopHash.get_token()]() mutable {
         return hashFileContent(file, stop).value_or(QString());
     });
 }
 
-QString RecordsKeeper::pictureHash()
-{
-    if (m_pendingHash) {
-        m_hash = m_pendingHash->result();
-        m_pendingHash.reset();
-    }
-    return m_hash;
-}
-
 void RecordsKeeper::record(const FinishedGame& game, std::function<void(PictureBests)> done)
 {
-    const Bests bests = m_store.addGame(
-        {pictureHash(), m_path, game.difficulty, game.solved, game.score, game.moves, game.seconds, game.peeks});
-    reportRecordsProblems(m_store);
-    PictureBests result;
-    if (bests.score)
-        result.score = static_cast<int>(*bests.score);
-    result.seconds = bests.seconds;
-    QTimer::singleShot(0, [done = std::move(done), result] { done(result); });
+    m_hashWanted = true;
+    // Each game reads the hash itself: a QFuture keeps one continuation only.
+    auto recorded = [game, hash = m_hash, path = m_path.toStdString()]() mutable {
+        hash.waitForFinished();
+        const QString text = hash.isCanceled() || hash.resultCount() == 0 ? QString() : hash.result();
+        return RecordedGame{game, text.toStdString(), path};
+    };
+    std::erase_if(m_handedOver, [](const QFuture<void>& handed) { return handed.isFinished(); });
+    // The continuation runs on the store's worker, or here when the game is in already; either
+    // way `done` waits for this thread's event loop, never runs inside record().
+    m_handedOver.push_back(
+        m_store.addGame(std::move(recorded))
+            .then(QtFuture::Launch::Sync, [this, done = std::move(done)](PictureBests bests) {
+                QMetaObject::invokeMethod(
+                    &m_answers,
+                    [this, done, bests] {
+                        reportRecordsProblems(m_store);
+                        done(bests);
+                    },
+                    Qt::QueuedConnection);
+            }));
 }
 
 } // namespace tamri

@@ -1,17 +1,21 @@
 #include "app/RecordsStore.h"
 
 #include "app/FileContent.h"
+#include "app/RecordsJson.h"
 #include "app/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMutexLocker>
+#include <QPromise>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <filesystem>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 namespace tamri {
@@ -24,8 +28,6 @@ struct Words {
 
 // Far above any real records file; a larger one is not read into memory.
 constexpr qint64 kLargestRecordsFile = 64LL * 1024 * 1024;
-// Another copy holds the lock only while it writes, a few milliseconds.
-constexpr int kLockWaitMs = 3000;
 // Damaged files moved aside before are kept; past this many the oldest name is reused.
 constexpr int kMostBrokenFiles = 100;
 
@@ -41,12 +43,40 @@ QString lockProblem(const QLockFile& lock, const QString& lockPath)
     }
 }
 
+// Runs `job` on `worker` and hands its result over in a future. Not QtConcurrent: waiting for
+// its future may run a job still queued on the waiting thread, past the jobs queued before it.
+template <typename Job>
+auto runOn(QThreadPool& worker, Job job) -> QFuture<std::invoke_result_t<Job&>>
+{
+    using Result = std::invoke_result_t<Job&>;
+    const auto promise = std::make_shared<QPromise<Result>>();
+    QFuture<Result> future = promise->future();
+    promise->start();
+    worker.start([promise, job = std::move(job)]() mutable {
+        if constexpr (std::is_void_v<Result>)
+            job();
+        else
+            promise->addResult(job());
+        promise->finish();
+    });
+    return future;
+}
+
 } // namespace
 
-RecordsStore::RecordsStore(QString filePath)
+RecordsStore::RecordsStore(QString filePath, std::chrono::milliseconds lockWait)
     : m_path(std::move(filePath))
+    , m_lockWait(lockWait)
 {
+    // One thread, so that the file is written in the order the games ended.
+    m_worker.setMaxThreadCount(1);
+    // The worker has no work yet: this thread may use what is the worker's.
     sync(false);
+}
+
+RecordsStore::~RecordsStore()
+{
+    m_worker.waitForDone();
 }
 
 QString RecordsStore::defaultRecordsPath()
@@ -55,31 +85,49 @@ QString RecordsStore::defaultRecordsPath()
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/records.json");
 }
 
-Bests RecordsStore::addGame(const GameResult& game)
+Records RecordsStore::records() const
 {
-    // Adding to m_records refuses a game that cannot be recorded; sync() rebuilds it anyway.
-    if (tamri::addGame(m_records, game)) {
-        m_unsaved.push_back(game);
-        sync(true);
+    std::shared_ptr<const Records> published;
+    {
+        const QMutexLocker lock(&m_shared);
+        published = m_published;
     }
-    return bestsFor(m_records, game.pictureHash, game.difficulty);
+    return *published;
+}
+
+QFuture<PictureBests> RecordsStore::addGame(std::function<RecordedGame()> game)
+{
+    return runOn(m_worker, [this, game = std::move(game)] {
+        const RecordedGame recorded = game();
+        if (m_ledger.add(recorded))
+            sync(true);
+        return bestsFor(m_ledger.records(), recorded.pictureHash, recorded.game.difficulty);
+    });
+}
+
+QFuture<PictureBests> RecordsStore::addGame(RecordedGame game)
+{
+    return addGame([game = std::move(game)] { return game; });
 }
 
 bool RecordsStore::clear()
 {
-    m_unsaved.clear();
-    m_clearUnsaved = true;
-    sync(true);
-    return !m_clearUnsaved;
+    return runOn(m_worker, [this] {
+               m_ledger.clear();
+               sync(true);
+               return !m_ledger.hasUnwritten();
+           })
+        .result();
 }
 
 void RecordsStore::refresh()
 {
-    sync(false);
+    runOn(m_worker, [this] { sync(false); }).waitForFinished();
 }
 
 QString RecordsStore::takeProblem()
 {
+    const QMutexLocker lock(&m_shared);
     const QString text = m_problems.join(u'\n');
     m_problems.clear();
     return text;
@@ -87,7 +135,28 @@ QString RecordsStore::takeProblem()
 
 void RecordsStore::tell(const QString& text)
 {
+    const QMutexLocker lock(&m_shared);
     m_problems.append(text);
+}
+
+void RecordsStore::publish()
+{
+    // The records replaced are let go of after the lock, so that a reader never waits for them.
+    std::shared_ptr<const Records> published = std::make_shared<const Records>(m_ledger.records());
+    const QMutexLocker lock(&m_shared);
+    m_published.swap(published);
+}
+
+bool RecordsStore::takeLock(QLockFile& lock)
+{
+    if (lock.tryLock(0))
+        return true;
+    if (lock.error() != QLockFile::LockFailedError)
+        return false;
+    m_waitingForLock = true;
+    const bool locked = lock.tryLock(m_lockWait);
+    m_waitingForLock = false;
+    return locked;
 }
 
 RecordsStore::FileRead RecordsStore::readFile() const
@@ -143,26 +212,26 @@ void RecordsStore::sync(bool mustWrite)
         cannotWrite = Words::tr("there is no folder for the game's data");
     else if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
         cannotWrite = Words::tr("the folder %1 could not be made").arg(QFileInfo(m_path).absolutePath());
-    else if (!(locked = lock.tryLock(kLockWaitMs)))
+    else if (!(locked = takeLock(lock)))
         cannotWrite = lockProblem(lock, lockPath);
 
     FileRead read = m_path.isEmpty() ? FileRead{} : readFile();
-    Records base = m_saved;
     bool stuck = false;
     switch (read.state) {
     case FileState::Missing:
-        base = {};
+        m_ledger.readBack(Records{});
         break;
     case FileState::Good:
-        base = std::move(read.records);
+        m_ledger.readBack(std::move(read.records));
         m_toldStuck = false;
         break;
     case FileState::Damaged: {
+        m_ledger.readBack(std::nullopt);
         // Only under the lock: another copy may just have put a good file in its place.
         const QString aside = locked ? moveAside() : QString();
         if (!aside.isEmpty()) {
             m_toldStuck = false;
-            const bool holdSome = base != Records{};
+            const bool holdSome = m_ledger.records() != Records{};
             tell(Words::tr("the records file %1 could not be read (%2); it was moved to %3 and %4.")
                      .arg(m_path, read.reason, aside,
                           holdSome ? Words::tr("the records this game holds were written in its place")
@@ -180,19 +249,10 @@ void RecordsStore::sync(bool mustWrite)
     }
     }
 
-    if (m_clearUnsaved)
-        base = {};
-    Records next = base;
-    for (const GameResult& game : m_unsaved)
-        tamri::addGame(next, game);
-    m_saved = std::move(base);
-
-    if (mustWrite || !m_unsaved.empty() || m_clearUnsaved) {
+    if (mustWrite || m_ledger.hasUnwritten()) {
         // A damaged file that could not be moved is never written over.
-        if (!stuck && cannotWrite.isEmpty() && write(next, cannotWrite)) {
-            m_saved = next;
-            m_unsaved.clear();
-            m_clearUnsaved = false;
+        if (!stuck && cannotWrite.isEmpty() && write(m_ledger.records(), cannotWrite)) {
+            m_ledger.written();
             m_toldUnwritable = false;
         } else if (!stuck && !m_toldUnwritable) {
             tell(Words::tr("the records could not be saved to %1 (%2); they are kept in memory while "
@@ -201,7 +261,7 @@ void RecordsStore::sync(bool mustWrite)
             m_toldUnwritable = true;
         }
     }
-    m_records = std::move(next);
+    publish();
 }
 
 void reportRecordsProblems(RecordsStore& store)

@@ -1,10 +1,19 @@
 #pragma once
-#include "app/Records.h"
+#include "puzzle/Records.h"
+#include "puzzle/RecordsLedger.h"
 
+#include <QFuture>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
-#include <vector>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QLockFile;
 
 // The records file: records.json in the application's data folder
 // (~/.local/share/Local AppWizard-Generated Applications/TAMRI/records.json), UTF-8 JSON:
@@ -25,34 +34,51 @@
 // the game running at once keep each other's games; QSaveFile replaces the file whole, so a crash
 // leaves the old file or the new one. A damaged file is moved to records.json.broken (or
 // .broken.2, ...: an earlier one is kept) and the records start empty.
+//
+// The file is read and written on the store's one worker thread, in the order the work was
+// asked for, so that waiting for another copy's lock never holds up the window.
 
 namespace tamri {
 
 class RecordsStore {
 public:
-    // The records at `filePath`, read at once; by default the usual place.
-    explicit RecordsStore(QString filePath = defaultRecordsPath());
+    // Another copy holds the lock only while it writes, a few milliseconds.
+    static constexpr std::chrono::milliseconds kLockWait{3000};
+
+    // The records at `filePath`, read at once; by default the usual place. A write waits at most
+    // `lockWait` for another copy of the game to let go of the file.
+    explicit RecordsStore(QString filePath = defaultRecordsPath(), std::chrono::milliseconds lockWait = kLockWait);
+    // Waits for the work queued, so that no game handed over is lost.
+    ~RecordsStore();
+    RecordsStore(const RecordsStore&) = delete;
+    RecordsStore& operator=(const RecordsStore&) = delete;
 
     static QString defaultRecordsPath();
 
     const QString& filePath() const { return m_path; }
 
     // What this copy of the game knows: the file as last read or written, plus games it could
-    // not write yet.
-    const Records& records() const { return m_records; }
+    // not write yet. A copy, taken on any thread.
+    Records records() const;
 
-    // At each game's end: adds the game to the file and returns the bests for its picture at its
-    // difficulty, this game included. A game that cannot be written is kept and written with the
-    // next one that can.
-    Bests addGame(const GameResult& game);
+    // At each game's end: queues the game for the worker, which adds it to the file. `game` runs
+    // there in turn and may wait (for its picture's hash). The future holds the bests for its
+    // picture at its difficulty, this game included. A game that cannot be written is kept and
+    // written with the next one that can.
+    QFuture<PictureBests> addGame(std::function<RecordedGame()> game);
+    QFuture<PictureBests> addGame(RecordedGame game);
 
     // Empties the records (the file holds empty records). False when the file could not be
-    // written; the records in memory are empty all the same.
+    // written; the records in memory are empty all the same. Returns once done, after the
+    // games queued before.
     bool clear();
 
     // Re-reads the file, to show what other copies of the game have added, and writes what could
-    // not be written before.
+    // not be written before. Returns once done, after the games queued before.
     void refresh();
+
+    // A write is waiting for another copy of the game to finish with the file.
+    bool waitingForLock() const { return m_waitingForLock.load(); }
 
     // The problems met since the last call, each a sentence for the player; each kind is told
     // once until it clears up. Empty when there is nothing to tell.
@@ -66,20 +92,28 @@ private:
         QString reason;
     };
 
+    // Everything below runs on the worker (or in the constructor, before it has work).
     void sync(bool mustWrite);
+    bool takeLock(QLockFile& lock);
     FileRead readFile() const;
     QString moveAside() const;
     bool write(const Records& records, QString& error) const;
     void tell(const QString& text);
+    void publish();
 
-    QString m_path;
-    Records m_saved;                  // the file as last read or written
-    std::vector<GameResult> m_unsaved; // games not in the file yet
-    bool m_clearUnsaved = false;
-    Records m_records;                // m_saved (or nothing, after a clear) with m_unsaved added
+    const QString m_path;
+    const std::chrono::milliseconds m_lockWait;
+    RecordsLedger m_ledger;
     bool m_toldUnwritable = false;
     bool m_toldStuck = false;
+    std::atomic<bool> m_waitingForLock = false;
+
+    // Shared with the window's thread; held only to swap or copy these, never across the file.
+    mutable QMutex m_shared;
+    std::shared_ptr<const Records> m_published; // m_ledger.records() as of the last work done
     QStringList m_problems;
+
+    QThreadPool m_worker; // one thread; last, so that it is gone before what its work uses
 };
 
 // Tells the problems the store met since it was last asked, on standard error as the settings'

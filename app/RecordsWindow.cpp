@@ -3,6 +3,7 @@
 #include "app/FileContent.h"
 #include "app/RecordsStore.h"
 #include "puzzle/Difficulty.h"
+#include "puzzle/DurationText.h"
 
 #include <QCoreApplication>
 #include <QBuffer>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -20,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace tamri {
@@ -55,6 +58,11 @@ public:
     }
 };
 
+QString durationOf(Seconds seconds)
+{
+    return QString::fromStdString(durationText(seconds));
+}
+
 QString labelOf(int difficulty)
 {
     return QString::fromStdString(difficultyLabel(difficulty));
@@ -68,9 +76,9 @@ RecordItem* countItem(qint64 count)
 }
 
 // A best: its text, or empty when the picture was never solved at that difficulty.
-RecordItem* bestItem(const std::optional<qint64>& value, qint64 keyWhenNone, const QString& text)
+RecordItem* bestItem(const std::optional<std::int64_t>& value, qint64 keyWhenNone, const QString& text)
 {
-    auto* item = new RecordItem(value ? text : QString(), value.value_or(keyWhenNone));
+    auto* item = new RecordItem(value ? text : QString(), qint64{value.value_or(keyWhenNone)});
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
@@ -94,7 +102,7 @@ QString totalsText(const Records& records)
     return RecordsWindow::tr("Games played: %1     Solved: %2     Time played: %3")
         .arg(records.totals.games)
         .arg(records.totals.solved)
-        .arg(formatDuration(records.totals.secondsPlayed));
+        .arg(durationOf(records.totals.secondsPlayed));
 }
 
 // The picture as it is now at `path`, small; a null image when the file is gone, unreadable or
@@ -201,12 +209,19 @@ QSize RecordsWindow::sizeHint() const
     return QSize(width, kWindowHeight);
 }
 
-bool RecordsWindow::askBeforeClearing(QWidget* parent)
+void RecordsWindow::askBeforeClearing(QWidget* parent, std::function<void()> clear)
 {
-    return QMessageBox::question(parent, QStringLiteral("TAMRI"),
-                                 RecordsWindow::tr("Clear all records?\n\nThe bests of every picture and the lifetime "
-                                                   "totals are deleted for good."),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("TAMRI"),
+                                RecordsWindow::tr("Clear all records?\n\nThe bests of every picture and the lifetime "
+                                                  "totals are deleted for good."),
+                                QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, box, [clear = std::move(clear)](int answer) {
+        if (answer == QMessageBox::Yes)
+            clear();
+    });
+    box->open();
 }
 
 void RecordsWindow::fill()
@@ -216,18 +231,19 @@ void RecordsWindow::fill()
     m_table->setSortingEnabled(false);
     m_table->setRowCount(0);
 
-    const Records& records = m_store.records();
+    const Records records = m_store.records();
     m_table->setRowCount(static_cast<int>(records.pictures.size()));
     QPixmap blank(kThumbnailSide, kThumbnailSide);
     blank.fill(Qt::transparent);
     int row = 0;
     for (const auto& [hash, picture] : records.pictures) {
-        const QFileInfo file(picture.lastPath);
+        const QString path = QString::fromStdString(picture.lastPath);
+        const QFileInfo file(path);
         auto* name = new RecordItem(file.fileName() + u'\n' + file.path(), file.fileName().toLower());
         name->setIcon(QIcon(blank));
-        name->setToolTip(picture.lastPath);
+        name->setToolTip(path);
         m_table->setItem(row, kPictureColumn, name);
-        m_thumbnailJobs.push_back(ThumbnailJob{name, picture.lastPath, hash});
+        m_thumbnailJobs.push_back(ThumbnailJob{name, path, QString::fromStdString(hash)});
 
         qint64 played = 0;
         qint64 solved = 0;
@@ -242,7 +258,7 @@ void RecordsWindow::fill()
                 score->setFont(bold);
             }
             auto* moves = bestItem(record.fewestMoves, kNone, QString::number(record.fewestMoves.value_or(0)));
-            auto* time = bestItem(record.fastestSeconds, kNone, formatDuration(record.fastestSeconds.value_or(0)));
+            auto* time = bestItem(record.fastestSeconds, kNone, durationOf(record.fastestSeconds.value_or(0)));
             const QString summary = record.played > 0 ? difficultySummary(d, record) : QString();
             for (RecordItem* item : {score, moves, time}) {
                 item->setToolTip(summary);
@@ -295,16 +311,21 @@ void RecordsWindow::loadNextThumbnail()
 
 void RecordsWindow::askToClear()
 {
-    if (!m_confirm(this))
-        return;
-    m_store.clear();
-    fill();
+    const QPointer<RecordsWindow> self(this);
+    m_confirm(this, [self] {
+        if (!self)
+            return;
+        self->m_store.clear();
+        self->fill();
+    });
 }
 
-void showRecordsWindow(RecordsStore& store, QWidget* parent)
+void openRecordsWindow(RecordsStore& store, QWidget* parent, std::function<void()> closed)
 {
-    RecordsWindow window(store, parent);
-    window.exec();
+    auto* window = new RecordsWindow(store, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &QDialog::finished, window, [closed = std::move(closed)] { closed(); });
+    window->open();
 }
 
 } // namespace tamri

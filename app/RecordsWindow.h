@@ -21,16 +21,16 @@ class RecordsStore;
 class RecordsWindow final : public QDialog {
     Q_OBJECT
 public:
-    // Asked before the records are cleared; true to clear.
-    using Confirm = std::function<bool(QWidget* parent)>;
+    // Asked before the records are cleared; calls `clear` if the player agrees.
+    using Confirm = std::function<void(QWidget* parent, std::function<void()> clear)>;
 
     explicit RecordsWindow(RecordsStore& store, QWidget* parent = nullptr, Confirm confirm = askBeforeClearing);
 
     // Wide enough for every column.
     QSize sizeHint() const override;
 
-    // The question box "Clear all records?", No by default.
-    static bool askBeforeClearing(QWidget* parent);
+    // The question box "Clear all records?", No by default, window-modal.
+    static void askBeforeClearing(QWidget* parent, std::function<void()> clear);
 
     // Column numbers: the picture, its games over all difficulties, then three per difficulty.
     static constexpr int kPictureColumn = 0;
@@ -67,7 +67,7 @@ private:
     QTimer m_thumbnailTimer;
 };
 
-// Opens the records window over `parent` and returns when the player closes it.
-void showRecordsWindow(RecordsStore& store, QWidget* parent);
+// Opens the records window over `parent`, window-modal; `closed` follows when the player closes it.
+void openRecordsWindow(RecordsStore& store, QWidget* parent, std::function<void()> closed);
 
 } // namespace tamri

@@ -12,12 +12,12 @@
 namespace tamri {
 namespace {
 
-// How often the window is looked at while the window manager works, and how long its size and
-// frame must hold to count as final.
+// How often the window is looked at while it comes up and the window manager frames it, and
+// how long its frame must hold to count as final.
 constexpr int kPollMs = 10;
 constexpr int kQuietMs = 50;
-// A desktop that never settles must not keep the game from starting.
-constexpr int kSettleLimitMs = 3000;
+// A desktop that never settles must not keep correcting the window.
+constexpr int kCorrectLimitMs = 3000;
 constexpr int kProbeLimitMs = 1000;
 constexpr int kMaxFramings = 3;
 // Until the window manager has framed the window: a title bar and thin borders.
@@ -36,15 +36,21 @@ WindowSettling::WindowSettling(QMainWindow& window, QWidget& view)
     , m_view(view)
 {
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &WindowSettling::poll);
 }
 
-void WindowSettling::start(std::optional<QSize> clientSize)
+void WindowSettling::start(std::optional<QSize> clientSize, const QByteArray& remembered)
 {
     m_requestedClientSize = clientSize;
     m_clock.start();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
+    if (!clientSize && !remembered.isEmpty() && m_window.restoreGeometry(remembered)) {
+        m_workArea = available;
+        m_window.show();
+        m_view.setFocus();
+        waitForScreen();
+        return;
+    }
     if (!clientSize && onWayland()) {
         // Wayland's screens report their whole area as available: ask the compositor instead.
         auto* probe = new WorkAreaProbe(m_window.windowFlags(), this);
@@ -58,11 +64,19 @@ void WindowSettling::start(std::optional<QSize> clientSize)
     showSized(available, kFrameGuess);
 }
 
-void WindowSettling::fixClientSize(QSize size)
+bool WindowSettling::screenHoldsAGame() const
 {
+    const QWindow* window = m_window.windowHandle();
+    return holdsAGame(m_workArea.size(), window ? window->frameMargins() : QMargins(), m_window.size() - m_view.size());
+}
+
+void WindowSettling::setClientSize(QSize size)
+{
+    // The window is made to fit the game area, then left free to be resized.
     m_view.setFixedSize(size);
     m_window.adjustSize();
-    m_window.setFixedSize(m_window.sizeHint());
+    m_view.setMinimumSize(0, 0);
+    m_view.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void WindowSettling::showSized(QRect workArea, QMargins frameGuess)
@@ -70,68 +84,76 @@ void WindowSettling::showSized(QRect workArea, QMargins frameGuess)
     m_workArea = workArea;
     const QMenuBar* menu = m_window.menuBar();
     const QSize chrome(0, menu->isNativeMenuBar() ? 0 : menu->sizeHint().height());
-    fixClientSize(m_requestedClientSize.value_or(chooseGameArea(workArea.size(), frameGuess, chrome)));
+    setClientSize(m_requestedClientSize.value_or(chooseGameArea(workArea.size(), frameGuess, chrome)));
+    m_corrects = true;
     // Under Wayland the compositor places windows; a client cannot.
     if (!onWayland())
         m_window.move(centredFramePosition(workArea, m_window.size().grownBy(frameGuess)));
     m_window.show();
     m_view.setFocus();
-    // The game is laid out only once the window is framed: the layout is frozen at the first
-    // paint. The first look records the size and frame and starts the clock they must hold for.
-    m_lastSize = QSize();
+    waitForScreen();
+}
+
+void WindowSettling::waitForScreen()
+{
+    // The first screen is painted as soon as the window can be seen, at whatever size it has.
+    m_timer.callOnTimeout(this, [this] {
+        const QWindow* window = m_window.windowHandle();
+        if (!window || !window->isExposed()) {
+            m_timer.start(kPollMs);
+            return;
+        }
+        m_timer.disconnect();
+        Q_EMIT settled();
+        if (m_corrects && !onWayland()) {
+            m_frameHeld.start();
+            m_timer.callOnTimeout(this, &WindowSettling::correctForFrame);
+            m_timer.start(kPollMs);
+        }
+    });
     m_timer.start(0);
 }
 
-bool WindowSettling::reachedAskedSize() const
+void WindowSettling::correctForFrame()
 {
-    const QWindow* window = m_window.windowHandle();
-    return window && window->isExposed() && m_window.size() == m_window.minimumSize();
+    const QMargins frame = m_window.windowHandle() ? m_window.windowHandle()->frameMargins() : QMargins();
+    if (frame != m_lastFrame) {
+        m_lastFrame = frame;
+        m_frameHeld.start();
+    }
+    if (m_clock.elapsed() >= kCorrectLimitMs || m_framings >= kMaxFramings ||
+        m_window.windowState() != Qt::WindowNoState) {
+        m_timer.disconnect();
+        return;
+    }
+    // A window manager that keeps placing the window its own way gets a few tries only.
+    if (m_frameHeld.elapsed() >= kQuietMs && fitToFrame(frame)) {
+        ++m_framings;
+        m_frameHeld.start();
+    } else if (m_frameHeld.elapsed() >= kQuietMs) {
+        m_timer.disconnect();
+        return;
+    }
+    m_timer.start(kPollMs);
 }
 
 bool WindowSettling::fitToFrame(QMargins frame)
 {
     bool changed = false;
     if (!m_requestedClientSize) {
-        const QSize chrome = m_window.minimumSize() - m_view.minimumSize();
+        const QSize chrome = m_window.size() - m_view.size();
         const QSize area = chooseGameArea(m_workArea.size(), frame, chrome);
-        if (area != m_view.minimumSize()) {
-            fixClientSize(area);
+        if (area != m_view.size()) {
+            setClientSize(area);
             changed = true;
         }
     }
-    if (!onWayland()) {
-        const QPoint where = centredFramePosition(m_workArea, m_window.size().grownBy(frame));
-        if (where != m_window.frameGeometry().topLeft()) {
-            m_window.move(where);
-            changed = true;
-        }
+    const QPoint where = centredFramePosition(m_workArea, m_window.size().grownBy(frame));
+    if (where != m_window.frameGeometry().topLeft()) {
+        m_window.move(where);
+        changed = true;
     }
     return changed;
-}
-
-void WindowSettling::poll()
-{
-    const QMargins frame = m_window.windowHandle() ? m_window.windowHandle()->frameMargins() : QMargins();
-    if (m_window.size() != m_lastSize || frame != m_lastFrame) {
-        m_lastSize = m_window.size();
-        m_lastFrame = frame;
-        m_sizeHeld.start();
-    }
-    if (m_clock.elapsed() < kSettleLimitMs) {
-        if (!reachedAskedSize() || m_sizeHeld.elapsed() < kQuietMs) {
-            m_timer.start(kPollMs);
-            return;
-        }
-        // A window manager that keeps placing the window its own way gets a few tries only.
-        if (m_framings < kMaxFramings && fitToFrame(frame)) {
-            ++m_framings;
-            m_sizeHeld.start();
-            m_timer.start(kPollMs);
-            return;
-        }
-    }
-    // Whatever the window manager did, the game area is fixed now.
-    Q_EMIT settled();
 }
 
 } // namespace tamri

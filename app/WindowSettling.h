@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QMargins>
 #include <QObject>
@@ -13,41 +14,44 @@ class QWidget;
 
 namespace tamri {
 
-// Brings the main window up at its game area: the largest one with a layout that fits the
-// desktop's free area with the window's frame and menu bar (or exactly the one asked for), shown
-// as a normal window, never maximised. A compositor holds a maximised window to the size it
-// configured, so fixing a smaller one afterwards is a protocol error under Wayland and a race with
-// the window manager under X11. The frame is guessed for the first show; once the window manager
-// has framed the window, its real frame gives the size, the same at every start.
+// Brings the main window up: at the size and state it had when it was last closed, or, the first
+// time, at the largest game area with a layout that fits the desktop's free area with the window's
+// frame and menu bar; or with exactly the game area asked for. It is shown as a normal window (or
+// maximised or full screen as it was left), so that its size never contradicts a state the
+// compositor configured. settled() follows as soon as the window is on the screen: the game lays
+// itself out for whatever size it has then, and again at every later change. Under X11 the frame
+// of a first start is guessed; once the window manager has framed the window, the size and place
+// are corrected for the real frame, so the whole frame stays on the screen, the same at every start.
 class WindowSettling final : public QObject {
     Q_OBJECT
 public:
     // `view` is the window's central widget, whose size is the game area.
     WindowSettling(QMainWindow& window, QWidget& view);
 
-    // Shows the window; settled() follows once its size and frame hold (or a desktop that never
-    // settles has had its time).
-    void start(std::optional<QSize> clientSize);
+    // `remembered`: the window's geometry as saveGeometry() gave it at the last close, if any.
+    void start(std::optional<QSize> clientSize, const QByteArray& remembered);
+
+    // Whether a maximised window on this screen would have room for the game.
+    bool screenHoldsAGame() const;
 
 Q_SIGNALS:
     void settled();
 
 private:
     void showSized(QRect workArea, QMargins frameGuess);
-    bool reachedAskedSize() const;
-    void poll();
+    void setClientSize(QSize size);
+    void waitForScreen();
+    void correctForFrame();
     bool fitToFrame(QMargins frame);
-    void fixClientSize(QSize size);
 
     QMainWindow& m_window;
     QWidget& m_view;
     std::optional<QSize> m_requestedClientSize;
+    bool m_corrects = false; // a first start, whose frame was guessed
     QRect m_workArea;
-    // The window manager's frame is taken once it has stopped changing.
     QTimer m_timer;
     QElapsedTimer m_clock;
-    QElapsedTimer m_sizeHeld;
-    QSize m_lastSize;
+    QElapsedTimer m_frameHeld;
     QMargins m_lastFrame;
     int m_framings = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace tamri {
 
@@ -22,6 +23,19 @@ void CTAMRIDoc::setScreenSize(std::int32_t width, std::int32_t height)
 PictureNews CTAMRIDoc::news() const
 {
     return PictureNews{m_bNewPicture, m_nLoadStatus, m_bCropWouldFit, m_tooSmallToPlay, m_strPathName};
+}
+
+void CTAMRIDoc::beginRefit()
+{
+    if (!m_newsBeforeRefit)
+        m_newsBeforeRefit = Refusal{m_nLoadStatus, m_bNewPicture, m_bCropWouldFit, m_tooSmallToPlay};
+    m_bNewPicture = false; // else the guard would read nothing
+}
+
+void CTAMRIDoc::endRefit()
+{
+    if (m_newsBeforeRefit)
+        RestoreRefusal(*std::exchange(m_newsBeforeRefit, std::nullopt));
 }
 
 void CTAMRIDoc::dismissRefusal()

@@ -74,6 +74,13 @@ public:
     std::optional<Refusal> WithdrawRefusal();
     void RestoreRefusal(const Refusal& refusal);
 
+    // A picture read again for another screen size: between these calls a read runs as any
+    // other, whatever waits for the view, but what the view was told (the news) is as it was
+    // after endRefit; only the published picture may have changed. beginRefit may be called again
+    // before endRefit, for a second try.
+    void beginRefit();
+    void endRefit();
+
     // The picture area the view lays out; reads fit to it. 0 x 0 until set, which makes every
     // read answer too big.
     void setScreenSize(std::int32_t width, std::int32_t height);
@@ -126,6 +133,7 @@ private:
     LoadStatus m_nLoadStatus = LoadStatus::Accepted;
     bool m_bCropWouldFit = false;
     bool m_tooSmallToPlay = false;
+    std::optional<Refusal> m_newsBeforeRefit; // the news to give back at the end of a refit
     std::int32_t m_nScreenWidth = 0;
     std::int32_t m_nScreenHeight = 0;
 

@@ -5,9 +5,15 @@ namespace tamri {
 void buildGrid(BoardState& board, int u, int x0, int y0)
 {
     board = BoardState{};
+    placeGrid(board, u, x0, y0);
+}
+
+void placeGrid(BoardState& board, int u, int x0, int y0)
+{
     board.m_nCellHalf = u;
     board.m_nBorderX = x0;
     board.m_nBorderY = y0;
+    board.m_ptCell = {};
     for (int a = 0; a < kGridSize; ++a)
         for (int b = 0; b < kGridSize; ++b)
             if (isCell(a, b))

@@ -142,6 +142,10 @@ struct BoardState {
 // Cell vertices from u, x0, y0; the stripe tables; identity maps and zero shifts.
 void buildGrid(BoardState& board, int u, int x0, int y0);
 
+// The cells placed for another layout: the vertices from u, x0, y0, and the position of play (the
+// shifts and the shown map, which name grid positions, not pixels) kept as it is.
+void placeGrid(BoardState& board, int u, int x0, int y0);
+
 // Back to the unscrambled picture: every shift 0, the shown map the identity.
 void resetPosition(BoardState& board);
 

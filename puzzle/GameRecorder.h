@@ -1,6 +1,6 @@
 #pragma once
 #include "puzzle/Ending.h"
-#include "puzzle/Summary.h"
+#include "puzzle/Records.h"
 
 #include <functional>
 
@@ -11,8 +11,9 @@ namespace tamri {
 class GameRecorder {
 public:
     virtual ~GameRecorder() = default;
-    // Keeps the game and returns at once; `done` gets the picture's bests at its difficulty, this
-    // game included, later, on the calling thread (never inside this call).
+    // Keeps the game and returns at once. `done` receives the picture's bests at the game's
+    // difficulty, this game included, and is always called later on the caller's thread, never
+    // inside record(): a caller is not entered again while it is still handing the game over.
     virtual void record(const FinishedGame& game, std::function<void(PictureBests)> done) = 0;
 };
 

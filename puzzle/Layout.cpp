@@ -61,7 +61,7 @@ std::string screenAdvice(Size pictureScreen)
                          {area, std::to_string(sample->cx) + "x" + std::to_string(sample->cy)});
 }
 
-void makeFirstLayout(GameState& state, const LayoutRow& row, TextMeasurer& measurer)
+void makeLayout(GameState& state, const LayoutRow& row, TextMeasurer& measurer)
 {
     LayoutState& layout = state.layout;
     const Rect& client = layout.m_rcClient;
@@ -81,7 +81,11 @@ void makeFirstLayout(GameState& state, const LayoutRow& row, TextMeasurer& measu
                          layout.m_rcShortHelp.right, layout.m_rcShortHelp.bottom};
     layout.m_rcHelpText.bottom = layout.m_rcShortHelp.top - h / 2;
 
-    buildGrid(state.board, row.cellHalf, row.borderX, row.borderY);
+    // A game under way keeps its position: only where the cells lie changes.
+    if (layout.m_bLayoutDone)
+        placeGrid(state.board, row.cellHalf, row.borderX, row.borderY);
+    else
+        buildGrid(state.board, row.cellHalf, row.borderX, row.borderY);
     layout.m_bLayoutDone = true;
 }
 
@@ -91,9 +95,6 @@ LayoutResult layoutStep(GameState& state, Rect client, TextMeasurer& measurer)
 {
     LayoutState& layout = state.layout;
     layout.m_rcClient = client;
-    if (layout.m_bLayoutDone && client != layout.m_rcLayout)
-        return {LayoutOutcome::ClientChanged, {}};
-
     const int width = client.width();
     const int height = client.height();
     if (width < kMinClientWidth || height < kMinClientHeight)
@@ -103,11 +104,12 @@ LayoutResult layoutStep(GameState& state, Rect client, TextMeasurer& measurer)
     if (!row)
         return {LayoutOutcome::NoLayoutRow, {}};
 
+    const bool relaid = !layout.m_bLayoutDone || client != layout.m_rcLayout;
     layout.m_nMarginX = row->marginX;
     layout.m_nMarginY = row->marginY;
-    if (!layout.m_bLayoutDone)
-        makeFirstLayout(state, *row, measurer);
-    return {LayoutOutcome::Ready, row->fixedScreen.value_or(Size{width, height})};
+    if (relaid)
+        makeLayout(state, *row, measurer);
+    return {LayoutOutcome::Ready, row->fixedScreen.value_or(Size{width, height}), relaid};
 }
 
 std::string abortMessage(LayoutOutcome outcome)
@@ -120,7 +122,6 @@ std::string abortMessage(LayoutOutcome outcome)
         return translated(
             TAMRI_TRANSLATABLE("Layout", "Program Abort: The screen size is too big for this program. Try a smaller size."));
     case LayoutOutcome::Ready:
-    case LayoutOutcome::ClientChanged:
         break;
     }
     return {};

@@ -25,19 +25,22 @@ inline constexpr int kSmallestHelpFont = 8;
 
 enum class LayoutOutcome {
     Ready,          // painting goes on
-    ScreenTooSmall, // show the abort message, then end the program with status 0
+    ScreenTooSmall, // below 780 x 540: at start, the abort message, then the end with status 0
     NoLayoutRow,    // likewise, with the other message
-    ClientChanged,  // the frozen layout no longer fits: end the program at once, no message
 };
 
 struct LayoutResult {
     LayoutOutcome outcome;
     // The size the document fits pictures to; meaningful when Ready.
     Size pictureScreen;
+    // The layout was made anew (the first time, or for another game area).
+    bool relaid = false;
 };
 
-// The first thing of every paint. The first call that is Ready makes the frozen layout: text
-// rectangles, help font, button and the board grid. Later calls only check the client size.
+// The first thing of every paint, for the game area `client`. A call that is Ready for a game area
+// other than the last one's makes the layout anew: text rectangles, help font, button and where
+// the board's cells lie. The first one also sets up the board; later ones keep its position of
+// play, which names cells, not pixels.
 LayoutResult layoutStep(GameState& state, Rect client, TextMeasurer& measurer);
 
 // The message box text for an outcome that ends the program; empty when there is none.

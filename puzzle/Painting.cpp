@@ -20,18 +20,20 @@ void copyRow(const PaintTarget& target, int sx, int sy, int tx, int ty, int coun
         return;
     const std::uint32_t* from =
         picture.pixels + static_cast<std::ptrdiff_t>(picture.height - 1 - sy) * picture.width + sx + begin;
-    const int s = surface.scale;
-    std::uint32_t* to = surface.pixels + static_cast<std::ptrdiff_t>(ty) * s * surface.stride +
-                        static_cast<std::ptrdiff_t>(tx + begin) * s;
-    if (s == 1) {
+    const std::ptrdiff_t top = surface.device(ty), bottom = surface.device(ty + 1);
+    const std::ptrdiff_t left = surface.device(tx + begin), right = surface.device(tx + end);
+    std::uint32_t* to = surface.pixels + top * surface.stride + left;
+    if (surface.scaleNum == surface.scaleDen) {
         std::copy_n(from, end - begin, to);
         return;
     }
-    // Each pixel doubled (or more) across, then the device row repeated down: never smoothed.
-    for (int i = 0; i < end - begin; ++i)
-        std::fill_n(to + static_cast<std::ptrdiff_t>(i) * s, s, from[i]);
-    for (int k = 1; k < s; ++k)
-        std::copy_n(to, (end - begin) * s, to + static_cast<std::ptrdiff_t>(k) * surface.stride);
+    // Each pixel across its block of device columns, then the device row repeated down.
+    for (int i = 0; i < end - begin; ++i) {
+        const std::ptrdiff_t first = surface.device(tx + begin + i) - left;
+        std::fill(to + first, to + surface.device(tx + begin + i + 1) - left, from[i]);
+    }
+    for (std::ptrdiff_t row = top + 1; row < bottom; ++row)
+        std::copy_n(to, right - left, to + (row - top) * surface.stride);
 }
 
 // Copies columns [left, right) of screen row y in place, leaving out the board rectangle.

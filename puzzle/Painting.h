@@ -2,20 +2,30 @@
 #include "puzzle/BoardGrid.h"
 #include "puzzle/StripeRotation.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tamri {
 
 // Where pixels go: the caller's client canvas, cut to the document's screen size. Values are
 // copied unchanged, so the surface may hold any 32-bit pixel format the picture was converted to.
-// Positions are in the game's pixels; on a screen of `scale` device pixels to one of them, each
-// becomes a scale x scale block, so the picture stays crisp.
+// Positions are in the game's pixels; on a surface of scaleNum / scaleDen device pixels to one of
+// them, game pixel x covers device columns [x * num / den, (x + 1) * num / den), and likewise
+// down: a whole ratio gives every pixel the same block, a fractional one blocks as even as it
+// allows. Never smoothed, so the picture stays crisp.
 struct PixelSurface {
     std::uint32_t* pixels = nullptr;
     int width = 0;  // in the game's pixels
     int height = 0;
     int stride = 0; // device pixels from one row of device pixels to the next
-    int scale = 1;
+    int scaleNum = 1;
+    int scaleDen = 1;
+
+    // The first device row or column of game row or column v.
+    std::ptrdiff_t device(int v) const
+    {
+        return static_cast<std::ptrdiff_t>(v) * scaleNum / scaleDen;
+    }
 };
 
 // The fitted picture: rows stored bottom row first, pixel (x, r) at r * width + x.

@@ -1,7 +1,12 @@
 #include "puzzle/Summary.h"
 
 #include "puzzle/Difficulty.h"
+#include "puzzle/DurationText.h"
 #include "puzzle/Translation.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace tamri {
 namespace {
@@ -94,17 +99,9 @@ std::string closingParagraph()
                           "page so you can do that, or, press F2 to look at this box again."));
 }
 
-std::string clockText(Seconds seconds)
-{
-    if (seconds < 0)
-        seconds = 0;
-    const Seconds rest = seconds % 60;
-    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
-}
-
 void appendTimeLines(std::string& summary, Seconds seconds, int peeks)
 {
-    summary += std::string{kBreak} + withArguments(translated(TAMRI_TRANSLATABLE("Summary", "Time: %1")), {clockText(seconds)});
+    summary += std::string{kBreak} + withArguments(translated(TAMRI_TRANSLATABLE("Summary", "Time: %1")), {durationText(seconds)});
     if (peeks > 0)
         summary += std::string{kBreak} +
                    withArguments(translated(TAMRI_TRANSLATABLE("Summary", "Looks At The Picture: %1")), {std::to_string(peeks)});
@@ -116,9 +113,11 @@ void appendBestLine(std::string& summary, int difficulty, const PictureBests& be
     if (!bests.score && !bests.seconds) {
         best = translated(TAMRI_TRANSLATABLE("Summary", "Not Solved Yet"));
     } else {
-        best = bests.score ? translatedCounted(TAMRI_TRANSLATABLE_COUNTED("Summary", "%n Points"), *bests.score)
+        // A best past any real game's score comes only from an edited records file.
+        best = bests.score ? translatedCounted(TAMRI_TRANSLATABLE_COUNTED("Summary", "%n Points"),
+                                               static_cast<int>(std::min<std::int64_t>(*bests.score, INT_MAX)))
                            : std::string{"-"};
-        best += bests.seconds ? ", " + clockText(*bests.seconds) : std::string{};
+        best += bests.seconds ? ", " + durationText(*bests.seconds) : std::string{};
     }
     summary += std::string{kBreak} +
                withArguments(translated(TAMRI_TRANSLATABLE("Summary", "Best For This Picture At %1: %2")),

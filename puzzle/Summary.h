@@ -1,7 +1,7 @@
 #pragma once
 #include "puzzle/GameState.h"
+#include "puzzle/Records.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,15 +20,6 @@ void appendCounterLines(std::string& summary, RunCounters& counters, int minutes
 
 // The paragraph that ends the summary's run totals.
 std::string closingParagraph();
-
-// A time as minutes and seconds, "2:05"; minutes go on past an hour.
-std::string clockText(Seconds seconds);
-
-// The bests of one picture at one difficulty, as the records keep them; empty until it is solved.
-struct PictureBests {
-    std::optional<int> score;
-    std::optional<Seconds> seconds;
-};
 
 // After the totals: how long the game took, and the looks at the picture when there were any.
 void appendTimeLines(std::string& summary, Seconds seconds, int peeks);

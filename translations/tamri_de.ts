@@ -714,6 +714,10 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
         <source>The instructions could not be printed.</source>
         <translation>Die Anleitung konnte nicht gedruckt werden.</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen	F11</source>
+        <translation>&amp;Vollbild	F11</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
@@ -739,6 +743,14 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
     <message>
         <source>This picture&apos;s size is outside what the game reads: 50 to 4800 pixels wide and 40 to 4000 high.</source>
         <translation>Die Größe dieses Bildes liegt außerhalb dessen, was das Spiel liest: 50 bis 4800 Pixel breit und 40 bis 4000 hoch.</translation>
+    </message>
+    <message>
+        <source>TAMRI: window too small</source>
+        <translation>TAMRI: Fenster zu klein</translation>
+    </message>
+    <message>
+        <source>The window is too small for the game. Make it larger to go on playing.</source>
+        <translation>Das Fenster ist zu klein für das Spiel. Vergrößern Sie es, um weiterzuspielen.</translation>
     </message>
 </context>
 <context>

@@ -714,6 +714,10 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
         <source>The instructions could not be printed.</source>
         <translation>No se pudieron imprimir las instrucciones.</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen	F11</source>
+        <translation>&amp;Pantalla completa	F11</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
@@ -739,6 +743,14 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
     <message>
         <source>This picture&apos;s size is outside what the game reads: 50 to 4800 pixels wide and 40 to 4000 high.</source>
         <translation>El tamaño de esta imagen está fuera de lo que lee el juego: de 50 a 4800 píxeles de ancho y de 40 a 4000 de alto.</translation>
+    </message>
+    <message>
+        <source>TAMRI: window too small</source>
+        <translation>TAMRI: ventana demasiado pequeña</translation>
+    </message>
+    <message>
+        <source>The window is too small for the game. Make it larger to go on playing.</source>
+        <translation>La ventana es demasiado pequeña para el juego. Agrándela para seguir jugando.</translation>
     </message>
 </context>
 <context>

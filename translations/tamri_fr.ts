@@ -714,6 +714,10 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>The instructions could not be printed.</source>
         <translation>Les instructions n’ont pas pu être imprimées.</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen	F11</source>
+        <translation>&amp;Plein écran	F11</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
@@ -739,6 +743,14 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>This picture&apos;s size is outside what the game reads: 50 to 4800 pixels wide and 40 to 4000 high.</source>
         <translation>La taille de cette image sort de ce que lit le jeu&#xa0;: 50 à 4800 pixels de large et 40 à 4000 de haut.</translation>
+    </message>
+    <message>
+        <source>TAMRI: window too small</source>
+        <translation>TAMRI&#xa0;: fenêtre trop petite</translation>
+    </message>
+    <message>
+        <source>The window is too small for the game. Make it larger to go on playing.</source>
+        <translation>La fenêtre est trop petite pour le jeu. Agrandissez-la pour continuer à jouer.</translation>
     </message>
 </context>
 <context>

@@ -714,6 +714,10 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
         <source>The instructions could not be printed.</source>
         <translation>Não foi possível imprimir as instruções.</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen	F11</source>
+        <translation>&amp;Tela cheia	F11</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
@@ -739,6 +743,14 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
     <message>
         <source>This picture&apos;s size is outside what the game reads: 50 to 4800 pixels wide and 40 to 4000 high.</source>
         <translation>O tamanho desta imagem está fora do que o jogo lê: de 50 a 4800 pixels de largura e de 40 a 4000 de altura.</translation>
+    </message>
+    <message>
+        <source>TAMRI: window too small</source>
+        <translation>TAMRI: janela pequena demais</translation>
+    </message>
+    <message>
+        <source>The window is too small for the game. Make it larger to go on playing.</source>
+        <translation>A janela é pequena demais para o jogo. Aumente-a para continuar jogando.</translation>
     </message>
 </context>
 <context>

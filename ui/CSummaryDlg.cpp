@@ -81,9 +81,14 @@ void CSummaryDlg::present()
     m_edit->moveCursor(QTextCursor::Start);
     fitToText();
 
+    centre();
+    open();
+}
+
+void CSummaryDlg::centre()
+{
     if (parentWidget())
         move(parentWidget()->window()->geometry().center() - rect().center());
-    open();
 }
 
 void CSummaryDlg::fitToText()

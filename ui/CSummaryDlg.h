@@ -22,6 +22,9 @@ public:
 
     QString shownText() const; // what the text area holds, for tests
 
+    // Over the middle of its window.
+    void centre();
+
 private:
     void fitToText();
 

@@ -16,7 +16,6 @@
 #include "ui/InputMap.h"
 #include "ui/Messages.h"
 #include "ui/PictureFormats.h"
-#include "ui/QtTextMeasurer.h"
 #include "ui/RefusalDetails.h"
 #include "ui/Translations.h"
 
@@ -72,17 +71,15 @@ void CTAMRIView::OnDraw()
 {
     if (m_quitting)
         return;
-    LayoutState& layout = m_state.layout;
-    layout.m_rcClient = Rect{0, 0, width(), height()};
     m_state.counters.m_timePaint = m_clock.now();
     refreshTitle(m_state.texts, titleDate(m_state.counters.m_timePaint));
     showTitle();
 
-    if (!runLayout())
+    if (!placeAndLayOut())
         return;
     m_state.flags.m_nLoadStatus = m_doc.loadStatus();
     {
-        QPainter painter(&m_canvas.image());
+        CanvasPainter painter(m_canvas);
         drawShortHelp(painter, m_state, m_fonts.button);
     }
     chooseScreen();
@@ -90,59 +87,41 @@ void CTAMRIView::OnDraw()
     update();
 }
 
-bool CTAMRIView::runLayout()
-{
-    const bool first = !m_state.layout.m_bLayoutDone;
-    // The help font is fitted to the instructions in the language they are shown in.
-    if (first)
-        setRunTexts(m_state);
-    QtTextMeasurer measurer;
-    const LayoutResult result = layoutStep(m_state, m_state.layout.m_rcClient, measurer);
-    switch (result.outcome) {
-    case LayoutOutcome::Ready:
-        m_doc.setScreenSize(result.pictureScreen.cx, result.pictureScreen.cy);
-        if (first) {
-            // The layout and the picture are in logical pixels, the unit the table was made in,
-            // so the game keeps its proportions on every screen; the canvas has the screen's.
-            m_canvas.create(size(), devicePixelRatioF());
-            makeFonts();
-        }
-        return true;
-    case LayoutOutcome::ScreenTooSmall:
-    case LayoutOutcome::NoLayoutRow:
-        m_quitting = true;
-        showMessage(this, toQString(abortMessage(result.outcome)), [this] { m_quit(0); });
-        return false;
-    case LayoutOutcome::ClientChanged:
-        m_quitting = true;
-        m_quit(0);
-        return false;
-    }
-    return false;
-}
-
-void CTAMRIView::makeFonts()
-{
-    m_fonts.help = fontWithCellHeight(kTextFamily, true, m_state.layout.m_nHelpFontHeight);
-    m_fonts.button = fontWithCellHeight(kTextFamily, true, buttonFontHeight(m_state.layout));
-}
-
-QSize CTAMRIView::pictureArea() const
-{
-    return QSize(m_doc.screenWidth(), m_doc.screenHeight());
-}
-
 void CTAMRIView::chooseScreen()
 {
     const PictureNews news = m_doc.news();
-    const QString path = QString::fromStdString(news.path);
-    const Screen screen = tamri::chooseScreen(news, isReadExtension(path), m_state.flags.m_bGameOn);
+    const Screen screen =
+        tamri::chooseScreen(news, isReadExtension(QString::fromStdString(news.path)), m_state.flags.m_bGameOn);
     if (takesPictureUp(screen))
         m_doc.takePictureUp();
-    const QString fileName = QFileInfo(path).fileName();
+    m_message.reset();
+    switch (screen) {
+    case Screen::WrongExtension:
+    case Screen::TooBig:
+    case Screen::TooSmall:
+    case Screen::SizeOutOfRange:
+        m_message = screen;
+        drawMessage(screen);
+        break;
+    case Screen::NewGame:
+        startNewGame();
+        break;
+    case Screen::Board:
+        showBoard(m_state.flags.m_bHelpShown);
+        break;
+    case Screen::HomePage:
+        drawInstructionsNow(true);
+        break;
+    }
+}
+
+void CTAMRIView::drawMessage(Screen screen)
+{
+    const PictureNews news = m_doc.news();
+    const QString fileName = QFileInfo(QString::fromStdString(news.path)).fileName();
     const Size gameArea{m_doc.screenWidth(), m_doc.screenHeight()};
-    const auto message = [this](const QString& text, const QString& detail) {
-        QPainter painter(&m_canvas.image());
+    CanvasPainter painter(m_canvas);
+    const auto message = [&](const QString& text, const QString& detail) {
         drawLoadMessage(painter, m_state, m_fonts.button, text, detail);
     };
     switch (screen) {
@@ -159,14 +138,7 @@ void CTAMRIView::chooseScreen()
     case Screen::SizeOutOfRange:
         message(tr(kSizeOutOfRangeMessage), sizeOutOfRangeDetail(fileName));
         break;
-    case Screen::NewGame:
-        startNewGame();
-        break;
-    case Screen::Board:
-        showBoard(m_state.flags.m_bHelpShown);
-        break;
-    case Screen::HomePage:
-        drawInstructionsNow(true);
+    default:
         break;
     }
 }
@@ -176,7 +148,7 @@ void CTAMRIView::startNewGame()
     // Converted once per picture; every later paint copies these values unchanged.
     m_canvas.setPicture(m_doc.pixels(), m_doc.width(), m_doc.height());
     {
-        QPainter painter(&m_canvas.image());
+        CanvasPainter painter(m_canvas);
         painter.fillRect(toQRect(m_state.layout.m_rcShortHelp), toQColor(kWhiteBrush));
     }
     startPreview(m_state, m_random, paintTarget(), m_doc.GetPathName());
@@ -195,6 +167,7 @@ void CTAMRIView::OnTimer(int id)
         return;
     m_previewTimer.stop();
     if (onPreviewTick(m_state, m_random, paintTarget(), m_clock.now())) {
+        m_message.reset();
         m_doc.takePictureUp();
         describeForScreenReaders();
         update();
@@ -206,7 +179,7 @@ void CTAMRIView::showBoard(bool overInstructions)
     if (overInstructions && m_state.flags.m_nLoadStatus == LoadStatus::Accepted) {
         // Beyond the picture, what a game started from the home page shows there: the page's
         // background without its text, and the short help's strip whitened by the preview.
-        QPainter painter(&m_canvas.image());
+        CanvasPainter painter(m_canvas);
         fillClient(painter, m_state, kCreamBrush);
         painter.fillRect(toQRect(m_state.layout.m_rcShortHelp), toQColor(kWhiteBrush));
     }
@@ -218,12 +191,17 @@ void CTAMRIView::showBoard(bool overInstructions)
 
 void CTAMRIView::play(const Input& input)
 {
+    // In a window too small to play in, only the end of a look is taken.
+    if (!m_placement && input.kind != Input::Kind::PeekEnd)
+        return;
     apply(dispatch(m_state, input, m_clock));
 }
 
 void CTAMRIView::apply(const InputOutcome& outcome)
 {
     using Page = InputOutcome::Page;
+    if (outcome.page != Page::Unchanged)
+        m_message.reset();
     switch (outcome.page) {
     case Page::Unchanged:
         break;
@@ -235,7 +213,7 @@ void CTAMRIView::apply(const InputOutcome& outcome)
         showBoard(true);
         break;
     case Page::White: {
-        QPainter painter(&m_canvas.image());
+        CanvasPainter painter(m_canvas);
         fillClient(painter, m_state, kWhiteBrush);
         break;
     }
@@ -301,7 +279,7 @@ void CTAMRIView::summaryClosed()
 
 void CTAMRIView::drawInstructionsNow(bool withButton)
 {
-    QPainter painter(&m_canvas.image());
+    CanvasPainter painter(m_canvas);
     drawInstructions(painter, m_state, m_fonts, withButton);
     m_state.flags.m_bHelpShown = true;
 }
@@ -311,36 +289,11 @@ void CTAMRIView::showTitle()
     window()->setWindowTitle(toQString(m_state.texts.m_strTitle));
 }
 
-void CTAMRIView::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    if (m_canvas.isNull())
-        painter.fillRect(rect(), Qt::white);
-    else
-        painter.drawImage(0, 0, m_canvas.shown());
-    if (m_state.aids.litMove)
-        drawMoveHighlight(painter, m_state.board, *m_state.aids.litMove);
-    if (keyboardCellShown(m_state))
-        drawKeyboardCursor(painter, m_state.board, m_state.aids.cursorCell);
-    // The board that closed the game is now on its way to the screen: the gong and the box may
-    // follow, once this paint has been handed to the window system.
-    if (m_pendingEnding)
-        QTimer::singleShot(0, this, &CTAMRIView::runPendingEnding);
-}
-
-void CTAMRIView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // The layout is frozen: a real change of the game area afterwards ends the game.
-    if (layoutDone() && toQRect(m_state.layout.m_rcLayout) != rect())
-        OnDraw();
-}
-
 void CTAMRIView::repaintButton()
 {
     if (!difficultyButtonShown(m_state))
         return;
-    QPainter painter(&m_canvas.image());
+    CanvasPainter painter(m_canvas);
     drawDifficultyButton(painter, m_state, m_fonts.button);
     update();
 }
@@ -359,6 +312,11 @@ void CTAMRIView::setDifficulty(int difficulty)
 
 void CTAMRIView::describeForScreenReaders()
 {
+    if (layoutDone() && !m_placement) {
+        setAccessibleName(tr("TAMRI: window too small"));
+        setAccessibleDescription(tr(kWindowTooSmallMessage));
+        return;
+    }
     const ScreenDescription screen = describeScreen(m_state);
     setAccessibleName(toQString(screen.name));
     setAccessibleDescription(toQString(screen.description));
@@ -366,26 +324,33 @@ void CTAMRIView::describeForScreenReaders()
 
 void CTAMRIView::mousePressEvent(QMouseEvent* event)
 {
-    if (const std::optional<Input> input = inputOfMouse(*event))
-        play(*input);
+    playMouse(*event);
 }
 
 void CTAMRIView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (const std::optional<Input> input = inputOfMouse(*event))
-        play(*input);
+    playMouse(*event);
 }
 
 void CTAMRIView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (const std::optional<Input> input = inputOfMouse(*event))
-        play(*input);
+    playMouse(*event);
 }
 
 void CTAMRIView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (const std::optional<Input> input = inputOfMouse(*event))
-        play(*input);
+    playMouse(*event);
+}
+
+void CTAMRIView::playMouse(const QMouseEvent& event)
+{
+    std::optional<Input> input = inputOfMouse(event);
+    if (!input)
+        return;
+    // The game's pixel under the pointer, wherever the game lies in the window.
+    if (m_placement)
+        input->point = m_placement->toGame(input->point);
+    play(*input);
 }
 
 void CTAMRIView::keyPressEvent(QKeyEvent* event)

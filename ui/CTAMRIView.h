@@ -1,8 +1,10 @@
 #pragma once
 #include "puzzle/Dispatch.h"
+#include "puzzle/GamePlacement.h"
 #include "puzzle/GameRecorder.h"
 #include "puzzle/GameState.h"
 #include "puzzle/RandomGenerator.h"
+#include "puzzle/Screens.h"
 #include "ui/Canvas.h"
 #include "ui/EndingRun.h"
 #include "ui/ScreenDrawing.h"
@@ -13,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tamri {
@@ -20,6 +23,7 @@ namespace tamri {
 class CSummaryDlg;
 class CTAMRIDoc;
 class Clock;
+class PictureSource;
 class SoundPlayer;
 struct Input;
 
@@ -42,6 +46,12 @@ public:
     void OnTimer(int id);
 
     void setQuitFunction(QuitFunction quit) { m_quit = std::move(quit); }
+    // A window the player sizes: the game takes any size from the first paint on, drawn at a
+    // whole factor where no layout takes the window as it is. Without it the first paint needs a
+    // window a layout takes as it is, or says why not and ends the program.
+    void setAnyWindowSize(bool any) { m_anyWindowSize = any; }
+    // The picture of the game in play as it was read, to fit it again when the window changes.
+    void setPictureSource(std::shared_ptr<const PictureSource> source) { m_source = std::move(source); }
     // Where closed games are kept; none keeps nothing and the summary shows no bests.
     void setGameRecorder(GameRecorder* recorder) { m_ending.setRecorder(recorder); }
     // Off: every sound is skipped, and nothing waits for it.
@@ -52,6 +62,8 @@ public:
     // File New: the title stops naming the picture; what is on the screen stays as it is.
     void forgetPictureName();
     bool layoutDone() const { return m_state.layout.m_bLayoutDone; }
+    // Where the game lies in the window; none while the window is too small to play in.
+    const std::optional<GamePlacement>& placement() const { return m_placement; }
 
     const GameState& state() const { return m_state; }
     // At a device pixel ratio above 1 the canvas has the screen's resolution.
@@ -60,9 +72,10 @@ public:
     // A closed game's sound and summary box are still under way.
     bool endingPending() const { return m_state.summaryUnderWay; }
 
-    // The load-status message for a picture whose size the reader cannot take, in English: it is
-    // shown through tr().
+    // The load-status message for a picture whose size the reader cannot take, and what a window
+    // too small for any layout shows, in English: they are shown through tr().
     static const char* const kSizeOutOfRangeMessage;
+    static const char* const kWindowTooSmallMessage;
 
 Q_SIGNALS:
     // The player stepped the difficulty, with the button or its key.
@@ -80,8 +93,17 @@ protected:
 
 private:
     void play(const Input& input);
+    void playMouse(const QMouseEvent& event);
     void apply(const InputOutcome& outcome);
-    bool runLayout();
+    // The game placed in the window and laid out for its area: false when there is nothing to
+    // paint (a window too small, or the program ending).
+    bool placeAndLayOut();
+    void fitPictureAgain();
+    // After a change of the window's size: the screen as it was, laid out again.
+    void relayOut();
+    void redrawAsIs();
+    void drawMessage(Screen screen);
+    void drawWindowTooSmall(QPainter& painter);
     void makeFonts();
     void chooseScreen();
     void startNewGame();
@@ -107,6 +129,10 @@ private:
     Canvas m_canvas;
     EndingRun m_ending;
     std::optional<EndingOutcome> m_pendingEnding; // waits for the board to reach the screen
+    std::optional<GamePlacement> m_placement;
+    std::optional<Screen> m_message; // the picture's message on the screen, if one is
+    std::shared_ptr<const PictureSource> m_source;
+    bool m_anyWindowSize = false;
     bool m_quitting = false;
     QTimer m_previewTimer;
     QTimer m_endingFallback;

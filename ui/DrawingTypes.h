@@ -3,6 +3,7 @@
 #include "puzzle/Geometry.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -18,6 +19,11 @@ inline constexpr int kCentredLine = Qt::AlignCenter | Qt::TextSingleLine;
 inline QRect toQRect(const Rect& r)
 {
     return QRect(r.left, r.top, r.width(), r.height());
+}
+
+inline QPoint toQPoint(Point p)
+{
+    return QPoint(p.x, p.y);
 }
 
 inline QColor toQColor(Colour c)

@@ -3,13 +3,16 @@
 
 namespace tamri {
 
+class RecordedBytes;
+
 // Passes a random-access device's bytes to a decoder unbuffered, and notes when the decoder asks
 // for bytes the file does not have. Some of Qt's decoders (JPEG, GIF, BMP) return a half-filled
 // picture, without an error, from a file that ends too soon; this is how such a file is told.
 class EndWatchDevice final : public QIODevice {
 public:
-    // `inner` must be open for reading and not sequential; it must outlive this device.
-    explicit EndWatchDevice(QIODevice& inner);
+    // `inner` must be open for reading and not sequential; it must outlive this device, and so
+    // must `record`, which keeps every byte read when there is one.
+    explicit EndWatchDevice(QIODevice& inner, RecordedBytes* record = nullptr);
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_inner.size(); }
@@ -28,6 +31,7 @@ protected:
 
 private:
     QIODevice& m_inner;
+    RecordedBytes* m_record;
     bool m_readAtEnd = false;
     bool m_shortRead = false;
 };

@@ -96,6 +96,16 @@ void EndingRun::showAgain(std::function<void()> closed)
     m_box.present();
 }
 
+bool EndingRun::boxShown() const
+{
+    return m_box.isVisible();
+}
+
+void EndingRun::centreBox()
+{
+    m_box.centre();
+}
+
 void EndingRun::boxClosed()
 {
     if (std::function<void()> closed = std::exchange(m_closed, {}))

@@ -36,6 +36,10 @@ public:
     // The last summary box again, as it was; `closed` runs when it is closed.
     void showAgain(std::function<void()> closed);
 
+    bool boxShown() const;
+    // The box in the middle of its window again, after the window changed.
+    void centreBox();
+
 private:
     void forgetDocumentPath() override;
     void setWindowTitle(std::string_view title) override;

@@ -111,7 +111,7 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     if (!doc.BeginRead())
         return DecodeOutcome{DecodeResult::Read, ReadOutcome::Ignored, {}};
 
-    EndWatchDevice watch(device);
+    EndWatchDevice watch(device, options.record);
     QImageReader reader(&watch);
     const QByteArray format = reader.format();
     if (!isDecodedFormat(format))

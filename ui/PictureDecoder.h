@@ -12,9 +12,13 @@ class QIODevice;
 
 namespace tamri {
 
+class RecordedBytes;
+
 struct DecodeOptions {
     // What happens to a picture whose size or shape the fit does not take as it is.
     PictureShape shape = PictureShape::ShowWhole;
+    // Where the bytes Qt's decoders read are kept, when they are to be read again from memory.
+    RecordedBytes* record = nullptr;
 };
 
 enum class DecodeResult {

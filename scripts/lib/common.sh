@@ -9,7 +9,8 @@ TAMRI_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # What the tests, benchmarks and headless checks need on top.
 TAMRI_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libstb-dev xvfb xauth openbox xdotool imagemagick
-    poppler-utils desktop-file-utils appstream groff-base dpkg-dev weston)
+    poppler-utils desktop-file-utils appstream groff-base dpkg-dev weston x11-utils x11-apps
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 wmctrl)
 # What building the Debian package needs on top of the build.
 TAMRI_PACKAGE_PACKAGES=(dpkg-dev)
 

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLockFile>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -18,7 +20,9 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 namespace tamri {
 namespace {
@@ -50,7 +54,9 @@ protected:
     {
         const std::optional<QString> hash = hashFileContent(path);
         ASSERT_TRUE(hash);
-        m_store->addGame(GameResult{*hash, path, difficulty, solved, score, moves, seconds, peeks});
+        m_store
+            ->addGame({FinishedGame{difficulty, solved, score, moves, seconds, peeks}, hash->toStdString(), path.toStdString()})
+            .waitForFinished();
     }
 
     static QTableWidget* table(const RecordsWindow& window)
@@ -223,9 +229,10 @@ TEST_F(RecordsWindowTest, ClearAsksFirstAndClearsOnlyOnYes)
         play(picture("b.png", Qt::red, Qt::white), 2, 200, 7, 10);
 
         int asked = 0;
-        RecordsWindow window(*m_store, nullptr, [&](QWidget*) {
+        RecordsWindow window(*m_store, nullptr, [&](QWidget*, const std::function<void()>& clear) {
             ++asked;
-            return yes;
+            if (yes)
+                clear();
         });
         window.show();
         QPushButton* clear = window.findChild<QPushButton*>(QStringLiteral("clear"));
@@ -244,14 +251,40 @@ TEST_F(RecordsWindowTest, ClearAsksFirstAndClearsOnlyOnYes)
     }
 }
 
+TEST_F(RecordsWindowTest, OpensWithoutWaitingAndItsQuestionDefaultsToNo)
+{
+    play(picture("a.png", Qt::blue, Qt::white), 1, 100, 7, 10);
+    QWidget parent;
+    parent.show();
+    bool closed = false;
+    openRecordsWindow(*m_store, &parent, [&] { closed = true; });
+    auto* window = parent.findChild<RecordsWindow*>();
+    ASSERT_NE(window, nullptr) << "the window is open when the call returns";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->windowModality(), Qt::WindowModal);
+
+    // The question answered with its default keeps the records; Yes clears them.
+    for (const bool yes : {false, true}) {
+        QMetaObject::invokeMethod(window->findChild<QPushButton*>(QStringLiteral("clear")), "click");
+        QMessageBox* box = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (box = window->findChild<QMessageBox*>()) && box->isVisible(); }));
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        (yes ? box->button(QMessageBox::Yes) : box->defaultButton())->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QMessageBox*>() == nullptr; }));
+        EXPECT_EQ(m_store->records().totals.games, yes ? 0 : 1);
+    }
+    window->reject();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }));
+}
+
 TEST_F(RecordsWindowTest, EscapeAndEnterCloseTheWindowAndNeverClear)
 {
     play(picture("a.png", Qt::blue, Qt::white), 1, 100, 7, 10);
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
         int asked = 0;
-        RecordsWindow window(*m_store, nullptr, [&](QWidget*) {
+        RecordsWindow window(*m_store, nullptr, [&](QWidget*, const std::function<void()>& clear) {
             ++asked;
-            return true;
+            clear();
         });
         window.show();
         QTest::keyClick(&window, key);
@@ -267,11 +300,33 @@ TEST_F(RecordsWindowTest, OpensOnTheGamesOfOtherCopiesToo)
 {
     RecordsStore otherCopy(m_store->filePath());
     const QString path = picture("elsewhere.png", Qt::darkGreen, Qt::white);
-    otherCopy.addGame(GameResult{*hashFileContent(path), path, 2, true, 200, 7, 30, 0});
+    otherCopy.addGame({FinishedGame{2, true, 200, 7, 30, 0}, hashFileContent(path)->toStdString(), path.toStdString()})
+        .waitForFinished();
 
     RecordsWindow window(*m_store);
     EXPECT_EQ(table(window)->rowCount(), 1);
     EXPECT_GE(rowOf(table(window), QStringLiteral("elsewhere.png")), 0);
+}
+
+TEST_F(RecordsWindowTest, OpensOnAGameThatWaitedForAnotherCopysLock)
+{
+    m_store.reset();
+    m_store.emplace(m_dir.filePath(QStringLiteral("records.json")), std::chrono::minutes(1));
+    const QString path = picture("queued.png", Qt::darkBlue, Qt::white);
+    QLockFile otherCopy(m_store->filePath() + QStringLiteral(".lock"));
+    ASSERT_TRUE(otherCopy.tryLock(0));
+    QFuture<PictureBests> queued = m_store->addGame(
+        {FinishedGame{1, true, 100, 7, 10, 0}, hashFileContent(path)->toStdString(), path.toStdString()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_store->waitingForLock(); }, 60000));
+
+    // The window reads the file after the game queued before it; this thread is held meanwhile,
+    // so the other copy lets go on its own.
+    std::thread letGo([&otherCopy] { otherCopy.unlock(); });
+    RecordsWindow window(*m_store);
+    letGo.join();
+    EXPECT_TRUE(queued.isFinished());
+    EXPECT_GE(rowOf(table(window), QStringLiteral("queued.png")), 0);
+    EXPECT_EQ(m_store->takeProblem(), QString());
 }
 
 } // namespace

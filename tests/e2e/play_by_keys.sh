@@ -8,43 +8,52 @@ tamri=$1 plan=$2 picture=$3 out=$4
 size=1280x1024 seed=7 difficulty=1
 mkdir -p "$out"
 source "$(dirname "${BASH_SOURCE[0]}")/headless.sh"
+start_accessibility
 start_display 1600x1200
-"$tamri" --size "$size" --seed "$seed" >"$work/tamri.log" 2>&1 &
-game=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | head -n 1) \
+start_game --size "$size" --seed "$seed"
+window=$(timeout $((60 * slow)) xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | head -n 1) \
     || fail "no game window"
-shot() { import -window "$window" "$out/$1.png"; }
-sleep 1
+await_state "the start" '^TAMRI: home page'
 
-# The Open dialog takes the path typed into its file name box.
-xdotool key ctrl+o
-[ -n "$(other_window "$game" "$window")" ] || fail "Ctrl+O opened no dialog"
-sleep 0.5
-xdotool type --delay 5 "$picture"
-xdotool key Return
-sleep 4 # the preview, then the scrambled board
+open_by_keys "$window" "$picture" "the Open dialog"
+await_state "the opened picture" '^TAMRI: playing at '
+settled_shot "the board" "$work/board.xwd" x_shot "$window"
+convert "$work/board.xwd" "$out/board.png"
 
 "$plan" "$size" "$seed" "$difficulty" --keys >"$work/keys"
 [ -s "$work/keys" ] || fail "no keys planned"
-first=1
+turns=$(grep -cx '[qezc]' "$work/keys")
+pressed=0 turned=0
 while read -r key; do
     xdotool key "$key"
-    if [ "$first" = 1 ]; then
-        sleep 0.3
-        shot cursor # the keyboard's cell, drawn once a key is used
-        first=0
+    pressed=$((pressed + 1))
+    if [ "$pressed" = 1 ]; then
+        # The keyboard's cell is drawn once a key is used: the board must change.
+        for _ in $(seq 100); do
+            x_shot "$window" "$work/cursor.xwd"
+            [ "$(pixels_differing "$work/board.xwd" "$work/cursor.xwd")" -gt 0 ] && break
+        done
+        [ "$(pixels_differing "$work/board.xwd" "$work/cursor.xwd")" -gt 0 ] || fail "the first key ($key) changed nothing on the board"
+        settled_shot "the keyboard's cell" "$work/cursor.xwd" x_shot "$window"
+        convert "$work/cursor.xwd" "$out/cursor.png"
     fi
-    sleep 0.03
+    # Q, E, Z and C turn a stripe: the game counts a move, and the last one wins.
+    case $key in
+    q | e | z | c)
+        turned=$((turned + 1))
+        if [ "$turned" -lt "$turns" ]; then
+            await_state "turn $turned of $turns" "^TAMRI: playing at .*, $turned moves?\$"
+        fi
+        ;;
+    esac
 done <"$work/keys"
+await_state "the last turn" '^TAMRI: game over, DONE!'
 
-[ -n "$(other_window "$game" "$window")" ] || fail "no summary box after $(wc -l <"$work/keys") keys"
-shot solved
+[ -n "$(other_window "$game" "$window")" ] || fail "no summary box after $pressed keys"
+settled_shot "the solved board" "$work/solved.xwd" x_shot "$window"
+convert "$work/solved.xwd" "$out/solved.png"
 xdotool key Return # the box's Exit
-sleep 0.5
-xdotool search --onlyvisible --pid "$game" 2>/dev/null | grep -qvx "$window" && fail "the summary box did not close"
-xdotool key alt+F4
-status=0
-timeout 10 tail --pid="$game" -f /dev/null || fail "the game did not end after Alt+F4"
-wait "$game" || status=$?
-[ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/tamri.log")"
-echo "e2e: solved with $(wc -l <"$work/keys") keys and no mouse; screenshots in $out"
+only_window "$game" "$window" || fail "the summary box did not close"
+await_state "after the summary box" '^TAMRI: home page'
+close_and_check "$game" "the game played by keys" alt+F4
+echo "e2e: solved with $pressed keys and no mouse; screenshots in $out"

@@ -20,16 +20,7 @@ screens=("$@")
 mkdir -p "$out"
 starts=3
 source "$(dirname "${BASH_SOURCE[0]}")/headless.sh"
-
-# frame_geometry WINDOW: "X Y WIDTH HEIGHT" of the window with the frame openbox draws around it.
-frame_geometry() {
-    local x y w h left right top bottom
-    eval "$(xwininfo -id "$1" | awk -F: '
-        /Absolute upper-left X/ { print "x=" $2 + 0 } /Absolute upper-left Y/ { print "y=" $2 + 0 }
-        /^ *Width/ { print "w=" $2 + 0 } /^ *Height/ { print "h=" $2 + 0 }')"
-    read -r left right top bottom _ < <(xprop -id "$1" _NET_FRAME_EXTENTS | awk -F= '{ gsub(",", " ", $2); print $2 }')
-    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
-}
+start_accessibility
 
 for screen in "${screens[@]}"; do
     start_display "$screen"
@@ -37,14 +28,14 @@ for screen in "${screens[@]}"; do
     first=""
     for start in $(seq "$starts"); do
         label="$screen, start $start"
-        "$tamri" >"$work/tamri.log" 2>&1 &
-        game=$!
-        window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | head -n 1) \
+        start_game
+        window=$(timeout $((60 * slow)) xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | head -n 1) \
             || fail "$label: no game window"
-        # Openbox frames the window, the game fits its size to the frame and starts: wait until
-        # the frame has held still for a while.
+        # Openbox frames the window, the game fits its size to the frame and starts: once the
+        # home page is up, wait until the frame has held still for a few looks.
+        await_state "$label" '^TAMRI: home page'
         geometry="" held=0
-        for _ in $(seq 50); do
+        for _ in $(seq $((300 * slow))); do
             sleep 0.2
             kill -0 "$game" 2>/dev/null || fail "$label: the game ended: $(cat "$work/tamri.log")"
             now=$(frame_geometry "$window")
@@ -59,22 +50,27 @@ for screen in "${screens[@]}"; do
             [ $((y + h)) -le $((area_y + area_h)) ] || fail "$label: the frame is not inside ${area_w}x${area_h} at $area_x,$area_y"
         [ -z "$first" ] || [ "$first" = "$x $y $w $h" ] || fail "$label: not the geometry of the first start ($first)"
         first="$x $y $w $h"
-        [ "$start" -eq 1 ] && import -window root "$out/$screen-scale$scale.png"
-        end_game "$game" "$label"
+        if [ "$start" -eq 1 ]; then
+            settled_shot "$label" "$work/screen.ppm" x_shot root
+            convert "$work/screen.ppm" "$out/$screen-scale$scale.png"
+        fi
+        close_and_check "$game" "$label"
     done
     stop_display
 done
 
 # Below 780 x 540 no layout fits: the refusal, then status 0.
 start_display 700x500
-"$tamri" >"$work/tamri.log" 2>&1 &
-game=$!
-box=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | tail -n 1) || fail "700x500: no message"
-sleep 2
-import -window root "$out/700x500-scale$scale.png"
-xdotool key Return
-status=0
-timeout 10 tail -s 0.1 --pid="$game" -f /dev/null || fail "700x500: the game did not end after the message"
-wait "$game" || status=$?
-[ "$status" -eq 0 ] || fail "700x500: exit status $status"
+start_game
+box=$(timeout $((60 * slow)) xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | tail -n 1) \
+    || fail "700x500: no message"
+# A box that holds still with its text on it: the message has been drawn.
+for _ in $(seq 100); do
+    settled_shot "700x500" "$work/box.xwd" x_shot "$box"
+    more_than "$(spread_of "$work/box.xwd")" 0.05 && break
+done
+more_than "$(spread_of "$work/box.xwd")" 0.05 || fail "700x500: the message box stayed blank"
+x_shot root "$work/screen.ppm"
+convert "$work/screen.ppm" "$out/700x500-scale$scale.png"
+close_and_check "$game" "700x500, the refusal" Return
 echo "e2e: screen 700x500: refused, exit status 0"

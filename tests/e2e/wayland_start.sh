@@ -16,23 +16,19 @@ if [ "${1:-}" = --scale ]; then
     scale=$2
     shift 2
 fi
-[ $# -gt 0 ] || fail "no screens given"
 mkdir -p "$out"
 source "$(dirname "${BASH_SOURCE[0]}")/headless.sh"
+[ $# -gt 0 ] || fail "no screens given"
+start_accessibility
 
-# shot_of_window DESKTOP SHOT LABEL: waits until the game's window shows, then until it holds
-# still, and keeps that screen as SHOT.
-shot_of_window() {
-    for _ in $(seq 40); do
-        kill -0 "$game" 2>/dev/null || fail "$3: the game ended: $(cat "$work/tamri.log")"
-        weston_shot "$2"
-        if [ "$(pixels_differing "$1" "$2")" -gt "$changed" ]; then
-            settled_shot "$2" "$3"
-            return 0
-        fi
-        sleep 0.25
-    done
-    fail "$3: no window on the screen"
+# window_drawn SHOT: whether the game's window is on the screen and drawn: far from the desktop,
+# and the lower half of what changed (the game area, below the window's title and menu) not blank.
+window_drawn() {
+    local count box width height x y
+    read -r count box < <(changes "$shots-desktop.png" "$1")
+    [ "$count" -gt "$changed" ] || return 1
+    read -r width height x y <<<"${box//[x+]/ }"
+    more_than "$(spread_of "$1" "${width}x$((height / 2))+$x+$((y + height / 2))")" 0.02
 }
 
 check_log() {
@@ -47,27 +43,38 @@ for case in "$@"; do
     [ -f "$picture" ] || fail "$label: no picture $picture"
     start_weston "$screen" "$scale"
     shots="$out/$screen-scale$scale"
-    settled_shot "$shots-desktop.png" "$label, the desktop" # the shell draws its panel and background
+    settled_shot "$label, the desktop" "$shots-desktop.png" weston_shot # the shell draws its panel and background
     # A tenth of the screen: far more than the panel's clock, far less than the game's window.
     changed=$(identify -format '%w %h' "$shots-desktop.png" | awk '{ print int($1 * $2 / 10) }')
 
-    "$tamri" >"$work/tamri.log" 2>&1 &
-    game=$!
-    shot_of_window "$shots-desktop.png" "$shots-home.png" "$label, no arguments"
-    kill -0 "$game" 2>/dev/null || fail "$label: the game ended: $(cat "$work/tamri.log")"
-    end_game "$game" "$label, no arguments"
+    start_game
+    frozen_shot "$label, no arguments" '^TAMRI: home page' '' "$shots-home.png" window_drawn weston_shot
+    close_and_check "$game" "$label, no arguments"
     check_log "$label, no arguments"
 
-    "$tamri" "$picture" >"$work/tamri.log" 2>&1 &
-    game=$!
-    # A picture refused shows its message, which stays: a still screen that never turns into a board.
-    shot_of_window "$shots-desktop.png" "$shots-preview.png" "$label, $picture"
-    sleep 4 # the preview lasts three seconds, then the board is scrambled
-    weston_shot "$shots-board.png"
-    kill -0 "$game" 2>/dev/null || fail "$label, $picture: the game ended: $(cat "$work/tamri.log")"
-    moved=$(pixels_differing "$shots-preview.png" "$shots-board.png")
+    # The preview lasts three seconds by the game's clock, and may end before the look that finds
+    # it or between that look and the stop for its screenshot, which then shows the board: another
+    # start. A picture refused shows its message, which stays: a state that never turns into a
+    # preview.
+    starts=$((3 * slow))
+    for start in $(seq "$starts"); do
+        start_game "$picture"
+        moved=0
+        if frozen_shot "$label, $picture" '^TAMRI: preview$' '^TAMRI: playing at ' "$shots-preview.png" \
+            window_drawn weston_shot; then
+            await_state "$label, $picture" '^TAMRI: playing at '
+            settled_shot "$label, the board" "$shots-board.png" weston_shot
+            read -r moved _ < <(changes "$shots-preview.png" "$shots-board.png")
+            # Far more than the panel's clock can change.
+            [ "$moved" -gt $((changed / 40)) ] && break
+        fi
+        echo "e2e: $label, start $start: the preview was over before its screenshot ($moved pixels differ from the board)"
+        close_and_check "$game" "$label, start $start"
+        [ "$start" -lt "$starts" ] ||
+            fail "$label: in $starts starts the preview was never caught: did it show, was the board scrambled?"
+    done
     [ "$moved" -gt "$((changed / 4))" ] || fail "$label, $picture: the board was not scrambled ($moved pixels changed)"
-    end_game "$game" "$label, $picture"
+    close_and_check "$game" "$label, $picture"
     check_log "$label, $picture"
     stop_weston
     echo "e2e: weston $label: home page, preview and scrambled board ($moved pixels moved), closed with status 0"

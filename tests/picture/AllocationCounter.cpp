@@ -9,6 +9,7 @@ namespace {
 std::size_t g_live = 0;
 std::size_t g_base = 0;
 std::size_t g_peak = 0;
+std::size_t g_calls = 0;
 
 // Each block carries its size in front, so delete knows what it gives back.
 constexpr std::size_t kHeader = alignof(std::max_align_t);
@@ -20,6 +21,7 @@ void* allocate(std::size_t size)
         throw std::bad_alloc();
     *static_cast<std::size_t*>(block) = size;
     g_live += size;
+    ++g_calls;
     if (g_live > g_peak)
         g_peak = g_live;
     return static_cast<char*>(block) + kHeader;
@@ -40,6 +42,12 @@ void reset()
 {
     g_base = g_live;
     g_peak = g_live;
+    g_calls = 0;
+}
+
+std::size_t allocationsSinceReset()
+{
+    return g_calls;
 }
 
 std::size_t peakSinceReset()

@@ -7,5 +7,6 @@ namespace tamri::test::allocation {
 
 void reset();                 // starts a measurement: the peak is the current level from now
 std::size_t peakSinceReset(); // most bytes live at once since reset(), above the level then
+std::size_t allocationsSinceReset(); // blocks handed out since reset()
 
 } // namespace tamri::test::allocation

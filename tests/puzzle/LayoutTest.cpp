@@ -130,25 +130,36 @@ TEST(LayoutStep, HelpFontStopsShrinkingAtAReadableHeight)
     }
 }
 
-TEST(LayoutStep, LayoutIsFrozenAfterTheFirstPaint)
+TEST(LayoutStep, TheLayoutIsKeptForTheSameAreaAndMadeAnewForAnotherWithThePositionOfPlay)
 {
     GameState state = newGameState(0);
     FakeMeasurer measurer;
-    ASSERT_EQ(layoutStep(state, clientOf(1280, 1000), measurer).outcome, LayoutOutcome::Ready);
-    const LayoutState first = state.layout;
+    const LayoutResult first = layoutStep(state, clientOf(1280, 1000), measurer);
+    ASSERT_EQ(first.outcome, LayoutOutcome::Ready);
+    EXPECT_TRUE(first.relaid);
+    const LayoutState firstLayout = state.layout;
     const std::size_t measured = measurer.fontsSelected.size();
-    state.board.m_anRowShift[8] = 3; // a game in play must survive a repaint
+    // A game in play must survive a repaint, and a new layout too.
+    state.board.m_anRowShift[8] = 3;
+    state.board.m_mapShown[8][5] = {8, 6};
 
     const LayoutResult again = layoutStep(state, clientOf(1280, 1000), measurer);
     EXPECT_EQ(again.outcome, LayoutOutcome::Ready);
+    EXPECT_FALSE(again.relaid);
     EXPECT_EQ(again.pictureScreen, (Size{1280, 1020}));
     EXPECT_EQ(measurer.fontsSelected.size(), measured);
-    EXPECT_EQ(state.layout.m_rcHelpText, first.m_rcHelpText);
-    EXPECT_EQ(state.board.m_anRowShift[8], 3);
+    EXPECT_EQ(state.layout.m_rcHelpText, firstLayout.m_rcHelpText);
 
-    const LayoutResult changed = layoutStep(state, clientOf(1280, 999), measurer);
-    EXPECT_EQ(changed.outcome, LayoutOutcome::ClientChanged);
-    EXPECT_TRUE(abortMessage(changed.outcome).empty());
+    const LayoutResult other = layoutStep(state, clientOf(1899, 1040), measurer);
+    EXPECT_EQ(other.outcome, LayoutOutcome::Ready);
+    EXPECT_TRUE(other.relaid);
+    EXPECT_EQ(other.pictureScreen, (Size{1899, 1040}));
+    EXPECT_EQ(state.layout.m_rcLayout, (Rect{0, 0, 1899, 1040}));
+    EXPECT_NE(state.layout.m_rcHelpText, firstLayout.m_rcHelpText);
+    EXPECT_EQ(state.board.m_nCellHalf, 84) << "the cells of the new row";
+    EXPECT_EQ(state.board.m_ptCell[8][0], (Point{168 - 84, state.board.m_nBorderY}));
+    EXPECT_EQ(state.board.m_anRowShift[8], 3);
+    EXPECT_EQ(state.board.m_mapShown[8][5], (CellRef{8, 6}));
 }
 
 } // namespace

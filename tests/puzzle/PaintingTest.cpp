@@ -160,13 +160,47 @@ TEST(ScaledSurface, EveryPixelBecomesABlockAndNothingSpills)
     PixelSurface scaled = doubled.surface();
     scaled.width = kWidth;
     scaled.height = kHeight;
-    scaled.scale = 2;
+    scaled.scaleNum = 2;
     paintBoard({scaled, picture.view()}, board);
     for (int y = -2; y < 2 * kHeight + 2; ++y)
         for (int x = -2; x < 2 * kWidth + 2; ++x) {
             const bool inside = x >= 0 && x < 2 * kWidth && y >= 0 && y < 2 * kHeight;
             ASSERT_EQ(doubled.at(x, y), inside ? single.at(x / 2, y / 2) : kUntouched) << x << ", " << y;
         }
+}
+
+// At any ratio of device pixels to game pixels, whole or fractional, every device pixel shows the
+// game pixel whose block holds it, the blocks tile the surface, and nothing is written beyond it.
+TEST(ScaledSurface, FractionalRatiosTileTheSurfaceWithTheNearestBlocks)
+{
+    const TestPicture picture(kWidth, kHeight);
+    BoardState board = smallBoard();
+    board.m_mapShown[9][5] = {11, 4};
+    GuardedSurface single(kWidth, kHeight);
+    paintBoard({single.surface(), picture.view()}, board);
+    for (const auto& [num, den] : {std::pair{2, 1}, std::pair{3, 2}, std::pair{5, 4}, std::pair{7, 4}, std::pair{5, 2}}) {
+        SCOPED_TRACE(::testing::Message() << num << "/" << den);
+        const int deviceWidth = kWidth * num / den, deviceHeight = kHeight * num / den;
+        GuardedSurface device(deviceWidth, deviceHeight);
+        PixelSurface scaled = device.surface();
+        scaled.width = kWidth;
+        scaled.height = kHeight;
+        scaled.scaleNum = num;
+        scaled.scaleDen = den;
+        paintBoard({scaled, picture.view()}, board);
+        // The game pixel of device column d: the last one whose block starts at or before d.
+        const auto gameOf = [&](int d) {
+            int v = 0;
+            while (scaled.device(v + 1) <= d)
+                ++v;
+            return v;
+        };
+        for (int y = -2; y < deviceHeight + 2; ++y)
+            for (int x = -2; x < deviceWidth + 2; ++x) {
+                const bool inside = x >= 0 && x < deviceWidth && y >= 0 && y < deviceHeight;
+                ASSERT_EQ(device.at(x, y), inside ? single.at(gameOf(x), gameOf(y)) : kUntouched) << x << ", " << y;
+            }
+    }
 }
 
 } // namespace

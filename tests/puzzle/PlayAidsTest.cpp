@@ -190,7 +190,7 @@ TEST(DifficultyKey, StepsOnlyOnTheHomePage)
 
 TEST(GameTime, RunsFromTheScrambleToTheEnd)
 {
-    for (const auto& [seconds, text] : {std::pair{0, "0:00"}, {9, "0:09"}, {65, "1:05"}, {3725, "62:05"}}) {
+    for (const auto& [seconds, text] : {std::pair{0, "0:00"}, {9, "0:09"}, {65, "1:05"}, {3725, "1:02:05"}}) {
         GameState state = gameInPlay();
         state.counters.m_timeGameStart = 1000;
         state.aids.peeks = seconds > 60 ? 3 : 0;

@@ -65,6 +65,8 @@ ViewHarness::ViewHarness(QSize client, std::uint32_t seed)
 OpenResult ViewHarness::open(const QString& path)
 {
     const OpenOutcome outcome = openPicture(doc, path, options);
+    if (doc.newPicture() && doc.loadStatus() == LoadStatus::Accepted)
+        m_input->setPictureSource(outcome.source);
     if (outcome.result != OpenResult::SamePath)
         m_input->OnDraw();
     return outcome.result;

@@ -208,8 +208,9 @@ TEST_P(LanguageFit, TheRecordsWindowsTitlesAndTotals)
     QTemporaryDir folder;
     RecordsStore store(folder.filePath(QStringLiteral("records.json")));
     for (int difficulty = kEasy; difficulty <= kXtra; ++difficulty)
-        store.addGame(GameResult{QString(64, u'a'), folder.filePath(QStringLiteral("a.bmp")), difficulty, true,
-                                 100 * difficulty, 40, 754, 1});
+        store.addGame(RecordedGame{FinishedGame{difficulty, true, 100 * difficulty, 40, 754, 1}, std::string(64, 'a'),
+                                   folder.filePath(QStringLiteral("a.bmp")).toStdString()})
+            .waitForFinished();
     RecordsWindow window(store, nullptr);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -206,9 +206,10 @@ TEST(HostileFiles, AGigabyteBehindAPictureKeepsNeitherTheWindowWaitingNorTheGame
     ModalCloser closer;
     h.key(Qt::Key_End);
     ASSERT_EQ(closer.summaries.size(), 1U);
-    ASSERT_EQ(records.records().pictures.size(), 1U);
-    EXPECT_EQ(records.records().pictures.begin()->first, QString::fromLatin1(whole.result().toHex()));
-    EXPECT_EQ(records.records().pictures.begin()->second.lastPath, path);
+    const Records kept = records.records();
+    ASSERT_EQ(kept.pictures.size(), 1U);
+    EXPECT_EQ(kept.pictures.begin()->first, whole.result().toHex().toStdString());
+    EXPECT_EQ(kept.pictures.begin()->second.lastPath, path.toStdString());
     if (!read)
         GTEST_SKIP() << "no /proc/thread-self/io to count the bytes read";
 }

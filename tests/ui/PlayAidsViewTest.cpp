@@ -9,8 +9,6 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include <QTimer>
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -99,12 +97,18 @@ TEST(Peek, TheRightButtonShowsThePictureAndTheBoardComesBackAsItWas)
     EXPECT_TRUE(h.summary.m_strText.contains(QStringLiteral("Looks At The Picture: 2")));
 }
 
+// Answers as the records do: later, through the event loop; or only when the test says so.
 struct FakeRecorder final : GameRecorder {
     std::vector<FinishedGame> games;
+    bool holdAnswers = false;
+    std::vector<std::function<void(PictureBests)>> held;
     void record(const FinishedGame& game, std::function<void(PictureBests)> done) override
     {
         games.push_back(game);
-        QTimer::singleShot(0, [done = std::move(done)] { done({95, 61}); });
+        if (holdAnswers)
+            held.push_back(std::move(done));
+        else
+            QTimer::singleShot(0, qApp, [done = std::move(done)] { done({95, 61}); });
     }
 };
 
@@ -129,6 +133,39 @@ TEST(Records, EachGameIsKeptAndItsBestsShown)
     EXPECT_TRUE(h.summary.m_strText.endsWith(
         QStringLiteral("Time: 2:05\r\n\r\nBest For This Picture At EASY: 95 Points, 1:01")))
         << h.summary.m_strText.toStdString();
+}
+
+TEST(Records, TheEndingWaitsForTheRecordsAnswerWithInputIgnored)
+{
+    ViewHarness h(kClient, 42);
+    FakeRecorder recorder;
+    recorder.holdAnswers = true;
+    h.view->setGameRecorder(&recorder);
+    h.open(h.writePicture("picture.bmp", 1024, 768));
+    h.view->OnTimer(1);
+    ModalCloser closer;
+    const std::size_t soundsBefore = h.sound.played.size();
+    // Not h.key(), which waits for the ending. The gong may sound meanwhile; the box waits.
+    QTest::keyClick(h.view.get(), Qt::Key_End);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.held.empty(); }));
+
+    // Each paint asks for the ending again; the game is handed over once.
+    h.view->repaint();
+    QCoreApplication::processEvents();
+    QTest::keyClick(h.view.get(), Qt::Key_F2); // the summary box again, were the ending over
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(h.view->endingPending());
+    EXPECT_EQ(recorder.games.size(), 1u);
+    EXPECT_TRUE(closer.summaries.empty()) << "no box before the records answer";
+
+    recorder.held.front()({95, 61});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.summaries.empty(); }));
+    EXPECT_FALSE(h.view->endingPending());
+    ASSERT_EQ(closer.summaries.size(), 1u);
+    EXPECT_TRUE(closer.summaries[0].startsWith(QStringLiteral("QUIT!"))) << closer.summaries[0].toStdString();
+    EXPECT_TRUE(closer.summaries[0].endsWith(QStringLiteral("Best For This Picture At EASY: 95 Points, 1:01")))
+        << closer.summaries[0].toStdString();
+    EXPECT_EQ(h.sound.played.size(), soundsBefore + 1);
 }
 
 TEST(ScreenReaders, TheViewTellsWhereThePlayerIs)

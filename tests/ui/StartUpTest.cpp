@@ -8,9 +8,11 @@
 #include "app/WorkAreaProbe.h"
 #include "puzzle/LayoutTable.h"
 
+#include <QAction>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,10 @@ TEST(GameAreaChoice, AScreenTooSmallGetsTheMaximisedAreaSoTheGameCanSaySo)
     EXPECT_EQ(chooseGameArea({700, 500}, kOpenbox, kMenuBar), QSize(698, 460));
     EXPECT_EQ(chooseGameArea({780, 540}, kOpenbox, kMenuBar), QSize(778, 500));
     EXPECT_EQ(chooseGameArea({0, 0}, kOpenbox, kMenuBar), QSize(1, 1)) << "never an empty window";
+    // Such a screen ends the start with a message, whatever size the window was left at.
+    EXPECT_FALSE(holdsAGame({700, 500}, kOpenbox, kMenuBar));
+    EXPECT_FALSE(holdsAGame({780, 540}, kOpenbox, kMenuBar));
+    EXPECT_TRUE(holdsAGame({1024, 768}, kOpenbox, kMenuBar));
 }
 
 TEST(GameAreaChoice, TheFrameIsCentredInTheFreeAreaOrKeepsItsTitleBarInReach)
@@ -101,20 +107,75 @@ struct Game {
     std::vector<int> quits;
 };
 
-TEST(StartUp, WithoutASizeTheWindowIsNormalFixedAndOnScreenWithALayout)
+TEST(StartUp, WithoutASizeTheWindowIsNormalResizableAndOnScreenWithALayout)
 {
     Game game;
     ASSERT_TRUE(game.start(std::nullopt));
+    EXPECT_TRUE(game.view->layoutDone()) << "the first screen is painted at once";
     const QRect available = QApplication::primaryScreen()->availableGeometry();
-    const QSize area = game.view->size();
     EXPECT_FALSE(game.frame.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-    EXPECT_EQ(game.frame.minimumSize(), game.frame.maximumSize()) << "the size is fixed";
-    // The frame the platform really draws, not the guess the window was first shown with.
-    const QMargins frame = game.frame.windowHandle()->frameMargins();
-    EXPECT_EQ(area, chooseGameArea(available.size(), frame, game.frame.size() - area));
+    EXPECT_NE(game.frame.minimumSize(), game.frame.maximumSize()) << "the size is the player's";
+    // Once framed, the size follows the frame the platform really draws, not the first guess.
+    const auto fitsTheFrame = [&] {
+        const QMargins frame = game.frame.windowHandle()->frameMargins();
+        return game.view->size() == chooseGameArea(available.size(), frame, game.frame.size() - game.view->size());
+    };
+    EXPECT_TRUE(QTest::qWaitFor(fitsTheFrame));
     EXPECT_TRUE(available.contains(game.frame.frameGeometry())) << "whole frame inside the free area";
-    EXPECT_TRUE(game.view->layoutDone());
     EXPECT_TRUE(game.quits.empty()) << "the start-up must not end the game";
+}
+
+TEST(StartUp, TheWindowComesBackAsItWasLeftUnlessASizeIsAsked)
+{
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath("settings.ini"), QSettings::IniFormat);
+    {
+        Game game;
+        game.frame.keepPreferencesIn(settings);
+        ASSERT_TRUE(game.start(std::nullopt));
+        game.frame.resize(1100, 800);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game.frame.size() == QSize(1100, 800); }));
+        game.frame.close();
+    }
+    {
+        Game game;
+        game.frame.keepPreferencesIn(settings);
+        ASSERT_TRUE(game.start(std::nullopt));
+        EXPECT_EQ(game.frame.size(), QSize(1100, 800));
+        game.frame.showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game.frame.isMaximized(); }));
+        game.frame.close();
+    }
+    {
+        Game game;
+        game.frame.keepPreferencesIn(settings);
+        ASSERT_TRUE(game.start(std::nullopt));
+        EXPECT_TRUE(game.frame.isMaximized());
+        game.frame.close();
+    }
+    Game asked;
+    asked.frame.keepPreferencesIn(settings);
+    ASSERT_TRUE(asked.start(QSize(1024, 768)));
+    EXPECT_EQ(asked.view->size(), QSize(1024, 768)) << "an asked size wins over the remembered one";
+    EXPECT_FALSE(asked.frame.isMaximized());
+}
+
+TEST(StartUp, F11AndTheMenuTurnFullScreenOnAndOff)
+{
+    Game game;
+    ASSERT_TRUE(game.start(std::nullopt));
+    QAction* item = nullptr;
+    for (QAction* action : game.frame.findChildren<QAction*>())
+        if (action->text().startsWith(QStringLiteral("&Full Screen")))
+            item = action;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F11));
+    item->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.frame.isFullScreen(); }));
+    EXPECT_TRUE(item->isChecked());
+    item->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !game.frame.isFullScreen(); }));
+    EXPECT_FALSE(item->isChecked());
 }
 
 TEST(StartUp, AnAskedSizeIsTheExactGameAreaAndTheFileOpensAfterTheLayout)

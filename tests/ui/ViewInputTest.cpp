@@ -30,11 +30,6 @@ void chooseDifficulty(ViewHarness& h, int difficulty)
         QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, buttonCentre(h));
 }
 
-QPoint toQPoint(Point p)
-{
-    return QPoint(p.x, p.y);
-}
-
 struct GameCase {
     int difficulty;
     std::uint32_t seed;

@@ -151,14 +151,5 @@ TEST(ViewScreens, AClientSizeWithoutALayoutRowShowsWhyThenEnds)
     }
 }
 
-TEST(ViewScreens, AChangedClientSizeEndsTheGame)
-{
-    ViewHarness h(kClient, 1);
-    ASSERT_TRUE(h.quits.empty());
-    h.view->setFixedSize(1000, 768);
-    QApplication::processEvents();
-    EXPECT_EQ(h.quits, std::vector<int>{0});
-}
-
 } // namespace
 } // namespace tamri::test

@@ -1,12 +1,11 @@
-#include "app/Records.h"
+#include "app/RecordsJson.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace tamri {
 namespace {
@@ -20,11 +19,6 @@ constexpr int kFormatVersion = 1;
 // JSON numbers are doubles: every count up to here is kept exactly.
 constexpr double kLargestCount = 9007199254740992.0; // 2^53
 
-void keepLeast(std::optional<qint64>& best, qint64 value)
-{
-    best = best ? std::min(*best, value) : value;
-}
-
 bool validDifficulty(int difficulty)
 {
     return difficulty >= 1 && difficulty <= kRecordDifficulties;
@@ -34,21 +28,21 @@ bool validDifficulty(int difficulty)
 // and writing over a part of it would lose the rest.
 class Reader {
 public:
-    std::optional<qint64> count(const QJsonObject& object, const char* key)
+    std::optional<std::int64_t> count(const QJsonObject& object, const char* key)
     {
         const QJsonValue value = object.value(QLatin1StringView(key));
         const double number = value.toDouble(-1.0);
         if (!value.isDouble() || !(number >= 0.0 && number <= kLargestCount) || std::floor(number) != number)
             return fail(Words::tr("\"%1\" is not a count").arg(QLatin1StringView(key)));
-        return static_cast<qint64>(number);
+        return static_cast<std::int64_t>(number);
     }
 
     // A best that is there only once the picture was solved.
-    std::optional<qint64> optionalCount(const QJsonObject& object, const char* key, bool& ok)
+    std::optional<std::int64_t> optionalCount(const QJsonObject& object, const char* key, bool& ok)
     {
         if (!object.contains(QLatin1StringView(key)))
             return std::nullopt;
-        const std::optional<qint64> value = count(object, key);
+        const std::optional<std::int64_t> value = count(object, key);
         ok = ok && value.has_value();
         return value;
     }
@@ -76,8 +70,8 @@ private:
 std::optional<DifficultyRecord> readDifficulty(Reader& reader, const QJsonObject& json)
 {
     DifficultyRecord record;
-    const std::optional<qint64> played = reader.count(json, "played");
-    const std::optional<qint64> solved = reader.count(json, "solved");
+    const std::optional<std::int64_t> played = reader.count(json, "played");
+    const std::optional<std::int64_t> solved = reader.count(json, "solved");
     if (!played || !solved)
         return std::nullopt;
     if (*solved > *played)
@@ -103,7 +97,7 @@ std::optional<PictureRecord> readPicture(Reader& reader, const QJsonObject& json
     const QJsonValue path = json.value(QLatin1StringView("path"));
     if (!path.isString())
         return reader.fail(Words::tr("a picture has no path"));
-    picture.lastPath = path.toString();
+    picture.lastPath = path.toString().toStdString();
     const std::optional<QJsonObject> difficulties =
         reader.object(json.value(QLatin1StringView("difficulties")), QStringLiteral("\"difficulties\""));
     if (!difficulties)
@@ -137,47 +131,6 @@ QJsonObject difficultyToJson(const DifficultyRecord& record)
 
 } // namespace
 
-bool addGame(Records& records, const GameResult& game)
-{
-    if (!validDifficulty(game.difficulty))
-        return false;
-    // A clock that went backwards must not take time off the totals.
-    const qint64 seconds = std::max<qint64>(game.seconds, 0);
-    ++records.totals.games;
-    records.totals.solved += game.solved ? 1 : 0;
-    records.totals.secondsPlayed += seconds;
-    if (!isPictureHash(game.pictureHash))
-        return true;
-
-    PictureRecord& picture = records.pictures[game.pictureHash];
-    picture.lastPath = game.picturePath;
-    DifficultyRecord& record = picture.difficulties[static_cast<std::size_t>(game.difficulty - 1)];
-    ++record.played;
-    if (!game.solved)
-        return true;
-    ++record.solved;
-    record.bestScore = std::max<qint64>(record.bestScore.value_or(0), std::max(game.score, 0));
-    keepLeast(record.fewestMoves, std::max(game.moves, 0));
-    keepLeast(record.fastestSeconds, seconds);
-    record.solvedWithoutPeek = record.solvedWithoutPeek || game.peeks == 0;
-    return true;
-}
-
-Bests bestsFor(const Records& records, const QString& pictureHash, int difficulty)
-{
-    const auto picture = records.pictures.find(pictureHash);
-    if (picture == records.pictures.end() || !validDifficulty(difficulty))
-        return {};
-    const DifficultyRecord& record = picture->second.difficulties[static_cast<std::size_t>(difficulty - 1)];
-    return Bests{record.bestScore, record.fastestSeconds};
-}
-
-bool isPictureHash(const QString& text)
-{
-    return text.size() == 64 &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
-}
-
 QByteArray recordsToJson(const Records& records)
 {
     QJsonObject pictures;
@@ -188,7 +141,8 @@ QByteArray recordsToJson(const Records& records)
             if (record.played > 0)
                 difficulties.insert(QString::number(d), difficultyToJson(record));
         }
-        pictures.insert(hash, QJsonObject{{"path", picture.lastPath}, {"difficulties", difficulties}});
+        pictures.insert(QString::fromStdString(hash),
+                        QJsonObject{{"path", QString::fromStdString(picture.lastPath)}, {"difficulties", difficulties}});
     }
     const QJsonObject totals{{"games", double(records.totals.games)},
                              {"solved", double(records.totals.solved)},
@@ -227,9 +181,9 @@ std::optional<Records> recordsFromJson(const QByteArray& json, QString& reason)
     const std::optional<QJsonObject> totals = reader.object(root.value(QLatin1StringView("totals")), QStringLiteral("\"totals\""));
     if (!totals)
         return refused();
-    const std::optional<qint64> games = reader.count(*totals, "games");
-    const std::optional<qint64> solved = reader.count(*totals, "solved");
-    const std::optional<qint64> seconds = reader.count(*totals, "seconds");
+    const std::optional<std::int64_t> games = reader.count(*totals, "games");
+    const std::optional<std::int64_t> solved = reader.count(*totals, "solved");
+    const std::optional<std::int64_t> seconds = reader.count(*totals, "seconds");
     if (!games || !solved || !seconds)
         return refused();
     if (*solved > *games) {
@@ -243,7 +197,7 @@ std::optional<Records> recordsFromJson(const QByteArray& json, QString& reason)
     if (!pictures)
         return refused();
     for (auto it = pictures->begin(); it != pictures->end(); ++it) {
-        if (!isPictureHash(it.key())) {
+        if (!isPictureHash(it.key().toStdString())) {
             reader.fail(Words::tr("\"%1\" is not a picture's hash").arg(it.key().left(80)));
             return refused();
         }
@@ -251,18 +205,9 @@ std::optional<Records> recordsFromJson(const QByteArray& json, QString& reason)
         const std::optional<PictureRecord> picture = entry ? readPicture(reader, *entry) : std::nullopt;
         if (!picture)
             return refused();
-        records.pictures.emplace(it.key(), *picture);
+        records.pictures.emplace(it.key().toStdString(), *picture);
     }
     return records;
-}
-
-QString formatDuration(qint64 seconds)
-{
-    seconds = std::max<qint64>(seconds, 0);
-    const qint64 hours = seconds / 3600;
-    const qint64 minutes = seconds / 60 % 60;
-    const QString tail = QStringLiteral("%1:%2").arg(minutes, hours > 0 ? 2 : 1, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    return hours > 0 ? QStringLiteral("%1:%2").arg(hours).arg(tail) : tail;
 }
 
 } // namespace tamri

@@ -1,0 +1,179 @@
+// The view's size: where the game sits in the window, its layout, its canvas and the paint.
+#include "ui/CTAMRIView.h"
+
+#include "picture/CTAMRIDoc.h"
+#include "puzzle/Layout.h"
+#include "puzzle/LayoutTable.h"
+#include "puzzle/Palette.h"
+#include "puzzle/PlayAids.h"
+#include "ui/BoardOverlays.h"
+#include "ui/DrawingTypes.h"
+#include "ui/Fonts.h"
+#include "ui/Messages.h"
+#include "ui/PictureSource.h"
+#include "ui/QtTextMeasurer.h"
+
+#include <QPainter>
+#include <QTimer>
+
+namespace tamri {
+
+const char* const CTAMRIView::kWindowTooSmallMessage =
+    QT_TRANSLATE_NOOP("tamri::CTAMRIView", "The window is too small for the game. Make it larger to go on playing.");
+
+bool CTAMRIView::placeAndLayOut()
+{
+    const Size client{width(), height()};
+    std::optional<GamePlacement> placed = placeGame(client);
+    if (!layoutDone() && !m_anyWindowSize) {
+        // At start in a window of a fixed size, the game runs in it as it is, or says why not.
+        const LayoutOutcome outcome = client.cx < kMinClientWidth || client.cy < kMinClientHeight
+                                          ? LayoutOutcome::ScreenTooSmall
+                                          : findLayoutRow(client.cx, client.cy) ? LayoutOutcome::Ready
+                                                                                : LayoutOutcome::NoLayoutRow;
+        if (outcome != LayoutOutcome::Ready) {
+            m_quitting = true;
+            showMessage(this, toQString(abortMessage(outcome)), [this] { m_quit(0); });
+            return false;
+        }
+        placed = GamePlacement{client, 1, Point{0, 0}};
+    }
+    if (!placed) {
+        // Too small to play in: said until the window is made larger; nothing of the game ends.
+        m_placement.reset();
+        describeForScreenReaders();
+        update();
+        return false;
+    }
+    // The help font is fitted to the instructions in the language they are shown in.
+    if (!layoutDone())
+        setRunTexts(m_state);
+    QtTextMeasurer measurer;
+    const Size area = placed->area;
+    const LayoutResult result = layoutStep(m_state, Rect{0, 0, area.cx, area.cy}, measurer);
+    if (result.outcome != LayoutOutcome::Ready)
+        return false;
+    m_doc.setScreenSize(result.pictureScreen.cx, result.pictureScreen.cy);
+    if (result.relaid || placed != m_placement || m_canvas.isNull()) {
+        // The layout and the picture are in the game's pixels, the unit the table was made in;
+        // the canvas has the screen's.
+        m_placement = placed;
+        m_canvas.create(QSize(area.cx, area.cy), placed->factor, devicePixelRatioF());
+        makeFonts();
+        if (result.relaid)
+            fitPictureAgain();
+    }
+    return true;
+}
+
+void CTAMRIView::fitPictureAgain()
+{
+    // A picture in play is fitted anew for the area from what was read of it, never from the file
+    // again; the position of play is in cells, so the board is a fresh fit with the same shifts.
+    const Flags& flags = m_state.flags;
+    const bool inPlay = flags.m_bPreviewTimer || (flags.m_bGameOn && !isRefused(flags.m_nLoadStatus));
+    if (!inPlay || !m_source || !m_source->refit(m_doc))
+        return;
+    m_canvas.setPicture(m_doc.pixels(), m_doc.width(), m_doc.height());
+}
+
+void CTAMRIView::relayOut()
+{
+    const bool wasPlaced = m_placement.has_value();
+    const std::optional<GamePlacement> before = m_placement;
+    if (!placeAndLayOut())
+        return;
+    if (wasPlaced && m_placement == before)
+        return;
+    redrawAsIs();
+    if (m_ending.boxShown())
+        m_ending.centreBox();
+}
+
+void CTAMRIView::redrawAsIs()
+{
+    {
+        CanvasPainter painter(m_canvas);
+        drawShortHelp(painter, m_state, m_fonts.button);
+    }
+    const Flags& flags = m_state.flags;
+    if (m_message) {
+        drawMessage(*m_message);
+    } else if (flags.m_bPreviewTimer) {
+        {
+            CanvasPainter painter(m_canvas);
+            painter.fillRect(toQRect(m_state.layout.m_rcShortHelp), toQColor(kWhiteBrush));
+        }
+        paintPreview(paintTarget());
+    } else if (flags.m_bHelpShown) {
+        drawInstructionsNow(!flags.m_bGameOn);
+    } else if (flags.m_bGameOn) {
+        showBoard(true);
+    } else {
+        CanvasPainter painter(m_canvas);
+        fillClient(painter, m_state, kWhiteBrush);
+    }
+    if (m_state.aids.peeking)
+        m_canvas.startPeek(pictureArea());
+    describeForScreenReaders();
+    update();
+}
+
+void CTAMRIView::makeFonts()
+{
+    m_fonts.help = fontWithCellHeight(kTextFamily, true, m_state.layout.m_nHelpFontHeight);
+    m_fonts.button = fontWithCellHeight(kTextFamily, true, buttonFontHeight(m_state.layout));
+}
+
+QSize CTAMRIView::pictureArea() const
+{
+    return QSize(m_doc.screenWidth(), m_doc.screenHeight());
+}
+
+void CTAMRIView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!m_placement || m_canvas.isNull()) {
+        drawWindowTooSmall(painter);
+        return;
+    }
+    const QRect game(toQPoint(m_placement->origin), m_canvas.image().deviceIndependentSize().toSize());
+    if (game != rect()) {
+        // Around the game: the page's background.
+        const QRegion around = QRegion(rect()).subtracted(game);
+        for (const QRect& part : around)
+            painter.fillRect(part, toQColor(kCreamBrush));
+    }
+    painter.drawImage(game.topLeft(), m_canvas.shown());
+    painter.translate(game.topLeft());
+    painter.scale(m_placement->factor, m_placement->factor);
+    if (m_state.aids.litMove)
+        drawMoveHighlight(painter, m_state.board, *m_state.aids.litMove);
+    if (keyboardCellShown(m_state))
+        drawKeyboardCursor(painter, m_state.board, m_state.aids.cursorCell);
+    // The board that closed the game is now on its way to the screen: the gong and the box may
+    // follow, once this paint has been handed to the window system.
+    if (m_pendingEnding)
+        QTimer::singleShot(0, this, &CTAMRIView::runPendingEnding);
+}
+
+void CTAMRIView::drawWindowTooSmall(QPainter& painter)
+{
+    painter.fillRect(rect(), layoutDone() ? toQColor(kCreamBrush) : QColor(Qt::white));
+    if (!layoutDone())
+        return;
+    QFont font = m_fonts.button;
+    painter.setFont(font);
+    painter.setPen(toQColor(kShortHelpText));
+    painter.drawText(rect().adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap, tr(kWindowTooSmallMessage));
+}
+
+void CTAMRIView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The game follows the window: laid out anew for its size, with the game going on.
+    if (layoutDone())
+        relayOut();
+}
+
+} // namespace tamri
