@@ -175,7 +175,7 @@ TEST(TranslationFiles, TranslationsKeepWhatTheGameFillsInAndLaysOut)
 TEST(TranslationFiles, KeysKeepTheirNamesAndMenusTheirShortcuts)
 {
     static const QRegularExpression key(
-        QStringLiteral("\\b(F1|F2|F4|Ctrl\\+[A-Z]|Ctrl|Alt|End|Page Down|Page Up|Escape|Control O)\\b"));
+        QStringLiteral("\\b(F1|F2|F4|F11|Ctrl\\+[A-Z]|Ctrl|Alt|End|Page Down|Page Up|Escape|Control O)\\b"));
     for (const TranslationFile& file : files()) {
         for (const Message& message : file.messages) {
             const QStringList keys = matches(message.source, key);
