@@ -110,19 +110,18 @@ QFuture<PictureBests> RecordsStore::addGame(RecordedGame game)
     return addGame([game = std::move(game)] { return game; });
 }
 
-bool RecordsStore::clear()
+QFuture<bool> RecordsStore::clear()
 {
     return runOn(m_worker, [this] {
-               m_ledger.clear();
-               sync(true);
-               return !m_ledger.hasUnwritten();
-           })
-        .result();
+        m_ledger.clear();
+        sync(true);
+        return !m_ledger.hasUnwritten();
+    });
 }
 
-void RecordsStore::refresh()
+QFuture<void> RecordsStore::refresh()
 {
-    runOn(m_worker, [this] { sync(false); }).waitForFinished();
+    return runOn(m_worker, [this] { sync(false); });
 }
 
 QString RecordsStore::takeProblem()

@@ -68,14 +68,13 @@ public:
     QFuture<PictureBests> addGame(std::function<RecordedGame()> game);
     QFuture<PictureBests> addGame(RecordedGame game);
 
-    // Empties the records (the file holds empty records). False when the file could not be
-    // written; the records in memory are empty all the same. Returns once done, after the
-    // games queued before.
-    bool clear();
+    // Empties the records (the file holds empty records), after the games queued before. False
+    // when the file could not be written; the records in memory are empty all the same.
+    QFuture<bool> clear();
 
     // Re-reads the file, to show what other copies of the game have added, and writes what could
-    // not be written before. Returns once done, after the games queued before.
-    void refresh();
+    // not be written before, after the games queued before.
+    QFuture<void> refresh();
 
     // A write is waiting for another copy of the game to finish with the file.
     bool waitingForLock() const { return m_waitingForLock.load(); }

@@ -190,8 +190,12 @@ RecordsWindow::RecordsWindow(RecordsStore& store, QWidget* parent, Confirm confi
     m_thumbnailTimer.setInterval(0);
     connect(&m_thumbnailTimer, &QTimer::timeout, this, &RecordsWindow::loadNextThumbnail);
 
-    m_store.refresh();
+    connect(&m_fileRead, &QFutureWatcher<void>::finished, this, [this] {
+        fill();
+        m_upToDate = true;
+    });
     fill();
+    fillOnceDone(m_store.refresh());
     m_table->sortByColumn(kPictureColumn, Qt::AscendingOrder);
 
     // The close button has the focus, so that the table shows no cell cursor until it is tabbed to.
@@ -313,11 +317,15 @@ void RecordsWindow::askToClear()
 {
     const QPointer<RecordsWindow> self(this);
     m_confirm(this, [self] {
-        if (!self)
-            return;
-        self->m_store.clear();
-        self->fill();
+        if (self)
+            self->fillOnceDone(self->m_store.clear().then([](bool) {}));
     });
+}
+
+void RecordsWindow::fillOnceDone(QFuture<void> fileRead)
+{
+    m_upToDate = false;
+    m_fileRead.setFuture(fileRead);
 }
 
 void openRecordsWindow(RecordsStore& store, QWidget* parent, std::function<void()> closed)

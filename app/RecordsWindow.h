@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QFutureWatcher>
 #include <QTimer>
 
 #include <functional>
@@ -44,6 +45,10 @@ public:
     // rows do not hold up opening it.
     bool thumbnailsPending() const { return !m_thumbnailJobs.empty(); }
 
+    // The window opens on what this copy knows and fills again once the file has been read (or
+    // cleared) on the store's worker.
+    bool upToDate() const { return m_upToDate; }
+
 Q_SIGNALS:
     void thumbnailsLoaded();
 
@@ -55,6 +60,7 @@ private:
     };
 
     void fill();
+    void fillOnceDone(QFuture<void> fileRead);
     void askToClear();
     void loadNextThumbnail();
 
@@ -65,6 +71,8 @@ private:
     QPushButton* m_clear = nullptr;
     std::vector<ThumbnailJob> m_thumbnailJobs;
     QTimer m_thumbnailTimer;
+    QFutureWatcher<void> m_fileRead;
+    bool m_upToDate = false;
 };
 
 // Opens the records window over `parent`, window-modal; `closed` follows when the player closes it.

@@ -3,20 +3,16 @@
 // use, against scale 1 in the same run. The game leaves as soon as its first screen and the
 // picture named on its command line are on the window (TAMRI_QUIT_AFTER_START).
 #include "bench/picture/MedianReporter.h"
+#include "bench/ui/RunProgram.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -29,20 +25,7 @@ double startToPicture(const std::string& scale)
     setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
     setenv("XDG_DATA_HOME", settings.path().toLocal8Bit().constData(), 1);
     setenv("QT_SCALE_FACTOR", scale.c_str(), 1);
-    std::vector<std::string> arguments = {TAMRI_PROGRAM, std::string(TAMRI_SAMPLES_DIR) + "/balloons-1280x1024.bmp"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return tamri::bench::runProgram({TAMRI_PROGRAM, std::string(TAMRI_SAMPLES_DIR) + "/balloons-1280x1024.bmp"});
 }
 
 } // namespace

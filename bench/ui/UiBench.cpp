@@ -2,6 +2,7 @@
 // move from the mouse release to the updated canvas, and the whole board repainted, on the
 // largest layout.
 #include "app/OpenCommand.h"
+#include "bench/ui/RunProgram.h"
 #include "picture/CTAMRIDoc.h"
 #include "puzzle/Mouse.h"
 #include "tests/support/BmpWriter.h"
@@ -20,35 +21,15 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace tamri {
 namespace {
-
-// Runs a program to its end; the wall time it took.
-double runProgram(const std::vector<std::string>& arguments)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void StartToHomePage(benchmark::State& state, std::string program)
 {
     setenv("TAMRI_QUIT_AFTER_START", "1", 1);
     for (auto _ : state) {
-        const double seconds = runProgram({program});
+        const double seconds = bench::runProgram({program});
         if (seconds < 0) {
             state.SkipWithError("cannot start the program");
             return;

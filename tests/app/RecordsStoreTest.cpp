@@ -260,7 +260,7 @@ TEST_F(RecordsStoreTest, TwoCopiesOfTheGameKeepEachOthersGames)
 
     EXPECT_EQ(second.records().totals.games, 2) << "the first copy's game is read before writing";
     EXPECT_EQ(first.records().totals.games, 3);
-    second.refresh();
+    second.refresh().waitForFinished();
     EXPECT_EQ(second.records(), first.records());
     EXPECT_EQ(gamesInFile(recordsPath()), 3);
     EXPECT_EQ(RecordsStore(recordsPath()).records().pictures.size(), 2U);
@@ -320,7 +320,7 @@ TEST_F(RecordsStoreTest, ClearEmptiesTheFileForEveryCopy)
     add(first, solvedGame(m_hash, 1, 100, 7, 10));
     add(second, solvedGame(m_hash, 2, 200, 7, 10));
 
-    EXPECT_TRUE(first.clear());
+    EXPECT_TRUE(first.clear().result());
     EXPECT_EQ(first.records(), Records{});
     EXPECT_EQ(RecordsStore(recordsPath()).records(), Records{}) << "the file holds empty records";
     EXPECT_EQ(gamesInFile(recordsPath()), 0);
@@ -337,7 +337,7 @@ TEST_F(RecordsStoreTest, AClearThatCannotBeWrittenStillEmptiesTheRecordsInMemory
     test::writeBytes(blocker, "in the way");
     RecordsStore store(recordsPath());
     add(store, solvedGame(m_hash, 1, 100, 7, 10));
-    EXPECT_FALSE(store.clear());
+    EXPECT_FALSE(store.clear().result());
     EXPECT_EQ(store.records(), Records{});
 
     ASSERT_TRUE(QFile::remove(blocker));

@@ -22,7 +22,6 @@
 
 #include <chrono>
 #include <optional>
-#include <thread>
 
 namespace tamri {
 namespace {
@@ -78,6 +77,12 @@ protected:
         for (int row = 0; row < table->rowCount(); ++row)
             texts << table->item(row, column)->text();
         return texts;
+    }
+
+    // The file as read (or cleared) on the store's worker, in the table.
+    static void waitUntilUpToDate(const RecordsWindow& window)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.upToDate(); }, 60000));
     }
 
     static void waitForThumbnails(const RecordsWindow& window)
@@ -238,9 +243,11 @@ TEST_F(RecordsWindowTest, ClearAsksFirstAndClearsOnlyOnYes)
         QPushButton* clear = window.findChild<QPushButton*>(QStringLiteral("clear"));
         ASSERT_NE(clear, nullptr);
         ASSERT_TRUE(clear->isEnabled());
+        waitUntilUpToDate(window);
         QTest::mouseClick(clear, Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_EQ(asked, 1);
+        waitUntilUpToDate(window);
 
         const int rowsLeft = yes ? 0 : 2;
         EXPECT_EQ(table(window)->rowCount(), rowsLeft);
@@ -271,6 +278,7 @@ TEST_F(RecordsWindowTest, OpensWithoutWaitingAndItsQuestionDefaultsToNo)
         EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
         (yes ? box->button(QMessageBox::Yes) : box->defaultButton())->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QMessageBox*>() == nullptr; }));
+        waitUntilUpToDate(*window);
         EXPECT_EQ(m_store->records().totals.games, yes ? 0 : 1);
     }
     window->reject();
@@ -304,6 +312,7 @@ TEST_F(RecordsWindowTest, OpensOnTheGamesOfOtherCopiesToo)
         .waitForFinished();
 
     RecordsWindow window(*m_store);
+    waitUntilUpToDate(window);
     EXPECT_EQ(table(window)->rowCount(), 1);
     EXPECT_GE(rowOf(table(window), QStringLiteral("elsewhere.png")), 0);
 }
@@ -319,11 +328,12 @@ TEST_F(RecordsWindowTest, OpensOnAGameThatWaitedForAnotherCopysLock)
         {FinishedGame{1, true, 100, 7, 10, 0}, hashFileContent(path)->toStdString(), path.toStdString()});
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_store->waitingForLock(); }, 60000));
 
-    // The window reads the file after the game queued before it; this thread is held meanwhile,
-    // so the other copy lets go on its own.
-    std::thread letGo([&otherCopy] { otherCopy.unlock(); });
+    // The window opens at once and reads the file after the game queued before it, once the other
+    // copy lets go.
     RecordsWindow window(*m_store);
-    letGo.join();
+    EXPECT_FALSE(window.upToDate());
+    otherCopy.unlock();
+    waitUntilUpToDate(window);
     EXPECT_TRUE(queued.isFinished());
     EXPECT_GE(rowOf(table(window), QStringLiteral("queued.png")), 0);
     EXPECT_EQ(m_store->takeProblem(), QString());
