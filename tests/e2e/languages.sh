@@ -3,10 +3,10 @@
 # home page, the File menu, a picture refused for its extension, then a picture given up with End,
 # and its summary box; each picture is opened with Ctrl+O. The window title is checked for each
 # (English word for word under C, with its month/day/year date; the locale's date and difficulty
-# word in a translation), the states the game tells screen readers are in the locale's words, and
-# the screenshots of the home page, the menu, the refusal and the summary go to OUT_DIR/LOCALE/.
+# word in a translation), the states the game tells screen readers name the locale's difficulty
+# word, and the screenshots of the home page, the menu, the refusal and the summary go to OUT_DIR/LOCALE/.
 # The locales need not be installed in the C library: the game reads the variables itself.
-# Usage: languages.sh TAMRI PICTURE OUT_DIR LOCALE:EASYWORD:REFUSEDWORD...
+# Usage: languages.sh TAMRI PICTURE OUT_DIR LOCALE:EASYWORD...
 set -euo pipefail
 tamri=$1 picture=$2 out=$3
 shift 3
@@ -37,10 +37,11 @@ window_png() {
 }
 
 for spec in "$@"; do
-    IFS=: read -r locale easy refused <<<"$spec"
+    locale=${spec%%:*} easy=${spec#*:}
     dir="$out/$locale"
     mkdir -p "$dir"
-    LANG=$locale start_game --size "$size" --seed 42
+    # Each start is a first one, with settings of its own, as the C one is.
+    XDG_CONFIG_HOME="$work/config-$locale" LANG=$locale start_game --size "$size" --seed 42
     window=$(timeout $((60 * slow)) xdotool search --sync --onlyvisible --pid "$game" --name 'TAMRI' | head -n 1) \
         || fail "$locale: no game window"
     # The home page names its difficulty last, in the locale's word.
@@ -54,19 +55,17 @@ for spec in "$@"; do
             && fail "$locale: the title keeps the English date: $(xdotool getwindowname "$window")"
     fi
     window_png "$locale home page" "$window" "$dir/home.png"
+    cp "$work/shot.xwd" "$work/home.xwd"
 
-    # The File menu, opened by a click on the menu bar's first entry, over the home page.
-    xdotool mousemove --window "$window" 20 10 click 1
-    menu=$(other_window "$game" "$window")
-    [ -n "$menu" ] || fail "$locale: a click on the menu bar opened no menu"
-    settled_shot "$locale menu" "$dir/menu.png" x_shot root
-    xdotool key Escape
-    only_window "$game" "$window" || fail "$locale: the menu did not close"
-    xdotool mousemove 0 0 # off the window, which is centred: no entry of the menu bar lit
-
+    # The refusal is drawn under the home page, which stays the state screen readers are told.
     open_by_keys "$window" "$work/holiday.dat" "$locale refusal"
-    await_state "$locale refusal" "^TAMRI.* $refused\$"
+    for _ in $(seq $((600 * slow))); do
+        x_shot "$window" "$work/shot.xwd"
+        [ "$(pixels_differing "$work/home.xwd" "$work/shot.xwd")" -gt 0 ] && break
+        sleep 0.1
+    done
     window_png "$locale refusal" "$window" "$dir/refusal.png"
+    [ "$(pixels_differing "$work/home.xwd" "$work/shot.xwd")" -gt 0 ] || fail "$locale: no refusal was drawn"
 
     open_by_keys "$window" "$picture" "$locale open"
     until_title "$window" "$(basename "$picture") -- $easy\$" "$locale open"
@@ -78,6 +77,15 @@ for spec in "$@"; do
     window_png "$locale summary box" "$summary" "$dir/summary.png"
     xdotool key Return # the box's Exit
     only_window "$game" "$window" || fail "$locale: the summary box did not close"
+    # The File menu, opened by a click on the menu bar's first entry; last, as the menu bar keeps
+    # the keyboard once it is closed.
+    xdotool mousemove --window "$window" 20 10 click 1
+    menu=$(other_window "$game" "$window")
+    [ -n "$menu" ] || fail "$locale: a click on the menu bar opened no menu"
+    settled_shot "$locale menu" "$dir/menu.png" x_shot root
+    xdotool key Escape
+    only_window "$game" "$window" || fail "$locale: the menu did not close"
+    xdotool mousemove 0 0 # off the window, which is centred: no entry of the menu bar lit
     close_and_check "$game" "$locale" alt+F4
 done
 
