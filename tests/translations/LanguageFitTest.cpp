@@ -1,7 +1,8 @@
 // Every text that has a place of its own fits it whole, in English, in each translation and in a
 // pseudo-translation 40 % longer than English: both pages of the instructions and the short help
 // on the smallest and the largest game area of every layout row, the difficulty button's labels,
-// the refusals under a refused picture, the summary box and the records window.
+// the refusals under a refused picture, the message of a window too small for the game, the summary
+// box and the records window.
 #include "PseudoTranslator.h"
 
 #include "app/RecordsStore.h"
@@ -10,6 +11,7 @@
 #include "puzzle/Ending.h"
 #include "puzzle/GameState.h"
 #include "puzzle/Layout.h"
+#include "puzzle/LayoutTable.h"
 #include "puzzle/Summary.h"
 #include "tests/puzzle/PuzzleFakes.h"
 #include "tests/support/LayoutExtremes.h"
@@ -164,6 +166,20 @@ TEST_P(LanguageFit, TheRefusalsUnderARefusedPicture)
             EXPECT_LE(needed.height(), below.box.height()) << detail.toStdString();
             EXPECT_GE(below.font.pixelSize(), kReadablePixels) << detail.toStdString();
         }
+    }
+}
+
+TEST_P(LanguageFit, TheWindowTooSmallMessageInHalfTheSmallestWindow)
+{
+    // The window keeps the fonts of its last layout: the largest row's are the hardest to fit.
+    const QString shown = QCoreApplication::translate("tamri::CTAMRIView", CTAMRIView::kWindowTooSmallMessage);
+    const QRect box(10, 10, kMinClientWidth / 2 - 20, kMinClientHeight / 2 - 20);
+    for (const Size& client : everyRowsExtremes()) {
+        AT(client);
+        const GameState state = laidOut(client);
+        const QFont button = fontWithCellHeight(kTextFamily, true, buttonFontHeight(state.layout));
+        const QRect needed = QFontMetrics(button).boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, shown);
+        EXPECT_TRUE(box.contains(needed)) << shown.toStdString();
     }
 }
 
