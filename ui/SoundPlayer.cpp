@@ -15,8 +15,9 @@
 namespace tamri {
 namespace {
 
-// Time allowed beyond the sound's own length before a stuck device is given up on.
-constexpr qint64 kGraceMs = 300;
+// How long a device may take nothing from the queue before it is given up on as stuck. A busy
+// machine's device falls behind real time but goes on taking.
+constexpr qint64 kStuckMs = 1000;
 // How often the queue is looked at while a sound plays.
 constexpr int kWatchMs = 5;
 
@@ -102,12 +103,11 @@ void SdlSoundPlayer::play(int id, std::function<void()> finished)
         skip();
         return;
     }
-    const int bytesPerSecond = format.freq * format.channels * static_cast<int>(SDL_AUDIO_BITSIZE(format.format) / 8);
-    const qint64 soundMs = bytesPerSecond > 0 ? qint64(length) * 1000 / bytesPerSecond : 0;
     m_finished = std::move(finished);
     m_clock.start();
     m_playing = device;
-    m_deadlineMs = soundMs + kGraceMs;
+    m_queued = length;
+    m_tookAtMs = 0;
     // What has left the queue may still sit in the device's buffer.
     m_tailMs = format.freq > 0 ? qint64(format.samples) * 1000 / format.freq : 0;
     m_drainedAtMs = -1;
@@ -118,10 +118,15 @@ void SdlSoundPlayer::play(int id, std::function<void()> finished)
 void SdlSoundPlayer::watch()
 {
     const qint64 now = m_clock.elapsed();
-    if (m_drainedAtMs < 0 && SdlAudioLibrary::get()->GetQueuedAudioSize(m_playing) == 0)
+    const Uint32 queued = SdlAudioLibrary::get()->GetQueuedAudioSize(m_playing);
+    if (queued < m_queued) {
+        m_queued = queued;
+        m_tookAtMs = now;
+    }
+    if (m_drainedAtMs < 0 && queued == 0)
         m_drainedAtMs = now;
     const bool playedOut = m_drainedAtMs >= 0 && now >= m_drainedAtMs + m_tailMs;
-    if (playedOut || now >= m_deadlineMs)
+    if (playedOut || (queued > 0 && now >= m_tookAtMs + kStuckMs))
         finish();
 }
 

@@ -60,7 +60,8 @@ private:
     // The sound under way: its device, when it must be over at the latest, what follows it.
     std::uint32_t m_playing = 0;
     QElapsedTimer m_clock;
-    qint64 m_deadlineMs = 0;
+    std::uint32_t m_queued = 0; // what the queue held at its last look
+    qint64 m_tookAtMs = 0;      // when the device last took from the queue
     qint64 m_tailMs = 0;
     qint64 m_drainedAtMs = -1; // when the queue emptied, -1 before
     std::function<void()> m_finished;

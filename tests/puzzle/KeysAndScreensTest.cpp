@@ -108,9 +108,13 @@ const KeyCase kKeyCases[] = {
 
 TEST(Keys, EveryKeyInEveryState)
 {
-    const char* keyNames[] = {"F1", "PageUp", "PageDown", "Space", "F2", "End", "Escape", "Other"};
+    const auto keyName = [](GameKey key) -> std::string {
+        constexpr std::array names = {"F1", "PageUp", "PageDown", "Space", "F2", "End", "Escape"};
+        const auto index = static_cast<std::size_t>(key);
+        return index < names.size() ? names[index] : key == GameKey::Other ? "Other" : std::to_string(index);
+    };
     for (const KeyCase& c : kKeyCases) {
-        SCOPED_TRACE(::testing::Message() << nameOf(c.state) << ", " << keyNames[static_cast<int>(c.key)]);
+        SCOPED_TRACE(::testing::Message() << nameOf(c.state) << ", " << keyName(c.key));
         GameState state = stateOf(c.state);
         const FakeClock clock;
         const KeyOutcome outcome = onKey(state, c.key, clock);
