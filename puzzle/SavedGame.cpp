@@ -36,8 +36,10 @@ bool shiftsInRange(const StripeTable& shifts, const StripeTable& lengths, int fi
     return true;
 }
 
-// Moves only ever carry board cells among board cells: every cell shown once, the rest untouched.
-bool isBoardPermutation(const CellMap& shown)
+// Moves only ever carry board cells among board cells, the rest untouched; in the shown map every
+// cell is shown once. The screen may show a cell twice: at EASY to HARD a move repaints only its
+// stripe while the whole shown map is rebuilt.
+bool isBoardMap(const CellMap& shown, bool eachOnce)
 {
     Grid<bool> seen{};
     for (int a = 0; a < kGridSize; ++a)
@@ -51,7 +53,7 @@ bool isBoardPermutation(const CellMap& shown)
             if (cell.a < 0 || cell.a >= kGridSize || cell.b < 0 || cell.b >= kGridSize || !isCell(cell.a, cell.b))
                 return false;
             bool& once = seen[static_cast<std::size_t>(cell.a)][static_cast<std::size_t>(cell.b)];
-            if (once)
+            if (once && eachOnce)
                 return false;
             once = true;
         }
@@ -79,6 +81,7 @@ std::optional<SavedGame> saveGame(const GameState& state, Seconds now)
         game.rowOrder = state.scramble.m_anRowOrder;
         game.colOrder = state.scramble.m_anColOrder;
         game.shown = state.board.m_mapShown;
+        game.painted = state.board.m_mapPainted;
         game.moves = state.counters.m_nMoves;
         game.seconds = std::max<Seconds>(0, now - state.counters.m_timeGameStart);
         game.peeks = state.aids.peeks;
@@ -113,10 +116,10 @@ std::string checkSavedGame(const SavedGame& game)
         !shiftsInRange(game.colShift, kColLen, kFirstShiftableColumn))
         return "a stripe's shift is out of range";
     if (game.phase == SavedGame::Phase::Preview)
-        return game.shown == identityMap() ? std::string() : "a preview shows a board";
+        return game.shown == identityMap() && game.painted == identityMap() ? std::string() : "a preview shows a board";
     if (!isOrder(game.rowOrder) || !isOrder(game.colOrder))
         return "the scramble's order is not an order of the stripes";
-    if (!isBoardPermutation(game.shown))
+    if (!isBoardMap(game.shown, true) || !isBoardMap(game.painted, false))
         return "the board is not one the stripes can make";
     BoardState board;
     board.m_mapShown = game.shown;
@@ -138,11 +141,13 @@ void resumeGame(GameState& state, const SavedGame& game, RandomGenerator& random
     if (game.phase == SavedGame::Phase::Preview) {
         // As the preview's tick would have: the chosen shifts onto the board in a random order.
         applyScramble(board, scramble, random);
+        board.m_mapPainted = board.m_mapShown;
     } else {
         scramble.m_anRowOrder = game.rowOrder;
         scramble.m_anColOrder = game.colOrder;
         board.m_mapShown = game.shown;
         board.m_mapWork = game.shown;
+        board.m_mapPainted = game.painted;
     }
     state.counters.m_nMoves = game.moves;
     state.counters.m_timeGameStart = now - game.seconds;

@@ -33,6 +33,7 @@ struct SavedGame {
     StripeTable rowShift{}; // in the preview: the scramble's; in play: where the player has them
     StripeTable colShift{};
     CellMap shown = identityMap(); // at XTRA the only record of the order the stripes moved in
+    CellMap painted = identityMap(); // what the screen showed, drawn again on resuming
     int moves = 0;
     Seconds seconds = 0; // of play so far
     int peeks = 0;

@@ -48,6 +48,7 @@ TEST_P(SavedGameRoundTrip, ComesBackAsItWasAndPlaysOnAlike)
         // The tick that never came: the same shifts onto the board, by the same rule.
         RandomGenerator beforeRandom(777);
         applyScramble(before.board, before.scramble, beforeRandom);
+        before.board.m_mapPainted = before.board.m_mapShown;
         before.flags.m_bGameOn = true;
         EXPECT_EQ(after.counters.m_nMoves, 0);
         EXPECT_EQ(after.counters.m_timeGameStart, resumed);
@@ -61,6 +62,7 @@ TEST_P(SavedGameRoundTrip, ComesBackAsItWasAndPlaysOnAlike)
     EXPECT_EQ(after.flags.m_bHelpShown, before.flags.m_bHelpShown && before.flags.m_bGameOn);
     EXPECT_EQ(after.flags.m_nHelpPage, game->helpPage);
     EXPECT_EQ(after.board.m_mapShown, before.board.m_mapShown);
+    EXPECT_EQ(after.board.m_mapPainted, before.board.m_mapPainted) << "the screen as it was left";
     EXPECT_EQ(after.board.m_anRowShift, before.board.m_anRowShift);
     EXPECT_EQ(after.board.m_anColShift, before.board.m_anColShift);
     EXPECT_EQ(after.scramble.m_nGameDifficulty, before.scramble.m_nGameDifficulty);
@@ -73,6 +75,7 @@ TEST_P(SavedGameRoundTrip, ComesBackAsItWasAndPlaysOnAlike)
         makeMove(before, move);
         makeMove(after, move);
         ASSERT_EQ(after.board.m_mapShown, before.board.m_mapShown);
+        ASSERT_EQ(after.board.m_mapPainted, before.board.m_mapPainted);
     }
 }
 
@@ -158,6 +161,7 @@ TEST(SavedGame, RefusesWhatNoPlayCouldHaveMade)
         {"a cell shown twice", [](SavedGame& g) { g.shown[8][8] = g.shown[8][9]; }},
         {"a position showing no cell", [](SavedGame& g) { g.shown[8][8] = {0, 0}; }},
         {"a cell out of the grid", [](SavedGame& g) { g.shown[8][8] = {25, -1}; }},
+        {"a cell painted off the board", [](SavedGame& g) { g.painted[8][8] = {0, 0}; }},
         {"a board already solved", [](SavedGame& g) { g.shown = identityMap(); }},
         {"a preview showing a board",
          [](SavedGame& g) {

@@ -1,5 +1,6 @@
 #include "tests/support/GamesInProgress.h"
 
+#include "puzzle/Painting.h"
 #include "puzzle/RandomGenerator.h"
 #include "puzzle/Scramble.h"
 
@@ -18,6 +19,7 @@ void makeMove(GameState& state, const StripeMove& move)
 {
     stepShift(state.board, move);
     updateShownMap(state.board, move, state.scramble.m_nGameDifficulty);
+    notePaintedStripe(state.board, move.stripe);
     ++state.counters.m_nMoves;
 }
 
@@ -36,6 +38,7 @@ GameState playAt(int difficulty, std::uint32_t seed, int moves)
     GameState state = previewAt(difficulty, seed);
     RandomGenerator random(seed + 1);
     applyScramble(state.board, state.scramble, random);
+    state.board.m_mapPainted = state.board.m_mapShown; // the tick paints the whole board
     state.flags.m_bPreviewTimer = false;
     state.flags.m_bGameOn = true;
     state.counters.m_timeGameStart = kGameStart;

@@ -14,7 +14,8 @@ inline constexpr Seconds kGameStart = 1'000'000;
 // A few moves along the shiftable stripes, both ways, as a player might make them.
 const std::vector<StripeMove>& sampleMoves();
 
-// A move as the release makes it: the shift stepped, the shown map after it, one more move.
+// A move as the release makes it and the view shows it: the shift stepped, the shown map after
+// it, its stripe painted, one more move.
 void makeMove(GameState& state, const StripeMove& move);
 
 // The preview of a new game at `difficulty`, its scramble drawn with `seed`.
