@@ -30,7 +30,14 @@ QJsonArray numbers(const StripeTable& table, int count)
     return array;
 }
 
-int cellIndex(CellRef cell) { return cell.a * kGridSize + cell.b; }
+QJsonArray cells(const CellMap& map)
+{
+    QJsonArray array;
+    for (const auto& row : map)
+        for (const CellRef cell : row)
+            array.append(cell.a * kGridSize + cell.b);
+    return array;
+}
 
 // Reading is strict: any field missing or of another kind makes the file damaged.
 class Reader {
@@ -74,6 +81,18 @@ public:
             into[static_cast<std::size_t>(i)] = smallInteger(list[i], what);
     }
 
+    void cells(const QJsonValue& value, CellMap& into, const QString& what)
+    {
+        constexpr int kCells = kGridSize * kGridSize;
+        const QJsonArray list = array(value, kCells, what);
+        for (int p = 0; p < kCells && m_reason.isEmpty(); ++p) {
+            const int cell = smallInteger(list[p], what);
+            // Out of the grid stays out of it, for the game's check to refuse.
+            into[static_cast<std::size_t>(p / kGridSize)][static_cast<std::size_t>(p % kGridSize)] =
+                cell >= 0 && cell < kCells ? CellRef{cell / kGridSize, cell % kGridSize} : CellRef{-1, -1};
+        }
+    }
+
     void fail(const QString& why)
     {
         if (m_reason.isEmpty())
@@ -104,14 +123,11 @@ QByteArray savedGameToJson(const SavedGame& game)
     scramble[u"rowOrder"] = numbers(game.rowOrder, kOrderLength);
     scramble[u"colOrder"] = numbers(game.colOrder, kOrderLength);
 
-    QJsonArray shown;
-    for (const auto& row : game.shown)
-        for (const CellRef cell : row)
-            shown.append(cellIndex(cell));
     QJsonObject board;
     board[u"rowShift"] = numbers(game.rowShift, kGridSize);
     board[u"colShift"] = numbers(game.colShift, kGridSize);
-    board[u"shown"] = shown;
+    board[u"shown"] = cells(game.shown);
+    board[u"painted"] = cells(game.painted);
 
     QJsonObject root;
     root[u"version"] = kFormatVersion;
@@ -179,14 +195,8 @@ std::optional<SavedGame> savedGameFromJson(const QByteArray& json, QString& reas
     const QJsonObject board = read.object(root.value(u"board"), QStringLiteral("\"board\""));
     read.table(board.value(u"rowShift"), kGridSize, game.rowShift, QStringLiteral("\"rowShift\""));
     read.table(board.value(u"colShift"), kGridSize, game.colShift, QStringLiteral("\"colShift\""));
-    const QJsonArray shown = read.array(board.value(u"shown"), kGridSize * kGridSize, QStringLiteral("\"shown\""));
-    for (int p = 0; p < kGridSize * kGridSize && read.reason().isEmpty(); ++p) {
-        const int cell = read.smallInteger(shown[p], QStringLiteral("\"shown\""));
-        // Out of the grid stays out of it, for the check below to refuse.
-        const CellRef ref = cell >= 0 && cell < kGridSize * kGridSize ? CellRef{cell / kGridSize, cell % kGridSize}
-                                                                      : CellRef{-1, -1};
-        game.shown[static_cast<std::size_t>(p / kGridSize)][static_cast<std::size_t>(p % kGridSize)] = ref;
-    }
+    read.cells(board.value(u"shown"), game.shown, QStringLiteral("\"shown\""));
+    read.cells(board.value(u"painted"), game.painted, QStringLiteral("\"painted\""));
 
     game.moves = read.smallInteger(root.value(u"moves"), QStringLiteral("\"moves\""));
     game.seconds = read.integer(root.value(u"seconds"), QStringLiteral("\"seconds\""));

@@ -18,7 +18,8 @@ namespace tamri {
 //     "scramble": { "leastMoves": 14, "rowShifted": 3, "colShifted": 2,
 //                   "rowOrder": [13 stripes], "colOrder": [13 stripes] },  (as applied; 0s in a preview)
 //     "board":    { "rowShift": [20], "colShift": [20],
-//                   "shown": [400: position a*20+b shows cell a'*20+b'] },
+//                   "shown": [400: position a*20+b shows cell a'*20+b'],
+//                   "painted": [400: likewise, what the screen showed] },
 //     "moves": 5, "seconds": 63, "peeks": 1,
 //     "instructions": { "shown": false, "page": 0 } }
 //

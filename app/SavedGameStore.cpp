@@ -94,7 +94,9 @@ void SavedGameStore::flush()
 
 void SavedGameStore::write(const SavedGame& game)
 {
-    if (m_path.isEmpty())
+    // Without its picture's hash (the file could not be read, or the program is ending before the
+    // hash did) the game could never be resumed: the last save stays as it is.
+    if (m_path.isEmpty() || game.pictureHash.empty())
         return;
     QString error;
     QSaveFile file(m_path);

@@ -38,6 +38,9 @@ const QString kTooBig = QStringLiteral(
 const QString kTooSmall = QStringLiteral(
     "The image you want is too small. Select a bigger image or set your display to a smaller size and try again.");
 
+const QString kResumedName = QStringLiteral(", resumed");
+const QString kResumedDescription = QStringLiteral("The game was resumed where it was left. ");
+
 } // namespace
 
 const QString CTAMRIView::kSizeOutOfRangeMessage = QStringLiteral(
@@ -148,6 +151,43 @@ void CTAMRIView::startNewGame()
     startPreview(m_state, m_random, paintTarget(), m_doc.GetPathName());
     showTitle();
     m_previewTimer.start(kPreviewMs);
+    m_resumed = false;
+    keepGame(false);
+}
+
+void CTAMRIView::resumeGame(const SavedGame& game)
+{
+    m_previewTimer.stop();
+    m_canvas.setPicture(m_doc.pixels(), m_doc.width(), m_doc.height());
+    m_doc.takePictureUp();
+    m_message.reset();
+    tamri::resumeGame(m_state, game, m_random, m_clock.now());
+    m_resumed = true;
+    // The screen a game in play leaves: the board, or the instructions over it.
+    if (m_state.flags.m_bHelpShown) {
+        drawInstructionsNow(false);
+    } else {
+        showBoard(true, true);
+    }
+    showTitle();
+    describeForScreenReaders();
+    update();
+    keepGame(false);
+}
+
+std::optional<SavedGame> CTAMRIView::gameInProgress() const
+{
+    return saveGame(m_state, m_clock.now());
+}
+
+void CTAMRIView::keepGame(bool ended)
+{
+    if (!m_saver)
+        return;
+    if (ended)
+        m_saver->discard();
+    else if (const std::optional<SavedGame> game = saveGame(m_state, m_clock.now()))
+        m_saver->save(*game);
 }
 
 PaintTarget CTAMRIView::paintTarget()
@@ -165,10 +205,11 @@ void CTAMRIView::OnTimer(int id)
         m_doc.takePictureUp();
         describeForScreenReaders();
         update();
+        keepGame(false);
     }
 }
 
-void CTAMRIView::showBoard(bool overInstructions)
+void CTAMRIView::showBoard(bool overInstructions, bool asLeft)
 {
     if (overInstructions && m_state.flags.m_nLoadStatus == LoadStatus::Accepted) {
         // Beyond the picture, what a game started from the home page shows there: the page's
@@ -177,7 +218,7 @@ void CTAMRIView::showBoard(bool overInstructions)
         fillClient(painter, m_state, kCreamBrush);
         painter.fillRect(toQRect(m_state.layout.m_rcShortHelp), toQColor(kWhiteBrush));
     }
-    if (repaintBoard(m_state, paintTarget(), overInstructions)) {
+    if (repaintBoard(m_state, paintTarget(), overInstructions, asLeft)) {
         m_doc.takePictureUp();
         update();
     }
@@ -188,7 +229,11 @@ void CTAMRIView::play(const Input& input)
     // In a window too small to play in, only the end of a look is taken.
     if (!m_placement && input.kind != Input::Kind::PeekEnd)
         return;
-    apply(dispatch(m_state, input, m_clock));
+    const InputOutcome outcome = dispatch(m_state, input, m_clock);
+    if (outcome.describe)
+        m_resumed = false;
+    apply(outcome);
+    keepGame(outcome.ending.has_value());
 }
 
 void CTAMRIView::apply(const InputOutcome& outcome)
@@ -312,6 +357,11 @@ void CTAMRIView::describeForScreenReaders()
         return;
     }
     const ScreenDescription screen = describeScreen(m_state);
+    if (m_resumed && m_state.flags.m_bGameOn) {
+        setAccessibleName(toQString(screen.name) + kResumedName);
+        setAccessibleDescription(kResumedDescription + toQString(screen.description));
+        return;
+    }
     setAccessibleName(toQString(screen.name));
     setAccessibleDescription(toQString(screen.description));
 }
