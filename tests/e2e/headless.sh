@@ -328,3 +328,6 @@ frame_geometry() {
 # The game keeps its settings and records away from the user's and plays its sounds to SDL's silent
 # driver.
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
+# Where the game keeps its game in progress, which the next start resumes; a script that wants a
+# fresh start removes it.
+saved_game="$XDG_DATA_HOME/Local AppWizard-Generated Applications/TAMRI/game.json"

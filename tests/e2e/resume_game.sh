@@ -59,7 +59,7 @@ else
     wait "$game" 2>/dev/null || true
     game=""
 fi
-[ -s "$XDG_DATA_HOME/Local AppWizard-Generated Applications/TAMRI/game.json" ] || fail "no saved game after SIG$signal"
+[ -s "$saved_game" ] || fail "no saved game after SIG$signal"
 
 start_game --size "$size"
 game_window
@@ -84,5 +84,5 @@ summary=$(other_window "$game" "$window")
 xdotool key Return
 only_window "$game" "$window" || fail "the summary box did not close"
 close_and_check "$game" "the resumed game" alt+F4
-[ ! -e "$XDG_DATA_HOME/Local AppWizard-Generated Applications/TAMRI/game.json" ] || fail "a solved game left its save"
+[ ! -e "$saved_game" ] || fail "a solved game left its save"
 echo "e2e: resumed after SIG$signal at move $first of $drags; screenshots in $out"
