@@ -8,6 +8,8 @@
 #include "app/RecordsKeeper.h"
 #include "app/RecordsStore.h"
 #include "app/RecordsWindow.h"
+#include "app/SavedGameKeeper.h"
+#include "app/SavedGameStore.h"
 #include "app/SamplePictures.h"
 #include "app/WindowSettling.h"
 #include "picture/CTAMRIDoc.h"
@@ -57,6 +59,7 @@ CMainFrame::CMainFrame(CTAMRIDoc& doc, CTAMRIView& view, RecentFiles& recent)
 CMainFrame::~CMainFrame()
 {
     m_view.setGameRecorder(nullptr);
+    m_view.setGameSaver(nullptr);
 }
 
 void CMainFrame::keepPreferencesIn(QSettings& settings)
@@ -269,6 +272,10 @@ void CMainFrame::onFileOpen()
 
 void CMainFrame::openFile(const QString& path)
 {
+    // The player chose a picture while the saved game's was still being checked: that game is
+    // replaced if this one starts.
+    if (m_pendingResume && m_savedKeeper)
+        m_savedKeeper->keepUntilReplaced(*std::exchange(m_pendingResume, std::nullopt));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const OpenOutcome outcome = openPicture(m_doc, path, OpenOptions{pictureShape()});
     QApplication::restoreOverrideCursor();
@@ -279,13 +286,8 @@ void CMainFrame::openFile(const QString& path)
     case OpenResult::Opened:
         // Only a picture that starts a game goes on the list; a refused one would only send the
         // Open dialog back to its folder.
-        if (startsGame(m_doc.news(), isReadExtension(outcome.path))) {
-            m_recent.add(outcome.path);
-            rebuildRecentMenu();
-            m_view.setPictureSource(outcome.source);
-            if (m_keeper)
-                m_keeper->setPicture(outcome.path);
-        }
+        if (startsGame(m_doc.news(), isReadExtension(outcome.path)))
+            takePicture(outcome, pictureShape());
         m_view.OnDraw();
         return;
     case OpenResult::CannotOpen:
@@ -338,6 +340,8 @@ void CMainFrame::start(std::optional<QSize> clientSize, const QString& file)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (m_savedKeeper)
+        m_savedKeeper->saveAtExit(m_view.gameInProgress());
     // The size and state (maximised, full screen) the window comes back with at the next start.
     if (m_settings && isVisible()) {
         m_settings->setValue(kWindowGeometry, saveGeometry());
@@ -367,8 +371,12 @@ void CMainFrame::onSettled()
     if (!m_settling->screenHoldsAGame())
         m_view.setAnyWindowSize(false);
     m_view.OnDraw();
-    if (!m_startFile.isEmpty() && m_view.layoutDone())
-        openFile(m_startFile);
+    if (m_view.layoutDone()) {
+        if (m_savedGames)
+            startWithSavedGame();
+        else if (!m_startFile.isEmpty())
+            openFile(m_startFile);
+    }
     Q_EMIT started();
 }
 

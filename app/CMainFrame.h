@@ -1,5 +1,6 @@
 #pragma once
 #include "picture/PicturePlan.h"
+#include "puzzle/SavedGame.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -23,6 +24,9 @@ class CTAMRIView;
 class RecentFiles;
 class RecordsKeeper;
 class RecordsStore;
+class SavedGameKeeper;
+class SavedGameStore;
+struct OpenOutcome;
 class WindowSettling;
 
 // The main window: the File and Help menus over the view, and no toolbar or status bar. It is
@@ -48,6 +52,10 @@ public:
     void keepPreferencesIn(QSettings& settings);
     // The lasting records: each game's end is kept there, and Records... shows them.
     void keepRecordsIn(RecordsStore& store);
+    // The game in progress: saved at each change and at the window's close, and resumed at the
+    // start when no other picture is asked for. After keepRecordsIn, so that a game replaced or
+    // dropped counts in the records.
+    void keepSavedGameIn(SavedGameStore& store);
 
 Q_SIGNALS:
     // The first screen has been painted (and the command line's file opened).
@@ -80,6 +88,13 @@ private:
     // Opens `box` window-modal; it deletes itself once closed, and the view paints again.
     void openBox(QDialog* box);
     void onSettled();
+    // A picture opened for a game: the recent list, the view's copy, the records' and saved
+    // game's keepers.
+    void takePicture(const OpenOutcome& outcome, PictureShape shape);
+    // The start with the saved game: resumed once its picture is known to be the same, replaced
+    // by the picture asked for, or dropped with a message.
+    void startWithSavedGame();
+    void finishResume(const QString& hash);
 
     CTAMRIDoc& m_doc;
     CTAMRIView& m_view;
@@ -94,6 +109,9 @@ private:
     QSettings* m_settings = nullptr;
     RecordsStore* m_records = nullptr;
     std::unique_ptr<RecordsKeeper> m_keeper;
+    std::unique_ptr<SavedGameKeeper> m_savedKeeper;
+    SavedGameStore* m_savedGames = nullptr;
+    std::optional<SavedGame> m_pendingResume; // waits for its picture's hash
     std::unique_ptr<QPrinter> m_printer;
     WindowSettling* m_settling = nullptr;
     QString m_startFile;

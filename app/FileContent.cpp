@@ -7,12 +7,15 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
 #include <system_error>
 
 namespace tamri {
 namespace {
 
 constexpr std::size_t kHashBlockBytes = 256 * 1024;
+// Damaged files moved aside before are kept; past this many the oldest name is reused.
+constexpr int kMostBrokenFiles = 100;
 
 std::optional<FileByteSource> openForReading(const QString& path, FileContent* failure)
 {
@@ -86,6 +89,32 @@ std::optional<QString> hashFileContent(FileByteSource& file, std::stop_token sto
 QString hashBytes(const QByteArray& bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace tamri
+
+namespace tamri {
+
+QString finishedHash(QFuture<QString> hash)
+{
+    hash.waitForFinished();
+    return hash.isCanceled() || hash.resultCount() == 0 ? QString() : hash.result();
+}
+
+QString moveAsideBroken(const QString& path)
+{
+    // A plain rename, never a copy: the damaged thing may be a FIFO or a folder.
+    const std::filesystem::path from = QFileInfo(path).filesystemFilePath();
+    for (int n = 1; n <= kMostBrokenFiles; ++n) {
+        const QString aside = path + QStringLiteral(".broken") + (n > 1 ? QStringLiteral(".%1").arg(n) : QString());
+        const std::filesystem::path to = QFileInfo(aside).filesystemFilePath();
+        std::error_code error;
+        if (n < kMostBrokenFiles && std::filesystem::symlink_status(to, error).type() != std::filesystem::file_type::not_found)
+            continue;
+        std::filesystem::rename(from, to, error);
+        return error ? QString() : aside;
+    }
+    return QString();
 }
 
 } // namespace tamri

@@ -2,6 +2,7 @@
 #include "picture/ByteSource.h"
 
 #include <QByteArray>
+#include <QFuture>
 #include <QString>
 #include <QtGlobal>
 
@@ -33,6 +34,14 @@ std::optional<FileByteSource> openForHashing(const QString& path);
 // The same hash of a file opened for it. `stop` is looked at before each block, so that a hash
 // of a very large file no longer wanted ends at once (with std::nullopt).
 std::optional<QString> hashFileContent(FileByteSource& file, std::stop_token stop);
+
+// A damaged file (or whatever stands in its place: a folder, a FIFO) renamed to PATH.broken, or
+// PATH.broken.2 and on, keeping those moved aside before; the name it now has, or empty when it
+// could not be moved.
+QString moveAsideBroken(const QString& path);
+
+// A hash handed over as a future, once it is done: empty when it was stopped or has none.
+QString finishedHash(QFuture<QString> hash);
 
 // The same hash of bytes already read.
 QString hashBytes(const QByteArray& bytes);

@@ -65,9 +65,7 @@ void RecordsKeeper::record(const FinishedGame& game, std::function<void(PictureB
     m_hashWanted = true;
     // Each game reads the hash itself: a QFuture keeps one continuation only.
     auto recorded = [game, hash = m_hash, path = m_path.toStdString()]() mutable {
-        hash.waitForFinished();
-        const QString text = hash.isCanceled() || hash.resultCount() == 0 ? QString() : hash.result();
-        return RecordedGame{game, text.toStdString(), path};
+        return RecordedGame{game, finishedHash(hash).toStdString(), path};
     };
     std::erase_if(m_handedOver, [](const QFuture<void>& handed) { return handed.isFinished(); });
     // The continuation runs on the store's worker, or here when the game is in already; either

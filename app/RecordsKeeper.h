@@ -30,6 +30,9 @@ public:
     // under way for an earlier picture is dropped, unless a game waits for it.
     void setPicture(const QString& path);
 
+    // The hash of the picture set last, ready or under way; empty when the file cannot be read.
+    QFuture<QString> pictureHash() const { return m_hash; }
+
     // Returns at once: the game waits for its picture's hash and the file on the store's worker.
     // `done` comes through this thread's event loop.
     void record(const FinishedGame& game, std::function<void(PictureBests)> done) override;

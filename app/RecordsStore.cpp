@@ -13,8 +13,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include <filesystem>
-#include <system_error>
 #include <type_traits>
 #include <utility>
 
@@ -28,8 +26,6 @@ struct Words {
 
 // Far above any real records file; a larger one is not read into memory.
 constexpr qint64 kLargestRecordsFile = 64LL * 1024 * 1024;
-// Damaged files moved aside before are kept; past this many the oldest name is reused.
-constexpr int kMostBrokenFiles = 100;
 
 QString lockProblem(const QLockFile& lock, const QString& lockPath)
 {
@@ -173,22 +169,6 @@ RecordsStore::FileRead RecordsStore::readFile() const
     return read;
 }
 
-QString RecordsStore::moveAside() const
-{
-    // A plain rename, never a copy: the damaged thing may be a FIFO or a folder.
-    const std::filesystem::path from = QFileInfo(m_path).filesystemFilePath();
-    for (int n = 1; n <= kMostBrokenFiles; ++n) {
-        const QString aside = m_path + QStringLiteral(".broken") + (n > 1 ? QStringLiteral(".%1").arg(n) : QString());
-        const std::filesystem::path to = QFileInfo(aside).filesystemFilePath();
-        std::error_code error;
-        if (n < kMostBrokenFiles && std::filesystem::symlink_status(to, error).type() != std::filesystem::file_type::not_found)
-            continue;
-        std::filesystem::rename(from, to, error);
-        return error ? QString() : aside;
-    }
-    return QString();
-}
-
 bool RecordsStore::write(const Records& records, QString& error) const
 {
     QSaveFile file(m_path);
@@ -227,7 +207,7 @@ void RecordsStore::sync(bool mustWrite)
     case FileState::Damaged: {
         m_ledger.readBack(std::nullopt);
         // Only under the lock: another copy may just have put a good file in its place.
-        const QString aside = locked ? moveAside() : QString();
+        const QString aside = locked ? moveAsideBroken(m_path) : QString();
         if (!aside.isEmpty()) {
             m_toldStuck = false;
             const bool holdSome = m_ledger.records() != Records{};

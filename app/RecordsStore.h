@@ -95,7 +95,6 @@ private:
     void sync(bool mustWrite);
     bool takeLock(QLockFile& lock);
     FileRead readFile() const;
-    QString moveAside() const;
     bool write(const Records& records, QString& error) const;
     void tell(const QString& text);
     void publish();

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/RecentFiles.h"
 #include "app/RecordsStore.h"
+#include "app/SavedGameStore.h"
 #include "app/Settings.h"
 #include "app/ShellCommands.h"
 #include "app/TerminationSignal.h"
@@ -60,11 +61,13 @@ int runGame(const CommandLine& commandLine)
 
     tamri::RecordsStore records;
     tamri::reportRecordsProblems(records);
+    tamri::SavedGameStore savedGame;
 
     auto* view = new tamri::CTAMRIView(doc, summary, sound, clock, seed);
     tamri::CMainFrame frame(doc, *view, recent);
     frame.keepPreferencesIn(*settings);
     frame.keepRecordsIn(records);
+    frame.keepSavedGameIn(savedGame);
     summary.setParent(&frame, summary.windowFlags());
     if (qEnvironmentVariableIsSet("TAMRI_QUIT_AFTER_START"))
         quitOnceStarted(frame);

@@ -129,6 +129,10 @@ struct BoardState {
     Grid<Point> m_ptCell{};          // left vertex per position; (0, 0) off the board
     CellMap m_mapShown = identityMap(); // the picture cell shown at each position
     CellMap m_mapWork = identityMap();  // the source while a new shown map is computed
+    // What the screen shows at each position. A move repaints only its stripe, so at EASY to HARD,
+    // where the shown map is rebuilt from all the shifts, other stripes may still show an earlier
+    // shown map until the whole board is painted again.
+    CellMap m_mapPainted = identityMap();
     StripeTable m_anStripeFirst = kStripeFirst;
     StripeTable m_anStripeCount = kStripeCount;
     StripeTable m_anRowFirst = kRowFirst;

@@ -2,6 +2,7 @@
 
 #include "puzzle/Keys.h"
 #include "puzzle/Mouse.h"
+#include "puzzle/Painting.h"
 #include "puzzle/PlayAids.h"
 
 namespace tamri {
@@ -15,6 +16,8 @@ void played(InputOutcome& out, GameState& state, const ReleaseOutcome& release, 
         return;
     out.turned = release.move;
     out.describe = true;
+    // The view paints the stripe that turned, and only that.
+    notePaintedStripe(state.board, release.move.stripe);
     if (release.result == ReleaseResult::Solved)
         out.ending = endGame(state, Ending::Done, clock);
 }

@@ -101,6 +101,13 @@ void paintStripe(const PaintTarget& target, const BoardState& board, StripeId st
     paintMargins(target, board);
 }
 
+void notePaintedStripe(BoardState& board, StripeId stripe)
+{
+    const auto [first, length] = movablePart(board, stripe);
+    for (int p = first; p < first + length; ++p)
+        cellOf(board.m_mapPainted, stripe, p) = cellOf(board.m_mapShown, stripe, p);
+}
+
 void paintBoard(const PaintTarget& target, const BoardState& board)
 {
     for (int a = 2; a <= 16; ++a)

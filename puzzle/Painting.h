@@ -54,6 +54,9 @@ void paintMargins(const PaintTarget& target, const BoardState& board);
 // The movable cells of one stripe, then the margins: what a move changes on the screen.
 void paintStripe(const PaintTarget& target, const BoardState& board, StripeId stripe);
 
+// The board's record of the screen after paintStripe: the stripe's movable cells as shown now.
+void notePaintedStripe(BoardState& board, StripeId stripe);
+
 // All 111 cells, row stripe by row stripe, then the margins.
 void paintBoard(const PaintTarget& target, const BoardState& board);
 

@@ -6,10 +6,17 @@
 namespace tamri {
 namespace {
 
-bool showBoard(GameState& state, const PaintTarget& target)
+bool showBoard(GameState& state, const PaintTarget& target, bool asLeft = false)
 {
     state.flags.m_bHelpShown = false;
-    paintBoard(target, state.board);
+    if (asLeft) {
+        BoardState left = state.board;
+        left.m_mapShown = state.board.m_mapPainted;
+        paintBoard(target, left);
+    } else {
+        paintBoard(target, state.board);
+        state.board.m_mapPainted = state.board.m_mapShown;
+    }
     state.flags.m_bGameOn = true;
     return true;
 }
@@ -39,14 +46,14 @@ bool onPreviewTick(GameState& state, RandomGenerator& random, const PaintTarget&
     return showBoard(state, target);
 }
 
-bool repaintBoard(GameState& state, const PaintTarget& target, bool overInstructions)
+bool repaintBoard(GameState& state, const PaintTarget& target, bool overInstructions, bool asLeft)
 {
     if (isRefused(state.flags.m_nLoadStatus))
         return false;
     // What the tick left there: the preview, under the cells.
     if (overInstructions)
         paintPreview(target);
-    return showBoard(state, target);
+    return showBoard(state, target, asLeft);
 }
 
 } // namespace tamri

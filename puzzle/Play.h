@@ -22,6 +22,8 @@ bool onPreviewTick(GameState& state, RandomGenerator& random, const PaintTarget&
 // drawn from the generator. Over the instructions, the whole picture goes down first, so that no
 // pixel the cells and bands leave keeps the instructions' text. False while a rejected picture is
 // shown.
-bool repaintBoard(GameState& state, const PaintTarget& target, bool overInstructions);
+// With `asLeft`, each position shows what the screen showed when the game was left (a resumed
+// game), rather than the shown map.
+bool repaintBoard(GameState& state, const PaintTarget& target, bool overInstructions, bool asLeft = false);
 
 } // namespace tamri

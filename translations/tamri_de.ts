@@ -411,6 +411,68 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
     </message>
 </context>
 <context>
+    <name>SavedGameJson</name>
+    <message>
+        <source>%1 is out of range</source>
+        <translation>%1 liegt außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of %2 numbers</source>
+        <translation>%1 ist keine Liste mit %2 Zahlen</translation>
+    </message>
+    <message>
+        <source>it is not an object</source>
+        <translation>sie ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>it is not of version %1</source>
+        <translation>sie hat nicht die Version %1</translation>
+    </message>
+    <message>
+        <source>the picture has no path</source>
+        <translation>zum Bild fehlt der Pfad</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s hash is not a SHA-256</source>
+        <translation>die Prüfsumme des Bildes ist kein SHA-256</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s shape is not one of the game&apos;s</source>
+        <translation>das Bildformat ist keines, das das Spiel kennt</translation>
+    </message>
+    <message>
+        <source>&quot;phase&quot; is neither preview nor play</source>
+        <translation>„phase“ ist weder preview noch play</translation>
+    </message>
+    <message>
+        <source>&quot;shown&quot; is not true or false</source>
+        <translation>„shown“ ist weder true noch false</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameStore</name>
+    <message>
+        <source>The saved game %1 could not be read (%2) nor moved aside.</source>
+        <translation>Das gespeicherte Spiel %1 konnte weder gelesen (%2) noch beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read (%2); it was moved to %3.</source>
+        <translation>Das gespeicherte Spiel %1 konnte nicht gelesen werden (%2); es wurde nach %3 verschoben.</translation>
+    </message>
+    <message>
+        <source>the folder could not be made</source>
+        <translation>der Ordner konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the game in progress could not be saved to %1 (%2); it is saved after a later move if the file can be written then.</source>
+        <translation>das laufende Spiel konnte nicht in %1 gespeichert werden (%2); es wird nach einem späteren Zug gespeichert, sobald die Datei beschreibbar ist.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenDescription</name>
     <message>
         <source>page %1 of 2</source>
@@ -615,6 +677,13 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
     </message>
 </context>
 <context>
+    <name>Words</name>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 ist keine ganze Zahl</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Try &apos;tamri --help&apos; for more information.</source>
@@ -718,6 +787,18 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
         <source>&amp;Full Screen	F11</source>
         <translation>&amp;Vollbild	F11</translation>
     </message>
+    <message>
+        <source>The saved game could not be resumed: %1 is gone or cannot be read.</source>
+        <translation>Das gespeicherte Spiel kann nicht fortgesetzt werden: %1 fehlt oder ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be resumed: %1 has changed.</source>
+        <translation>Das gespeicherte Spiel kann nicht fortgesetzt werden: %1 wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be resumed: %1 can no longer be played.</source>
+        <translation>Das gespeicherte Spiel kann nicht fortgesetzt werden: mit %1 lässt sich nicht mehr spielen.</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
@@ -751,6 +832,14 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
     <message>
         <source>The window is too small for the game. Make it larger to go on playing.</source>
         <translation>Das Fenster ist zu klein für das Spiel. Vergrößern Sie es, um weiterzuspielen.</translation>
+    </message>
+    <message>
+        <source>, resumed</source>
+        <translation>, fortgesetzt</translation>
+    </message>
+    <message>
+        <source>The game was resumed where it was left. </source>
+        <translation>Das Spiel wurde dort fortgesetzt, wo es verlassen wurde. </translation>
     </message>
 </context>
 <context>

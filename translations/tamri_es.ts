@@ -411,6 +411,68 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
     </message>
 </context>
 <context>
+    <name>SavedGameJson</name>
+    <message>
+        <source>%1 is out of range</source>
+        <translation>%1 está fuera de rango</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 no es un objeto</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of %2 numbers</source>
+        <translation>%1 no es una lista de %2 números</translation>
+    </message>
+    <message>
+        <source>it is not an object</source>
+        <translation>no es un objeto</translation>
+    </message>
+    <message>
+        <source>it is not of version %1</source>
+        <translation>no es de la versión %1</translation>
+    </message>
+    <message>
+        <source>the picture has no path</source>
+        <translation>la imagen no tiene ruta</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s hash is not a SHA-256</source>
+        <translation>el hash de la imagen no es un SHA-256</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s shape is not one of the game&apos;s</source>
+        <translation>la forma de la imagen no es una de las del juego</translation>
+    </message>
+    <message>
+        <source>&quot;phase&quot; is neither preview nor play</source>
+        <translation>«phase» no es ni preview ni play</translation>
+    </message>
+    <message>
+        <source>&quot;shown&quot; is not true or false</source>
+        <translation>«shown» no es ni true ni false</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameStore</name>
+    <message>
+        <source>The saved game %1 could not be read (%2) nor moved aside.</source>
+        <translation>No se pudo leer la partida guardada %1 (%2) ni apartarla.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read (%2); it was moved to %3.</source>
+        <translation>No se pudo leer la partida guardada %1 (%2); se movió a %3.</translation>
+    </message>
+    <message>
+        <source>the folder could not be made</source>
+        <translation>no se pudo crear la carpeta</translation>
+    </message>
+    <message>
+        <source>the game in progress could not be saved to %1 (%2); it is saved after a later move if the file can be written then.</source>
+        <translation>no se pudo guardar la partida en curso en %1 (%2); se guardará tras una jugada posterior si entonces se puede escribir el archivo.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenDescription</name>
     <message>
         <source>page %1 of 2</source>
@@ -615,6 +677,13 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
     </message>
 </context>
 <context>
+    <name>Words</name>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 no es un número entero</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Try &apos;tamri --help&apos; for more information.</source>
@@ -718,6 +787,18 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
         <source>&amp;Full Screen	F11</source>
         <translation>&amp;Pantalla completa	F11</translation>
     </message>
+    <message>
+        <source>The saved game could not be resumed: %1 is gone or cannot be read.</source>
+        <translation>No se puede reanudar la partida guardada: %1 ya no existe o no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be resumed: %1 has changed.</source>
+        <translation>No se puede reanudar la partida guardada: %1 ha cambiado.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be resumed: %1 can no longer be played.</source>
+        <translation>No se puede reanudar la partida guardada: %1 ya no se puede jugar.</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
@@ -751,6 +832,14 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
     <message>
         <source>The window is too small for the game. Make it larger to go on playing.</source>
         <translation>La ventana es demasiado pequeña para el juego. Agrándela para seguir jugando.</translation>
+    </message>
+    <message>
+        <source>, resumed</source>
+        <translation>, reanudada</translation>
+    </message>
+    <message>
+        <source>The game was resumed where it was left. </source>
+        <translation>La partida se ha reanudado donde se dejó. </translation>
     </message>
 </context>
 <context>

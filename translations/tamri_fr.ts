@@ -411,6 +411,68 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
 </context>
 <context>
+    <name>SavedGameJson</name>
+    <message>
+        <source>%1 is out of range</source>
+        <translation>%1 est hors des limites</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 n’est pas un objet</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of %2 numbers</source>
+        <translation>%1 n’est pas une liste de %2 nombres</translation>
+    </message>
+    <message>
+        <source>it is not an object</source>
+        <translation>ce n’est pas un objet</translation>
+    </message>
+    <message>
+        <source>it is not of version %1</source>
+        <translation>ce n’est pas la version %1</translation>
+    </message>
+    <message>
+        <source>the picture has no path</source>
+        <translation>l’image n’a pas de chemin</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s hash is not a SHA-256</source>
+        <translation>l’empreinte de l’image n’est pas un SHA-256</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s shape is not one of the game&apos;s</source>
+        <translation>la forme de l’image n’est pas une de celles du jeu</translation>
+    </message>
+    <message>
+        <source>&quot;phase&quot; is neither preview nor play</source>
+        <translation>«&#xa0;phase&#xa0;» n’est ni preview ni play</translation>
+    </message>
+    <message>
+        <source>&quot;shown&quot; is not true or false</source>
+        <translation>«&#xa0;shown&#xa0;» n’est ni true ni false</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameStore</name>
+    <message>
+        <source>The saved game %1 could not be read (%2) nor moved aside.</source>
+        <translation>La partie enregistrée %1 n’a pu être ni lue (%2) ni mise de côté.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read (%2); it was moved to %3.</source>
+        <translation>La partie enregistrée %1 n’a pas pu être lue (%2)&#xa0;; elle a été déplacée vers %3.</translation>
+    </message>
+    <message>
+        <source>the folder could not be made</source>
+        <translation>le dossier n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>the game in progress could not be saved to %1 (%2); it is saved after a later move if the file can be written then.</source>
+        <translation>la partie en cours n’a pas pu être enregistrée dans %1 (%2)&#xa0;; elle le sera après un prochain coup si le fichier peut alors être écrit.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenDescription</name>
     <message>
         <source>page %1 of 2</source>
@@ -615,6 +677,13 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
 </context>
 <context>
+    <name>Words</name>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 n’est pas un nombre entier</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Try &apos;tamri --help&apos; for more information.</source>
@@ -718,6 +787,18 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>&amp;Full Screen	F11</source>
         <translation>&amp;Plein écran	F11</translation>
     </message>
+    <message>
+        <source>The saved game could not be resumed: %1 is gone or cannot be read.</source>
+        <translation>Impossible de reprendre la partie enregistrée&#xa0;: %1 a disparu ou ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be resumed: %1 has changed.</source>
+        <translation>Impossible de reprendre la partie enregistrée&#xa0;: %1 a été modifié.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be resumed: %1 can no longer be played.</source>
+        <translation>Impossible de reprendre la partie enregistrée&#xa0;: %1 ne peut plus être joué.</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
@@ -751,6 +832,14 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>The window is too small for the game. Make it larger to go on playing.</source>
         <translation>La fenêtre est trop petite pour le jeu. Agrandissez-la pour continuer à jouer.</translation>
+    </message>
+    <message>
+        <source>, resumed</source>
+        <translation>, reprise</translation>
+    </message>
+    <message>
+        <source>The game was resumed where it was left. </source>
+        <translation>La partie a repris là où elle s’était arrêtée. </translation>
     </message>
 </context>
 <context>

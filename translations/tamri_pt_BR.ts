@@ -411,6 +411,68 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
     </message>
 </context>
 <context>
+    <name>SavedGameJson</name>
+    <message>
+        <source>%1 is out of range</source>
+        <translation>%1 está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 não é um objeto</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of %2 numbers</source>
+        <translation>%1 não é uma lista de %2 números</translation>
+    </message>
+    <message>
+        <source>it is not an object</source>
+        <translation>não é um objeto</translation>
+    </message>
+    <message>
+        <source>it is not of version %1</source>
+        <translation>não é da versão %1</translation>
+    </message>
+    <message>
+        <source>the picture has no path</source>
+        <translation>a imagem não tem caminho</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s hash is not a SHA-256</source>
+        <translation>o hash da imagem não é um SHA-256</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s shape is not one of the game&apos;s</source>
+        <translation>o formato da imagem não é um dos do jogo</translation>
+    </message>
+    <message>
+        <source>&quot;phase&quot; is neither preview nor play</source>
+        <translation>“phase” não é nem preview nem play</translation>
+    </message>
+    <message>
+        <source>&quot;shown&quot; is not true or false</source>
+        <translation>“shown” não é nem true nem false</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameStore</name>
+    <message>
+        <source>The saved game %1 could not be read (%2) nor moved aside.</source>
+        <translation>Não foi possível ler o jogo salvo %1 (%2) nem colocá-lo de lado.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read (%2); it was moved to %3.</source>
+        <translation>Não foi possível ler o jogo salvo %1 (%2); ele foi movido para %3.</translation>
+    </message>
+    <message>
+        <source>the folder could not be made</source>
+        <translation>não foi possível criar a pasta</translation>
+    </message>
+    <message>
+        <source>the game in progress could not be saved to %1 (%2); it is saved after a later move if the file can be written then.</source>
+        <translation>não foi possível salvar o jogo em andamento em %1 (%2); ele será salvo após uma próxima jogada, se o arquivo puder ser gravado.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenDescription</name>
     <message>
         <source>page %1 of 2</source>
@@ -615,6 +677,13 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
     </message>
 </context>
 <context>
+    <name>Words</name>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 não é um número inteiro</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Try &apos;tamri --help&apos; for more information.</source>
@@ -718,6 +787,18 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
         <source>&amp;Full Screen	F11</source>
         <translation>&amp;Tela cheia	F11</translation>
     </message>
+    <message>
+        <source>The saved game could not be resumed: %1 is gone or cannot be read.</source>
+        <translation>Não foi possível retomar o jogo salvo: %1 não existe mais ou não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be resumed: %1 has changed.</source>
+        <translation>Não foi possível retomar o jogo salvo: %1 foi alterado.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be resumed: %1 can no longer be played.</source>
+        <translation>Não foi possível retomar o jogo salvo: %1 não pode mais ser jogado.</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
@@ -751,6 +832,14 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
     <message>
         <source>The window is too small for the game. Make it larger to go on playing.</source>
         <translation>A janela é pequena demais para o jogo. Aumente-a para continuar jogando.</translation>
+    </message>
+    <message>
+        <source>, resumed</source>
+        <translation>, retomado</translation>
+    </message>
+    <message>
+        <source>The game was resumed where it was left. </source>
+        <translation>O jogo foi retomado de onde parou. </translation>
     </message>
 </context>
 <context>

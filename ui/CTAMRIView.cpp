@@ -43,6 +43,10 @@ const char* const kTooSmall = QT_TRANSLATE_NOOP(
     "tamri::CTAMRIView",
     "The image you want is too small. Select a bigger image or set your display to a smaller size and try again.");
 
+const char* const kResumedName = QT_TRANSLATE_NOOP("tamri::CTAMRIView", ", resumed");
+const char* const kResumedDescription =
+    QT_TRANSLATE_NOOP("tamri::CTAMRIView", "The game was resumed where it was left. ");
+
 } // namespace
 
 const char* const CTAMRIView::kSizeOutOfRangeMessage = QT_TRANSLATE_NOOP(
@@ -154,6 +158,43 @@ void CTAMRIView::startNewGame()
     startPreview(m_state, m_random, paintTarget(), m_doc.GetPathName());
     showTitle();
     m_previewTimer.start(kPreviewMs);
+    m_resumed = false;
+    keepGame(false);
+}
+
+void CTAMRIView::resumeGame(const SavedGame& game)
+{
+    m_previewTimer.stop();
+    m_canvas.setPicture(m_doc.pixels(), m_doc.width(), m_doc.height());
+    m_doc.takePictureUp();
+    m_message.reset();
+    tamri::resumeGame(m_state, game, m_random, m_clock.now());
+    m_resumed = true;
+    // The screen a game in play leaves: the board, or the instructions over it.
+    if (m_state.flags.m_bHelpShown) {
+        drawInstructionsNow(false);
+    } else {
+        showBoard(true, true);
+    }
+    showTitle();
+    describeForScreenReaders();
+    update();
+    keepGame(false);
+}
+
+std::optional<SavedGame> CTAMRIView::gameInProgress() const
+{
+    return saveGame(m_state, m_clock.now());
+}
+
+void CTAMRIView::keepGame(bool ended)
+{
+    if (!m_saver)
+        return;
+    if (ended)
+        m_saver->discard();
+    else if (const std::optional<SavedGame> game = saveGame(m_state, m_clock.now()))
+        m_saver->save(*game);
 }
 
 PaintTarget CTAMRIView::paintTarget()
@@ -171,10 +212,11 @@ void CTAMRIView::OnTimer(int id)
         m_doc.takePictureUp();
         describeForScreenReaders();
         update();
+        keepGame(false);
     }
 }
 
-void CTAMRIView::showBoard(bool overInstructions)
+void CTAMRIView::showBoard(bool overInstructions, bool asLeft)
 {
     if (overInstructions && m_state.flags.m_nLoadStatus == LoadStatus::Accepted) {
         // Beyond the picture, what a game started from the home page shows there: the page's
@@ -183,7 +225,7 @@ void CTAMRIView::showBoard(bool overInstructions)
         fillClient(painter, m_state, kCreamBrush);
         painter.fillRect(toQRect(m_state.layout.m_rcShortHelp), toQColor(kWhiteBrush));
     }
-    if (repaintBoard(m_state, paintTarget(), overInstructions)) {
+    if (repaintBoard(m_state, paintTarget(), overInstructions, asLeft)) {
         m_doc.takePictureUp();
         update();
     }
@@ -194,7 +236,11 @@ void CTAMRIView::play(const Input& input)
     // In a window too small to play in, only the end of a look is taken.
     if (!m_placement && input.kind != Input::Kind::PeekEnd)
         return;
-    apply(dispatch(m_state, input, m_clock));
+    const InputOutcome outcome = dispatch(m_state, input, m_clock);
+    if (outcome.describe)
+        m_resumed = false;
+    apply(outcome);
+    keepGame(outcome.ending.has_value());
 }
 
 void CTAMRIView::apply(const InputOutcome& outcome)
@@ -318,6 +364,11 @@ void CTAMRIView::describeForScreenReaders()
         return;
     }
     const ScreenDescription screen = describeScreen(m_state);
+    if (m_resumed && m_state.flags.m_bGameOn) {
+        setAccessibleName(toQString(screen.name) + tr(kResumedName));
+        setAccessibleDescription(tr(kResumedDescription) + toQString(screen.description));
+        return;
+    }
     setAccessibleName(toQString(screen.name));
     setAccessibleDescription(toQString(screen.description));
 }

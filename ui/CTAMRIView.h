@@ -2,6 +2,7 @@
 #include "puzzle/Dispatch.h"
 #include "puzzle/GamePlacement.h"
 #include "puzzle/GameRecorder.h"
+#include "puzzle/GameSaver.h"
 #include "puzzle/GameState.h"
 #include "puzzle/RandomGenerator.h"
 #include "puzzle/Screens.h"
@@ -54,6 +55,13 @@ public:
     void setPictureSource(std::shared_ptr<const PictureSource> source) { m_source = std::move(source); }
     // Where closed games are kept; none keeps nothing and the summary shows no bests.
     void setGameRecorder(GameRecorder* recorder) { m_ending.setRecorder(recorder); }
+    // Where the game in progress is kept at each change; none keeps nothing.
+    void setGameSaver(GameSaver* saver) { m_saver = saver; }
+    // A saved game back on the board, over the document's new picture (its own, just read): the
+    // board, counts and time as they were, the clock going on; screen readers are told.
+    void resumeGame(const SavedGame& game);
+    // The game under way as it would be saved now; none once it has closed or before one starts.
+    std::optional<SavedGame> gameInProgress() const;
     // Off: every sound is skipped, and nothing waits for it.
     void setSoundOn(bool on) { m_ending.setSoundOn(on); }
     bool soundOn() const { return m_ending.soundOn(); }
@@ -113,13 +121,16 @@ private:
     void drawInstructionsNow(bool withButton);
     void repaintButton();
     void describeForScreenReaders();
-    void showBoard(bool overInstructions);
+    // `asLeft`: as the screen showed it when the game was left, for a resumed game.
+    void showBoard(bool overInstructions, bool asLeft = false);
     void showSummaryAgain();
     // The ending runs once the view has put the last board on the screen: queued from the
     // paint that shows it, never inside the input handler that closed the game.
     void scheduleEnding(EndingOutcome ending);
     void runPendingEnding();
     void summaryClosed();
+    // The saver told of the game's change, or of its end.
+    void keepGame(bool ended);
 
     CTAMRIDoc& m_doc;
     const Clock& m_clock;
@@ -134,6 +145,8 @@ private:
     std::shared_ptr<const PictureSource> m_source;
     bool m_anyWindowSize = false;
     bool m_quitting = false;
+    GameSaver* m_saver = nullptr;
+    bool m_resumed = false; // told to screen readers until the game changes
     QTimer m_previewTimer;
     QTimer m_endingFallback;
     QuitFunction m_quit;

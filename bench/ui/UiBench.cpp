@@ -2,6 +2,9 @@
 // move from the mouse release to the updated canvas, and the whole board repainted, on the
 // largest layout.
 #include "app/OpenCommand.h"
+#include "app/SavedGameJson.h"
+#include "app/SavedGameKeeper.h"
+#include "app/SavedGameStore.h"
 #include "bench/ui/RunProgram.h"
 #include "picture/CTAMRIDoc.h"
 #include "puzzle/Mouse.h"
@@ -79,11 +82,10 @@ struct LargeGame {
     CTAMRIView view{doc, summary, sound, clock, 1};
 };
 
-void MoveOnLargestLayout(benchmark::State& state)
+// The long row stripe through the middle, turned one way and back, so the game never ends.
+void turnBackAndForth(LargeGame& game, benchmark::State& state)
 {
-    LargeGame game;
     const BoardState& board = game.view.state().board;
-    // The long row stripe through the middle, turned one way and back, so the game never ends.
     const Point vertex = board.m_ptCell[8][6];
     const QPoint centre(vertex.x + board.m_nCellHalf, vertex.y);
     int direction = 1;
@@ -93,7 +95,43 @@ void MoveOnLargestLayout(benchmark::State& state)
     }
     state.counters["moves"] = game.view.state().counters.m_nMoves;
 }
+
+void MoveOnLargestLayout(benchmark::State& state)
+{
+    LargeGame game;
+    turnBackAndForth(game, state);
+}
 BENCHMARK(MoveOnLargestLayout)->Unit(benchmark::kMicrosecond);
+
+// The same move with the game kept after it: what the window's thread pays for the save (the
+// position taken, compared with the last and queued; the file is written on the store's worker).
+// The difference from MoveOnLargestLayout is the save's cost per move.
+void MoveOnLargestLayoutSaved(benchmark::State& state)
+{
+    LargeGame game;
+    SavedGameStore store(game.folder.filePath(QStringLiteral("game.json")));
+    SavedGameKeeper keeper(store, nullptr);
+    keeper.setPicture(game.folder.filePath(QStringLiteral("large.bmp")), PictureShape::ShowWhole,
+                      QtFuture::makeReadyFuture(QString(64, u'a')));
+    game.view.setGameSaver(&keeper);
+    turnBackAndForth(game, state);
+    game.view.setGameSaver(nullptr);
+}
+BENCHMARK(MoveOnLargestLayoutSaved)->Unit(benchmark::kMicrosecond);
+
+// The bytes of one save, as the worker makes them before it writes: for scale against the move.
+void SavedGameToBytes(benchmark::State& state)
+{
+    LargeGame game;
+    const std::optional<SavedGame> saved = game.view.gameInProgress();
+    if (!saved) {
+        state.SkipWithError("no game in play");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(savedGameToJson(*saved));
+}
+BENCHMARK(SavedGameToBytes)->Unit(benchmark::kMicrosecond);
 
 // The game's paint during play: the title, the frozen layout's check and the whole board.
 void WholeBoardOnLargestLayout(benchmark::State& state)

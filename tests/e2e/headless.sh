@@ -349,3 +349,6 @@ export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER
 # that plays in another language sets its own.
 export LC_ALL=C.UTF-8
 unset LANGUAGE
+# Where the game keeps its game in progress, which the next start resumes; a script that wants a
+# fresh start removes it.
+saved_game="$XDG_DATA_HOME/Local AppWizard-Generated Applications/TAMRI/game.json"

@@ -46,6 +46,7 @@ for start in $(seq "$starts"); do
     fi
     echo "e2e: start $start: the preview was over before its screenshot ($moved pixels differ from the board)"
     close_and_check "$game" "start $start"
+    rm -f "$saved_game" # else the next start with the same picture resumes its board
     [ "$start" -lt "$starts" ] || fail "in $starts starts the preview was never caught: did it show, was the board scrambled?"
 done
 convert "$work/preview.xwd" "$out/preview.png"

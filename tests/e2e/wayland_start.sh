@@ -47,6 +47,7 @@ for case in "$@"; do
     # A tenth of the screen: far more than the panel's clock, far less than the game's window.
     changed=$(identify -format '%w %h' "$shots-desktop.png" | awk '{ print int($1 * $2 / 10) }')
 
+    rm -f "$saved_game" # the last screen's game, which a start with no picture would resume
     start_game
     frozen_shot "$label, no arguments" '^TAMRI: home page' '' "$shots-home.png" window_drawn weston_shot
     close_and_check "$game" "$label, no arguments"
@@ -70,6 +71,7 @@ for case in "$@"; do
         fi
         echo "e2e: $label, start $start: the preview was over before its screenshot ($moved pixels differ from the board)"
         close_and_check "$game" "$label, start $start"
+        rm -f "$saved_game" # else the next start with the same picture resumes its board
         [ "$start" -lt "$starts" ] ||
             fail "$label: in $starts starts the preview was never caught: did it show, was the board scrambled?"
     done

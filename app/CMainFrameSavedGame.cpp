@@ -1,0 +1,96 @@
+// The main window's part in the game in progress: kept at each change, resumed at the start.
+#include "app/CMainFrame.h"
+
+#include "app/FileContent.h"
+#include "app/OpenCommand.h"
+#include "app/RecentFiles.h"
+#include "app/RecordsKeeper.h"
+#include "app/SavedGameKeeper.h"
+#include "app/SavedGameStore.h"
+#include "picture/CTAMRIDoc.h"
+#include "puzzle/Screens.h"
+#include "ui/CTAMRIView.h"
+#include "ui/Messages.h"
+#include "ui/PictureFormats.h"
+
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace tamri {
+namespace {
+
+const char* const kPictureGone = QT_TRANSLATE_NOOP("tamri::CMainFrame", "The saved game could not be resumed: %1 is gone or cannot be read.");
+const char* const kPictureChanged = QT_TRANSLATE_NOOP("tamri::CMainFrame", "The saved game could not be resumed: %1 has changed.");
+const char* const kPictureUnplayable = QT_TRANSLATE_NOOP("tamri::CMainFrame", "The saved game could not be resumed: %1 can no longer be played.");
+
+} // namespace
+
+void CMainFrame::keepSavedGameIn(SavedGameStore& store)
+{
+    m_savedGames = &store;
+    m_savedKeeper = std::make_unique<SavedGameKeeper>(store, m_records);
+    m_view.setGameSaver(m_savedKeeper.get());
+}
+
+void CMainFrame::takePicture(const OpenOutcome& outcome, PictureShape shape)
+{
+    m_recent.add(outcome.path);
+    rebuildRecentMenu();
+    m_view.setPictureSource(outcome.source);
+    if (m_keeper)
+        m_keeper->setPicture(outcome.path);
+    if (m_savedKeeper) {
+        const QString path = outcome.path;
+        m_savedKeeper->setPicture(path, shape,
+                                  m_keeper ? m_keeper->pictureHash() : QtConcurrent::run([path] {
+                                      return hashFileContent(path).value_or(QString());
+                                  }));
+    }
+}
+
+void CMainFrame::startWithSavedGame()
+{
+    const auto repaint = [this] { m_view.OnDraw(); };
+    SavedGameStore::Loaded loaded = m_savedGames->load();
+    if (!loaded.problem.isEmpty())
+        showMessage(this, loaded.problem, repaint);
+    if (!loaded.game) {
+        if (!m_startFile.isEmpty())
+            openFile(m_startFile);
+        return;
+    }
+    const QString savedPath = QString::fromStdString(loaded.game->picturePath);
+    if (!m_startFile.isEmpty() && QFileInfo(m_startFile).absoluteFilePath() != savedPath) {
+        m_savedKeeper->keepUntilReplaced(*loaded.game);
+        openFile(m_startFile);
+        return;
+    }
+    // The picture is read again only once its bytes are known to be the ones the game was
+    // played with; a file of any size is hashed off the window's thread.
+    m_pendingResume = std::move(loaded.game);
+    QtConcurrent::run([savedPath] { return hashFileContent(savedPath).value_or(QString()); })
+        .then(this, [this](const QString& hash) { finishResume(hash); });
+}
+
+void CMainFrame::finishResume(const QString& hash)
+{
+    if (!m_pendingResume)
+        return; // another picture was opened meanwhile
+    const SavedGame saved = *std::exchange(m_pendingResume, std::nullopt);
+    const QString path = QString::fromStdString(saved.picturePath);
+    const auto drop = [&](const QString& message) {
+        m_savedKeeper->drop(saved);
+        showMessage(this, message.arg(path), [this] { m_view.OnDraw(); });
+    };
+    if (hash.isEmpty())
+        return drop(tr(kPictureGone));
+    if (hash.toStdString() != saved.pictureHash)
+        return drop(tr(kPictureChanged));
+    const OpenOutcome outcome = openPicture(m_doc, path, OpenOptions{saved.pictureShape});
+    if (outcome.result != OpenResult::Opened || !startsGame(m_doc.news(), isReadExtension(outcome.path)))
+        return drop(tr(outcome.result == OpenResult::CannotOpen ? kPictureGone : kPictureUnplayable));
+    takePicture(outcome, saved.pictureShape);
+    m_view.resumeGame(saved);
+}
+
+} // namespace tamri

@@ -1,0 +1,226 @@
+#include "app/SavedGameJson.h"
+
+#include "puzzle/Records.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace tamri {
+namespace {
+
+// The texts of this file, translated under one context.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(SavedGameJson)
+};
+
+constexpr int kFormatVersion = 1;
+constexpr int kOrderLength = 13;
+
+constexpr std::array<std::pair<PictureShape, const char*>, 3> kShapeNames{{
+    {PictureShape::ShowWhole, "showWhole"},
+    {PictureShape::CropToFit, "cropToFit"},
+    {PictureShape::OnlyFitting, "onlyFitting"},
+}};
+
+QJsonArray numbers(const StripeTable& table, int count)
+{
+    QJsonArray array;
+    for (int i = 0; i < count; ++i)
+        array.append(table[static_cast<std::size_t>(i)]);
+    return array;
+}
+
+QJsonArray cells(const CellMap& map)
+{
+    QJsonArray array;
+    for (const auto& row : map)
+        for (const CellRef cell : row)
+            array.append(cell.a * kGridSize + cell.b);
+    return array;
+}
+
+// Reading is strict: any field missing or of another kind makes the file damaged.
+class Reader {
+public:
+    std::int64_t integer(const QJsonValue& value, const QString& what)
+    {
+        const double number = value.toDouble(std::nan(""));
+        if (!value.isDouble() || std::floor(number) != number || std::abs(number) > 1e15)
+            fail(Words::tr("%1 is not a whole number").arg(what));
+        return m_reason.isEmpty() ? static_cast<std::int64_t>(number) : 0;
+    }
+
+    int smallInteger(const QJsonValue& value, const QString& what)
+    {
+        const std::int64_t number = integer(value, what);
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            fail(Words::tr("%1 is out of range").arg(what));
+            return 0;
+        }
+        return static_cast<int>(number);
+    }
+
+    QJsonObject object(const QJsonValue& value, const QString& what)
+    {
+        if (!value.isObject())
+            fail(Words::tr("%1 is not an object").arg(what));
+        return value.toObject();
+    }
+
+    QJsonArray array(const QJsonValue& value, qsizetype length, const QString& what)
+    {
+        if (!value.isArray() || value.toArray().size() != length)
+            fail(Words::tr("%1 is not a list of %2 numbers").arg(what).arg(length));
+        return value.toArray();
+    }
+
+    void table(const QJsonValue& value, int count, StripeTable& into, const QString& what)
+    {
+        const QJsonArray list = array(value, count, what);
+        for (int i = 0; i < count && m_reason.isEmpty(); ++i)
+            into[static_cast<std::size_t>(i)] = smallInteger(list[i], what);
+    }
+
+    void cells(const QJsonValue& value, CellMap& into, const QString& what)
+    {
+        constexpr int kCells = kGridSize * kGridSize;
+        const QJsonArray list = array(value, kCells, what);
+        for (int p = 0; p < kCells && m_reason.isEmpty(); ++p) {
+            const int cell = smallInteger(list[p], what);
+            // Out of the grid stays out of it, for the game's check to refuse.
+            into[static_cast<std::size_t>(p / kGridSize)][static_cast<std::size_t>(p % kGridSize)] =
+                cell >= 0 && cell < kCells ? CellRef{cell / kGridSize, cell % kGridSize} : CellRef{-1, -1};
+        }
+    }
+
+    void fail(const QString& why)
+    {
+        if (m_reason.isEmpty())
+            m_reason = why;
+    }
+
+    const QString& reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+} // namespace
+
+QByteArray savedGameToJson(const SavedGame& game)
+{
+    QJsonObject picture;
+    picture[u"path"] = QString::fromStdString(game.picturePath);
+    picture[u"sha256"] = QString::fromStdString(game.pictureHash);
+    for (const auto& [shape, name] : kShapeNames)
+        if (shape == game.pictureShape)
+            picture[u"shape"] = QLatin1StringView(name);
+
+    QJsonObject scramble;
+    scramble[u"leastMoves"] = game.leastMoves;
+    scramble[u"rowShifted"] = game.rowShifted;
+    scramble[u"colShifted"] = game.colShifted;
+    scramble[u"rowOrder"] = numbers(game.rowOrder, kOrderLength);
+    scramble[u"colOrder"] = numbers(game.colOrder, kOrderLength);
+
+    QJsonObject board;
+    board[u"rowShift"] = numbers(game.rowShift, kGridSize);
+    board[u"colShift"] = numbers(game.colShift, kGridSize);
+    board[u"shown"] = cells(game.shown);
+    board[u"painted"] = cells(game.painted);
+
+    QJsonObject root;
+    root[u"version"] = kFormatVersion;
+    root[u"picture"] = picture;
+    root[u"phase"] = game.phase == SavedGame::Phase::Preview ? QStringLiteral("preview") : QStringLiteral("play");
+    root[u"difficulty"] = game.difficulty;
+    root[u"scramble"] = scramble;
+    root[u"board"] = board;
+    root[u"moves"] = game.moves;
+    root[u"seconds"] = static_cast<qint64>(game.seconds);
+    root[u"peeks"] = game.peeks;
+    QJsonObject instructions;
+    instructions[u"shown"] = game.instructionsShown;
+    instructions[u"page"] = game.helpPage;
+    root[u"instructions"] = instructions;
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+std::optional<SavedGame> savedGameFromJson(const QByteArray& json, QString& reason)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        reason = error.error != QJsonParseError::NoError ? error.errorString() : Words::tr("it is not an object");
+        return std::nullopt;
+    }
+    const QJsonObject root = document.object();
+    Reader read;
+    SavedGame game;
+    if (read.integer(root.value(u"version"), QStringLiteral("\"version\"")) != kFormatVersion || !read.reason().isEmpty()) {
+        reason = Words::tr("it is not of version %1").arg(kFormatVersion);
+        return std::nullopt;
+    }
+
+    const QJsonObject picture = read.object(root.value(u"picture"), QStringLiteral("\"picture\""));
+    game.picturePath = picture.value(u"path").toString().toStdString();
+    game.pictureHash = picture.value(u"sha256").toString().toStdString();
+    if (game.picturePath.empty())
+        read.fail(Words::tr("the picture has no path"));
+    if (!isPictureHash(game.pictureHash))
+        read.fail(Words::tr("the picture's hash is not a SHA-256"));
+    const QString shapeName = picture.value(u"shape").toString();
+    bool shapeKnown = false;
+    for (const auto& [shape, name] : kShapeNames)
+        if (shapeName == QLatin1StringView(name)) {
+            game.pictureShape = shape;
+            shapeKnown = true;
+        }
+    if (!shapeKnown)
+        read.fail(Words::tr("the picture's shape is not one of the game's"));
+
+    const QString phase = root.value(u"phase").toString();
+    if (phase != u"preview" && phase != u"play")
+        read.fail(Words::tr("\"phase\" is neither preview nor play"));
+    game.phase = phase == u"preview" ? SavedGame::Phase::Preview : SavedGame::Phase::Play;
+    game.difficulty = read.smallInteger(root.value(u"difficulty"), QStringLiteral("\"difficulty\""));
+
+    const QJsonObject scramble = read.object(root.value(u"scramble"), QStringLiteral("\"scramble\""));
+    game.leastMoves = read.smallInteger(scramble.value(u"leastMoves"), QStringLiteral("\"leastMoves\""));
+    game.rowShifted = read.smallInteger(scramble.value(u"rowShifted"), QStringLiteral("\"rowShifted\""));
+    game.colShifted = read.smallInteger(scramble.value(u"colShifted"), QStringLiteral("\"colShifted\""));
+    read.table(scramble.value(u"rowOrder"), kOrderLength, game.rowOrder, QStringLiteral("\"rowOrder\""));
+    read.table(scramble.value(u"colOrder"), kOrderLength, game.colOrder, QStringLiteral("\"colOrder\""));
+
+    const QJsonObject board = read.object(root.value(u"board"), QStringLiteral("\"board\""));
+    read.table(board.value(u"rowShift"), kGridSize, game.rowShift, QStringLiteral("\"rowShift\""));
+    read.table(board.value(u"colShift"), kGridSize, game.colShift, QStringLiteral("\"colShift\""));
+    read.cells(board.value(u"shown"), game.shown, QStringLiteral("\"shown\""));
+    read.cells(board.value(u"painted"), game.painted, QStringLiteral("\"painted\""));
+
+    game.moves = read.smallInteger(root.value(u"moves"), QStringLiteral("\"moves\""));
+    game.seconds = read.integer(root.value(u"seconds"), QStringLiteral("\"seconds\""));
+    game.peeks = read.smallInteger(root.value(u"peeks"), QStringLiteral("\"peeks\""));
+    const QJsonObject instructions = read.object(root.value(u"instructions"), QStringLiteral("\"instructions\""));
+    if (!instructions.value(u"shown").isBool())
+        read.fail(Words::tr("\"shown\" is not true or false"));
+    game.instructionsShown = instructions.value(u"shown").toBool();
+    game.helpPage = read.smallInteger(instructions.value(u"page"), QStringLiteral("\"page\""));
+
+    if (read.reason().isEmpty())
+        if (const std::string problem = checkSavedGame(game); !problem.empty())
+            read.fail(QString::fromStdString(problem));
+    if (!read.reason().isEmpty()) {
+        reason = read.reason();
+        return std::nullopt;
+    }
+    return game;
+}
+
+} // namespace tamri

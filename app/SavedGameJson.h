@@ -1,0 +1,31 @@
+#pragma once
+#include "puzzle/SavedGame.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace tamri {
+
+// The saved game's file: game.json beside the records, UTF-8 JSON:
+//
+//   { "version": 1,
+//     "picture":  { "path": "/home/me/Pictures/beach.bmp", "sha256": "<64 lowercase hex>",
+//                   "shape": "showWhole" | "cropToFit" | "onlyFitting" },
+//     "phase": "preview" | "play",
+//     "difficulty": 4,                                   (1 EASY .. 4 XTRA, the game's own)
+//     "scramble": { "leastMoves": 14, "rowShifted": 3, "colShifted": 2,
+//                   "rowOrder": [13 stripes], "colOrder": [13 stripes] },  (as applied; 0s in a preview)
+//     "board":    { "rowShift": [20], "colShift": [20],
+//                   "shown": [400: position a*20+b shows cell a'*20+b'],
+//                   "painted": [400: likewise, what the screen showed] },
+//     "moves": 5, "seconds": 63, "peeks": 1,
+//     "instructions": { "shown": false, "page": 0 } }
+//
+// A document of another version or shape, or one that no play could have made, is refused with
+// the reason in `reason`.
+QByteArray savedGameToJson(const SavedGame& game);
+std::optional<SavedGame> savedGameFromJson(const QByteArray& json, QString& reason);
+
+} // namespace tamri

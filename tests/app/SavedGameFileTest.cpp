@@ -1,0 +1,215 @@
+// The saved game's file: every game in progress comes back from its bytes as it was, the last save
+// asked for is the one on disk, and a file that is not a saved game is moved aside, told once.
+#include "app/SavedGameJson.h"
+#include "app/SavedGameStore.h"
+#include "tests/app/RecordsTestSupport.h"
+#include "tests/support/GamesInProgress.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPromise>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <functional>
+
+namespace tamri {
+namespace {
+
+using test::hashOf;
+using test::readBytes;
+
+SavedGame savedFrom(const GameState& state, const char* path = "/pictures/ä b.bmp")
+{
+    SavedGame game = *saveGame(state, test::kGameStart + 61);
+    game.picturePath = path;
+    game.pictureHash = hashOf(path);
+    game.pictureShape = PictureShape::CropToFit;
+    return game;
+}
+
+SavedGame instructionsOverGame()
+{
+    GameState state = test::playAt(kHard, 10, 2);
+    state.flags.m_bHelpShown = true;
+    state.flags.m_nHelpPage = 1;
+    state.aids.peeks = 2;
+    return savedFrom(state);
+}
+
+QFuture<QString> readyHash(const std::string& hash)
+{
+    return QtFuture::makeReadyFuture(QString::fromStdString(hash));
+}
+
+TEST(SavedGameJson, EveryGameInProgressComesBackAsItWas)
+{
+    const SavedGame games[] = {
+        savedFrom(test::previewAt(kEasy, 1)),   savedFrom(test::previewAt(kXtra, 2)),
+        savedFrom(test::playAt(kEasy, 3, 2)),   savedFrom(test::playAt(kMedium, 4, 3)),
+        savedFrom(test::playAt(kHard, 5, 5)),   savedFrom(test::playAt(kXtra, 6, 0)),
+        savedFrom(test::playAt(kXtra, 7, 4)),   instructionsOverGame(),
+    };
+    for (const SavedGame& game : games) {
+        QString reason;
+        const std::optional<SavedGame> back = savedGameFromJson(savedGameToJson(game), reason);
+        ASSERT_TRUE(back) << reason.toStdString();
+        EXPECT_EQ(*back, game) << savedGameToJson(game).toStdString();
+    }
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(QJsonObject&)> apply;
+};
+
+TEST(SavedGameJson, RefusesAnotherVersionOrShapeOrABoardNoPlayMakes)
+{
+    const QJsonObject good = QJsonDocument::fromJson(savedGameToJson(savedFrom(test::playAt(kXtra, 8, 3)))).object();
+    const auto set = [](const char* outer, const char* key, QJsonValue value) {
+        return [=](QJsonObject& root) {
+            QJsonObject inner = root[QLatin1StringView(outer)].toObject();
+            inner[QLatin1StringView(key)] = value;
+            root[QLatin1StringView(outer)] = inner;
+        };
+    };
+    const Damage damages[] = {
+        {"version 2", [](QJsonObject& r) { r[u"version"] = 2; }},
+        {"no version", [](QJsonObject& r) { r.remove(u"version"); }},
+        {"no board", [](QJsonObject& r) { r.remove(u"board"); }},
+        {"moves as text", [](QJsonObject& r) { r[u"moves"] = QStringLiteral("5"); }},
+        {"moves not whole", [](QJsonObject& r) { r[u"moves"] = 2.5; }},
+        {"moves past any int", [](QJsonObject& r) { r[u"moves"] = 1e12; }},
+        {"an unknown phase", [](QJsonObject& r) { r[u"phase"] = QStringLiteral("over"); }},
+        {"an unknown shape", set("picture", "shape", QStringLiteral("stretch"))},
+        {"a hash that is no SHA-256", set("picture", "sha256", QStringLiteral("abc"))},
+        {"no picture path", set("picture", "path", QString())},
+        {"a short shown map", set("board", "shown", QJsonArray{1, 2, 3})},
+        {"a shift out of its stripe", set("board", "rowShift", QJsonArray{0, 0, 0, 0, 0, 0, 0, 0, 99, 0, 0, 0, 0, 0,
+                                                                           0, 0, 0, 0, 0, 0})},
+        {"an order with a stripe twice", set("scramble", "rowOrder", QJsonArray{0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})},
+        {"instructions shown as a number", set("instructions", "shown", 1)},
+        {"a solved board",
+         [](QJsonObject& r) {
+             QJsonArray identity;
+             for (int p = 0; p < 400; ++p)
+                 identity.append(p);
+             QJsonObject board = r[u"board"].toObject();
+             board[u"shown"] = identity;
+             r[u"board"] = board;
+         }},
+    };
+    for (const Damage& damage : damages) {
+        QJsonObject root = good;
+        damage.apply(root);
+        QString reason;
+        EXPECT_FALSE(savedGameFromJson(QJsonDocument(root).toJson(), reason)) << damage.name;
+        EXPECT_FALSE(reason.isEmpty()) << damage.name;
+    }
+    for (const char* bytes : {"", "garbage", "[1, 2]", "{\"version\": 1"}) {
+        QString reason;
+        EXPECT_FALSE(savedGameFromJson(QByteArray(bytes), reason)) << bytes;
+        EXPECT_FALSE(reason.isEmpty()) << bytes;
+    }
+}
+
+class SavedGameStoreTest : public ::testing::Test {
+protected:
+    // In a folder that does not exist yet: the store makes it.
+    QString gamePath() const { return m_dir.filePath(QStringLiteral("data/game.json")); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(SavedGameStoreTest, TheLastSaveAskedForIsOnDiskWithItsPicturesHash)
+{
+    const SavedGame first = savedFrom(test::playAt(kMedium, 11, 1));
+    SavedGame last = savedFrom(test::playAt(kMedium, 11, 4));
+    // The hash comes later than the save: the write waits for it on the worker.
+    QPromise<QString> hash;
+    hash.start();
+    {
+        SavedGameStore store(gamePath());
+        for (int i = 0; i < 20; ++i)
+            store.save(first, readyHash(first.pictureHash));
+        store.save(last, hash.future());
+        hash.addResult(QString::fromStdString(hashOf("the picture")));
+        hash.finish();
+    }
+    SavedGameStore store(gamePath());
+    const SavedGameStore::Loaded loaded = store.load();
+    ASSERT_TRUE(loaded.game) << loaded.problem.toStdString();
+    last.pictureHash = hashOf("the picture");
+    EXPECT_EQ(*loaded.game, last);
+    EXPECT_TRUE(loaded.problem.isEmpty());
+}
+
+TEST_F(SavedGameStoreTest, AnEndedGameLeavesNoFileAndASaveAtTheEndOvertakesWhatWasQueued)
+{
+    const SavedGame game = savedFrom(test::playAt(kEasy, 12, 2));
+    SavedGameStore store(gamePath());
+    store.save(game, readyHash(game.pictureHash));
+    store.remove();
+    store.flush();
+    EXPECT_FALSE(QFileInfo::exists(gamePath()));
+    EXPECT_FALSE(store.load().game);
+
+    const SavedGame atExit = savedFrom(test::playAt(kEasy, 12, 3));
+    store.save(game, readyHash(game.pictureHash));
+    store.saveNow(atExit, readyHash(atExit.pictureHash));
+    EXPECT_EQ(store.load().game, atExit);
+}
+
+struct BrokenFile {
+    const char* name;
+    std::function<void(const QString& path)> make;
+};
+
+TEST_F(SavedGameStoreTest, WhatIsNoSavedGameIsMovedAsideAndToldOnce)
+{
+    const auto write = [](const QByteArray& bytes) {
+        return [bytes](const QString& path) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+    };
+    QByteArray otherVersion = savedGameToJson(savedFrom(test::playAt(kEasy, 13, 1)));
+    otherVersion.replace("\"version\":1", "\"version\":7");
+    const BrokenFile broken[] = {
+        {"garbage", write("\x89PNG not a game")},
+        {"another version", write(otherVersion)},
+        {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }},
+        {"a FIFO", [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+    };
+    for (const BrokenFile& file : broken) {
+        SCOPED_TRACE(file.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("game.json"));
+        file.make(path);
+        SavedGameStore store(path);
+        const SavedGameStore::Loaded first = store.load();
+        EXPECT_FALSE(first.game);
+        EXPECT_TRUE(first.problem.contains(path + QStringLiteral(".broken"))) << first.problem.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path)) << "moved, not left to be read again";
+        EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".broken")));
+        const SavedGameStore::Loaded second = store.load();
+        EXPECT_FALSE(second.game);
+        EXPECT_TRUE(second.problem.isEmpty()) << "told once";
+
+        // The next game is saved in its place.
+        const SavedGame game = savedFrom(test::playAt(kEasy, 14, 1));
+        store.save(game, readyHash(game.pictureHash));
+        EXPECT_EQ(store.load().game, game);
+    }
+}
+
+} // namespace
+} // namespace tamri

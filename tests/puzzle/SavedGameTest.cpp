@@ -1,0 +1,193 @@
+// A game in progress saved and put back: the board, the scramble, the counts and the clock come
+// back exactly, and a saved game no play could have made is refused before it reaches the board.
+#include "puzzle/SavedGame.h"
+
+#include "puzzle/Difficulty.h"
+#include "puzzle/Scramble.h"
+#include "puzzle/StripeMoves.h"
+#include "tests/support/GamesInProgress.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace tamri {
+namespace {
+
+using test::makeMove;
+using test::playAt;
+using test::previewAt;
+
+constexpr Seconds kStart = test::kGameStart;
+const std::vector<StripeMove>& kMoves = test::sampleMoves();
+
+struct RoundTrip {
+    const char* name;
+    std::function<GameState()> make;
+};
+
+class SavedGameRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(SavedGameRoundTrip, ComesBackAsItWasAndPlaysOnAlike)
+{
+    GameState before = GetParam().make();
+    const Seconds saved = kStart + 75;
+    const std::optional<SavedGame> game = saveGame(before, saved);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(checkSavedGame(*game), "");
+
+    // Another run: another generator, another start, the clock past the save.
+    GameState after = newGameState(kStart + 5000);
+    after.flags.m_nDifficulty = kEasy;
+    const Seconds resumed = kStart + 9000;
+    RandomGenerator afterRandom(777);
+    resumeGame(after, *game, afterRandom, resumed);
+
+    if (before.flags.m_bPreviewTimer) {
+        // The tick that never came: the same shifts onto the board, by the same rule.
+        RandomGenerator beforeRandom(777);
+        applyScramble(before.board, before.scramble, beforeRandom);
+        before.board.m_mapPainted = before.board.m_mapShown;
+        before.flags.m_bGameOn = true;
+        EXPECT_EQ(after.counters.m_nMoves, 0);
+        EXPECT_EQ(after.counters.m_timeGameStart, resumed);
+    } else {
+        EXPECT_EQ(after.counters.m_nMoves, before.counters.m_nMoves);
+        EXPECT_EQ(resumed - after.counters.m_timeGameStart, saved - before.counters.m_timeGameStart)
+            << "the clock goes on from where it stopped";
+    }
+    EXPECT_TRUE(after.flags.m_bGameOn);
+    EXPECT_FALSE(after.flags.m_bPreviewTimer);
+    EXPECT_EQ(after.flags.m_bHelpShown, before.flags.m_bHelpShown && before.flags.m_bGameOn);
+    EXPECT_EQ(after.flags.m_nHelpPage, game->helpPage);
+    EXPECT_EQ(after.board.m_mapShown, before.board.m_mapShown);
+    EXPECT_EQ(after.board.m_mapPainted, before.board.m_mapPainted) << "the screen as it was left";
+    EXPECT_EQ(after.board.m_anRowShift, before.board.m_anRowShift);
+    EXPECT_EQ(after.board.m_anColShift, before.board.m_anColShift);
+    EXPECT_EQ(after.scramble.m_nGameDifficulty, before.scramble.m_nGameDifficulty);
+    EXPECT_EQ(after.scramble.m_nLeastMoves, before.scramble.m_nLeastMoves);
+    EXPECT_EQ(after.flags.m_nDifficulty, before.scramble.m_nGameDifficulty) << "the title's difficulty";
+    EXPECT_EQ(after.aids.peeks, before.aids.peeks);
+
+    // The same moves after it give the same boards, at XTRA too where the order of moves counts.
+    for (const StripeMove& move : kMoves) {
+        makeMove(before, move);
+        makeMove(after, move);
+        ASSERT_EQ(after.board.m_mapShown, before.board.m_mapShown);
+        ASSERT_EQ(after.board.m_mapPainted, before.board.m_mapPainted);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SavedGameRoundTrip,
+    ::testing::Values(
+        RoundTrip{"PreviewEasy", [] { return previewAt(kEasy, 3); }},
+        RoundTrip{"PreviewXtra", [] { return previewAt(kXtra, 4); }},
+        RoundTrip{"PlayEasy", [] { return playAt(kEasy, 5, 3); }},
+        RoundTrip{"PlayMedium", [] { return playAt(kMedium, 6, 4); }},
+        RoundTrip{"PlayHard", [] { return playAt(kHard, 7, 5); }},
+        RoundTrip{"PlayXtraNoMoveYet", [] { return playAt(kXtra, 8, 0); }},
+        RoundTrip{"PlayXtraAfterMoves", [] { return playAt(kXtra, 9, 5); }},
+        RoundTrip{"InstructionsPageTwoOverAGame",
+                  [] {
+                      GameState state = playAt(kHard, 10, 2);
+                      state.flags.m_bHelpShown = true;
+                      state.flags.m_nHelpPage = 1;
+                      state.aids.peeks = 3;
+                      return state;
+                  }}),
+    [](const ::testing::TestParamInfo<RoundTrip>& each) { return std::string(each.param.name); });
+
+TEST(SavedGame, NothingIsSavedWithoutAGameUnderWay)
+{
+    GameState home = newGameState(kStart);
+    EXPECT_FALSE(saveGame(home, kStart)) << "the home page";
+
+    GameState closing = playAt(kEasy, 11, 1);
+    closing.summaryUnderWay = true;
+    EXPECT_FALSE(saveGame(closing, kStart)) << "a game whose summary is under way has ended";
+
+    GameState refused = previewAt(kEasy, 12);
+    refused.flags.m_nLoadStatus = LoadStatus::TooBig;
+    EXPECT_FALSE(saveGame(refused, kStart)) << "a refused picture's preview never starts";
+
+    GameState refusedOverGame = playAt(kEasy, 13, 1);
+    refusedOverGame.flags.m_nLoadStatus = LoadStatus::TooBig;
+    EXPECT_TRUE(saveGame(refusedOverGame, kStart)) << "the game behind a refusal goes on";
+
+    // A new picture opened during a game: its preview has drawn a new scramble over the old board.
+    GameState previewOverGame = playAt(kEasy, 17, 2);
+    previewOverGame.flags.m_bPreviewTimer = true;
+    const std::optional<SavedGame> saved = saveGame(previewOverGame, kStart);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->phase, SavedGame::Phase::Preview);
+    EXPECT_EQ(checkSavedGame(*saved), "");
+}
+
+TEST(SavedGame, OnlyTheClockDoesNotMakeANewPosition)
+{
+    const GameState state = playAt(kMedium, 14, 2);
+    const SavedGame early = *saveGame(state, kStart + 10);
+    const SavedGame late = *saveGame(state, kStart + 99);
+    EXPECT_TRUE(samePosition(early, late));
+    GameState moved = state;
+    makeMove(moved, kMoves[0]);
+    EXPECT_FALSE(samePosition(early, *saveGame(moved, kStart + 10)));
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(SavedGame&)> apply;
+};
+
+TEST(SavedGame, RefusesWhatNoPlayCouldHaveMade)
+{
+    const SavedGame good = *saveGame(playAt(kXtra, 15, 3), kStart + 20);
+    ASSERT_EQ(checkSavedGame(good), "");
+    const Damage damages[] = {
+        {"difficulty 0", [](SavedGame& g) { g.difficulty = 0; }},
+        {"difficulty 5", [](SavedGame& g) { g.difficulty = 5; }},
+        {"negative moves", [](SavedGame& g) { g.moves = -1; }},
+        {"negative time", [](SavedGame& g) { g.seconds = -5; }},
+        {"twelve stripes shifted", [](SavedGame& g) { g.rowShifted = 12; }},
+        {"a third help page", [](SavedGame& g) { g.helpPage = 2; }},
+        {"a shift past the stripe", [](SavedGame& g) { g.rowShift[8] = kRowLen[8]; }},
+        {"a negative shift", [](SavedGame& g) { g.colShift[5] = -1; }},
+        {"a shift on a stripe that never turns", [](SavedGame& g) { g.rowShift[3] = 1; }},
+        {"an order with a stripe twice", [](SavedGame& g) { g.rowOrder[0] = g.rowOrder[1]; }},
+        {"an order past the stripes", [](SavedGame& g) { g.colOrder[2] = 13; }},
+        {"a cell off the board moved", [](SavedGame& g) { g.shown[0][0] = {8, 8}; }},
+        {"a cell shown twice", [](SavedGame& g) { g.shown[8][8] = g.shown[8][9]; }},
+        {"a position showing no cell", [](SavedGame& g) { g.shown[8][8] = {0, 0}; }},
+        {"a cell out of the grid", [](SavedGame& g) { g.shown[8][8] = {25, -1}; }},
+        {"a cell painted off the board", [](SavedGame& g) { g.painted[8][8] = {0, 0}; }},
+        {"a board already solved", [](SavedGame& g) { g.shown = identityMap(); }},
+        {"a preview showing a board",
+         [](SavedGame& g) {
+             g.phase = SavedGame::Phase::Preview;
+             std::swap(g.shown[8][8], g.shown[8][9]);
+         }},
+    };
+    for (const Damage& damage : damages) {
+        SavedGame game = good;
+        damage.apply(game);
+        EXPECT_NE(checkSavedGame(game), "") << damage.name;
+    }
+}
+
+TEST(SavedGame, AnAbandonedGameCountsAsPlayedNotSolved)
+{
+    SavedGame game = *saveGame(playAt(kHard, 16, 4), kStart + 42);
+    game.peeks = 2;
+    const FinishedGame finished = abandonedGame(game);
+    EXPECT_EQ(finished.difficulty, kHard);
+    EXPECT_FALSE(finished.solved);
+    EXPECT_EQ(finished.score, 0);
+    EXPECT_EQ(finished.moves, 4);
+    EXPECT_EQ(finished.seconds, 42);
+    EXPECT_EQ(finished.peeks, 2);
+}
+
+} // namespace
+} // namespace tamri
