@@ -202,7 +202,15 @@ weston_shot() {
 # or, for root, the whole screen in the format FILE's name gives (import, unlike xwd, also catches
 # the windows of other visuals there, such as the game's boxes).
 x_shot() {
-    if [ "$1" = root ]; then import -silent -window root "$2"; else xwd -silent -id "$1" -out "$2"; fi
+    if [ "$1" = root ]; then
+        import -silent -window root "$2"
+        return
+    fi
+    # xwd walks the windows over the one it shoots; one closing meanwhile (a dialog going away)
+    # ends it with BadWindow, and the shot is simply taken again.
+    local _
+    for _ in 1 2 3 4 5 6 7 8 9; do xwd -silent -id "$1" -out "$2" 2>/dev/null && return 0; done
+    xwd -silent -id "$1" -out "$2"
 }
 
 # settled_shot LABEL FILE SHOOTER...: screenshots taken with SHOOTER (which takes the file last)
