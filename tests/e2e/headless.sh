@@ -149,6 +149,18 @@ start_game() {
 # parallel runs never meet) with openbox on it, whose default keys close a window with Alt+F4.
 # Its processes are in display_pids, for stop_display.
 start_display() {
+    local attempt
+    # A server that goes away under a busy machine while openbox joins it is started afresh.
+    for attempt in 1 2 3; do
+        try_display "$1" && return 0
+        echo "e2e: the $1 screen went away as openbox started (attempt $attempt)" >&2
+        stop_display
+    done
+    fail "openbox did not start on a $1 screen: $(cat "$work/openbox.log")"
+}
+
+# try_display WIDTHxHEIGHT: one try of start_display; fails when Xvfb or openbox ends meanwhile.
+try_display() {
     local number="$work/display-$1-$RANDOM"
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$number" >>"$work/xvfb.log" 2>&1 &
     display_pids=($!)
@@ -163,6 +175,7 @@ start_display() {
     for _ in $(seq $((600 * slow))); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
             xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= [0-9]' && return 0
+        kill -0 "${display_pids[0]}" 2>/dev/null && kill -0 "${display_pids[1]}" 2>/dev/null || return 1
         sleep 0.1
     done
     fail "openbox did not start on a $1 screen: $(cat "$work/openbox.log")"
