@@ -322,9 +322,10 @@ other_window() {
     echo "$found"
 }
 
-# only_window PID WINDOW: waits until WINDOW is the game's one visible window again.
+# only_window PID WINDOW [TENTHS]: waits until WINDOW is the game's one visible window again, up
+# to TENTHS tenths of a second (a generous 600).
 only_window() {
-    for _ in $(seq $((600 * slow))); do
+    for _ in $(seq "${3:-$((600 * slow))}"); do
         xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -qvx "$2" || return 0
         sleep 0.1
     done
@@ -343,8 +344,16 @@ open_by_keys() {
         sleep 0.1
     done
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$dialog" ] || fail "$3: the Open dialog never got the keyboard"
-    xdotool type --delay 5 "$2"
-    xdotool key Return
+    # A slow game may still be busy with its completer as Return comes: the name is typed again.
+    local attempt
+    for attempt in 1 2 3; do
+        xdotool key ctrl+a
+        xdotool type --delay 5 "$2"
+        xdotool key Return
+        only_window "$game" "$1" $((100 * slow)) && return 0
+        # Typed again only into the dialog itself, never into the game.
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$dialog" ] || break
+    done
     only_window "$game" "$1" || fail "$3: the Open dialog did not close"
 }
 
