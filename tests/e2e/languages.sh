@@ -36,8 +36,8 @@ window_png() {
     convert "$work/shot.xwd" "$3"
 }
 
-for spec in "$@"; do
-    locale=${spec%%:*} easy=${spec#*:}
+for language in "$@"; do
+    locale=${language%%:*} easy=${language#*:}
     dir="$out/$locale"
     mkdir -p "$dir"
     # Each start is a first one, with settings of its own, as the C one is.
@@ -91,10 +91,10 @@ done
 
 # Each translation draws other words than English on every screen.
 first=${1%%:*}
-for spec in "${@:2}"; do
+for language in "${@:2}"; do
     for screen in refusal home menu summary; do
-        [ "$(pixels_differing "$out/$first/$screen.png" "$out/${spec%%:*}/$screen.png")" -gt 100 ] \
-            || fail "${spec%%:*}: the $screen looks as it does under $first"
+        [ "$(pixels_differing "$out/$first/$screen.png" "$out/${language%%:*}/$screen.png")" -gt 100 ] \
+            || fail "${language%%:*}: the $screen looks as it does under $first"
     done
 done
 echo "e2e: screenshots in $out"
