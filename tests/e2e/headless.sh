@@ -357,6 +357,28 @@ open_by_keys() {
     only_window "$game" "$1" || fail "$3: the Open dialog did not close"
 }
 
+# drag_through PLAN FROM TO X Y [SCALE]: the drags FROM..TO (1-based lines) of a PLAN of
+# "x1 y1 x2 y2" lines in game pixels, made with real mouse drags on a game area whose top left is
+# at X, Y on the screen, SCALE screen pixels to a game pixel (1). Every drag turns a stripe: each is
+# awaited as a move, but the plan's last, which ends the game.
+drag_through() {
+    local plan=$1 from=$2 to=$3 x=$4 y=$5 scale=${6:-1} total n=0 last="" x1 y1 x2 y2
+    total=$(wc -l <"$plan")
+    while read -r x1 y1 x2 y2; do
+        n=$((n + 1))
+        [ "$n" -ge "$from" ] && [ "$n" -le "$to" ] || continue
+        # Two presses on one spot closer than the double-click time (stamped by the X server as the
+        # presses arrive) would make a double-click.
+        [ "$last" = "$x1 $y1" ] && sleep 0.6
+        xdotool mousemove $((x + x1 * scale)) $((y + y1 * scale)) mousedown 1 \
+            mousemove $((x + x2 * scale)) $((y + y2 * scale)) mouseup 1
+        last="$x1 $y1"
+        if [ "$n" -lt "$total" ]; then
+            await_state "drag $n of $total" "^TAMRI: playing at .*, $n moves?\$"
+        fi
+    done <"$plan"
+}
+
 # window_geometry WINDOW: "X Y WIDTH HEIGHT" of the window itself on the screen, as X tells it.
 window_geometry() {
     xwininfo -id "$1" | awk -F: '

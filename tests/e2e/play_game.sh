@@ -67,19 +67,7 @@ origin_x=$window_x origin_y=$((window_y + window_height - client_height)) # the 
 "$plan" "$size" "$seed" "$difficulty" >"$work/drags"
 [ -s "$work/drags" ] || fail "no drags planned"
 drags=$(wc -l <"$work/drags")
-done_drags=0 last=""
-while read -r x1 y1 x2 y2; do
-    # Two presses on one spot closer than the double-click time (stamped by the X server as the
-    # presses arrive) would make a double-click.
-    [ "$last" = "$x1 $y1" ] && sleep 0.6
-    xdotool mousemove $((origin_x + x1 * scale)) $((origin_y + y1 * scale)) mousedown 1 \
-        mousemove $((origin_x + x2 * scale)) $((origin_y + y2 * scale)) mouseup 1
-    last="$x1 $y1" done_drags=$((done_drags + 1))
-    # Every drag of the plan turns a stripe: the game counts it as a move, and the last one wins.
-    if [ "$done_drags" -lt "$drags" ]; then
-        await_state "drag $done_drags of $drags" "^TAMRI: playing at .*, $done_drags moves?\$"
-    fi
-done <"$work/drags"
+drag_through "$work/drags" 1 "$drags" "$origin_x" "$origin_y" "$scale"
 await_state "the winning drag" '^TAMRI: game over, DONE!'
 
 # The gong plays, then the summary box opens as a second window of the game, once the solved

@@ -24,22 +24,14 @@ menu=$((height - ${size#*x})) # the menu bar above the game area
 "$plan" "$size" "$seed" "$difficulty" >"$work/drags"
 drags=$(wc -l <"$work/drags")
 [ "$drags" -ge 6 ] || fail "only $drags drags planned"
-played=0 last=""
+played=0
 
 # play_until COUNT: the planned drags up to COUNT, at the window's place now, each seen as a move.
 play_until() {
-    local x y x1 y1 x2 y2
+    local x y
     read -r x y _ _ < <(window_geometry "$window")
-    y=$((y + menu))
-    while [ "$played" -lt "$1" ] && read -r x1 y1 x2 y2; do
-        # Two presses on one spot closer than the double-click time would make a double-click.
-        [ "$last" = "$x1 $y1" ] && sleep 0.6
-        xdotool mousemove $((x + x1)) $((y + y1)) mousedown 1 mousemove $((x + x2)) $((y + y2)) mouseup 1
-        last="$x1 $y1" played=$((played + 1))
-        if [ "$played" -lt "$drags" ]; then
-            await_state "drag $played of $drags" "^TAMRI: playing at .*, $played moves?\$"
-        fi
-    done < <(tail -n +$((played + 1)) "$work/drags")
+    drag_through "$work/drags" $((played + 1)) "$1" "$x" $((y + menu))
+    played=$1
 }
 
 # resized LABEL WMCTRL-OR-XDOTOOL...: changes the window, waits until X has the new size and the

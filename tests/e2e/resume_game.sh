@@ -23,24 +23,6 @@ game_window() {
     origin_x=$x origin_y=$((y + height - client_height)) # the menu bar sits above the game area
 }
 
-# drag_through FROM TO: the planned drags FROM..TO (1-based), each awaited as a move but the last
-# of the plan, which ends the game.
-drag_through() {
-    local n=0 last="" x1 y1 x2 y2
-    while read -r x1 y1 x2 y2; do
-        n=$((n + 1))
-        [ "$n" -ge "$1" ] && [ "$n" -le "$2" ] || continue
-        # Two presses on one spot closer than the double-click time would make a double-click.
-        [ "$last" = "$x1 $y1" ] && sleep 0.6
-        xdotool mousemove $((origin_x + x1)) $((origin_y + y1)) mousedown 1 \
-            mousemove $((origin_x + x2)) $((origin_y + y2)) mouseup 1
-        last="$x1 $y1"
-        if [ "$n" -lt "$drags" ]; then
-            await_state "drag $n of $drags" "^TAMRI: playing at .*, $n moves?\$"
-        fi
-    done <"$work/drags"
-}
-
 "$plan" "$size" "$seed" "$difficulty" >"$work/drags"
 drags=$(wc -l <"$work/drags")
 [ "$drags" -ge 2 ] || fail "a plan of $drags drags leaves nothing to resume"
@@ -49,7 +31,7 @@ first=$((drags / 2))
 start_game --size "$size" --seed "$seed" "$picture"
 game_window
 await_state "the board" '^TAMRI: playing at .*, 0 moves$'
-drag_through 1 "$first"
+drag_through "$work/drags" 1 "$first" "$origin_x" "$origin_y"
 settled_shot "the board before SIG$signal" "$work/before.xwd" x_shot "$window"
 convert "$work/before.xwd" "$out/before.png"
 if [ "$signal" = TERM ]; then
@@ -69,7 +51,7 @@ convert "$work/after.xwd" "$out/after.png"
 read -r differing box < <(changes "$work/before.xwd" "$work/after.xwd")
 [ "$differing" -eq 0 ] || fail "the resumed window differs from the one before SIG$signal in $differing pixels ($box)"
 
-drag_through $((first + 1)) "$drags"
+drag_through "$work/drags" $((first + 1)) "$drags" "$origin_x" "$origin_y"
 await_state "the winning drag" '^TAMRI: game over, DONE!'
 records="$XDG_DATA_HOME/Local AppWizard-Generated Applications/TAMRI/records.json"
 for _ in $(seq $((600 * slow))); do
