@@ -1,22 +1,22 @@
 #include "app/CMainFrame.h"
 
 #include "app/AboutBox.h"
-#include "app/OpenCommand.h"
 #include "app/Preferences.h"
 #include "app/Printing.h"
 #include "app/RecentFiles.h"
 #include "app/RecordsKeeper.h"
 #include "app/RecordsStore.h"
 #include "app/RecordsWindow.h"
+#include "app/SamplePictures.h"
 #include "app/SavedGameKeeper.h"
 #include "app/SavedGameStore.h"
-#include "app/SamplePictures.h"
 #include "app/WindowSettling.h"
+#include "opening/OpenCommand.h"
+#include "opening/PictureFormats.h"
 #include "picture/CTAMRIDoc.h"
 #include "puzzle/Screens.h"
 #include "ui/CTAMRIView.h"
 #include "ui/Messages.h"
-#include "ui/PictureFormats.h"
 
 #include <QAction>
 #include <QActionGroup>

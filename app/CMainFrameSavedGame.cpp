@@ -1,17 +1,17 @@
 // The main window's part in the game in progress: kept at each change, resumed at the start.
 #include "app/CMainFrame.h"
 
-#include "app/FileContent.h"
-#include "app/OpenCommand.h"
 #include "app/RecentFiles.h"
 #include "app/RecordsKeeper.h"
 #include "app/SavedGameKeeper.h"
 #include "app/SavedGameStore.h"
+#include "opening/OpenCommand.h"
+#include "opening/PictureFormats.h"
 #include "picture/CTAMRIDoc.h"
+#include "platform/FileContent.h"
 #include "puzzle/Screens.h"
 #include "ui/CTAMRIView.h"
 #include "ui/Messages.h"
-#include "ui/PictureFormats.h"
 
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>

@@ -1,7 +1,7 @@
 #include "app/RecordsKeeper.h"
 
-#include "app/FileContent.h"
 #include "app/RecordsStore.h"
+#include "platform/FileContent.h"
 
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>

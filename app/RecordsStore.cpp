@@ -1,8 +1,8 @@
 #include "app/RecordsStore.h"
 
-#include "app/FileContent.h"
 #include "app/RecordsJson.h"
 #include "app/Settings.h"
+#include "platform/FileContent.h"
 
 #include <QCoreApplication>
 #include <QDir>

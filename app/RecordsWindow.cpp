@@ -1,7 +1,7 @@
 #include "app/RecordsWindow.h"
 
-#include "app/FileContent.h"
 #include "app/RecordsStore.h"
+#include "platform/FileContent.h"
 #include "puzzle/Difficulty.h"
 #include "puzzle/DurationText.h"
 

@@ -1,9 +1,9 @@
 #include "app/SavedGameKeeper.h"
 
-#include "app/FileContent.h"
 #include "app/RecordsStore.h"
 #include "app/SavedGameStore.h"
 #include "app/Settings.h"
+#include "platform/FileContent.h"
 
 namespace tamri {
 

@@ -1,7 +1,7 @@
 #include "app/SavedGameStore.h"
 
-#include "app/FileContent.h"
 #include "app/SavedGameJson.h"
+#include "platform/FileContent.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "app/ShellCommands.h"
 
 #include "app/CommandLine.h"
-#include "app/OpenCommand.h"
+#include "app/Printing.h"
+#include "opening/OpenCommand.h"
 #include "picture/CTAMRIDoc.h"
+#include "platform/SystemClock.h"
+#include "platform/Translations.h"
 #include "puzzle/TitleText.h"
 #include "ui/Messages.h"
-#include "app/Printing.h"
-#include "ui/SystemClock.h"
-#include "ui/Translations.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

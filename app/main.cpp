@@ -8,14 +8,14 @@
 #include "app/ShellCommands.h"
 #include "app/TerminationSignal.h"
 #include "picture/CTAMRIDoc.h"
+#include "platform/SoundPlayer.h"
+#include "platform/SystemClock.h"
+#include "platform/Translations.h"
 #include "resources/ResourcePaths.h"
 #include "ui/CSummaryDlg.h"
 #include "ui/CTAMRIView.h"
 #include "ui/DrawingTypes.h"
 #include "ui/Messages.h"
-#include "ui/SoundPlayer.h"
-#include "ui/SystemClock.h"
-#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>

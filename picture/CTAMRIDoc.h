@@ -1,12 +1,12 @@
 #pragma once
 #include "picture/BitmapHeader.h"
 #include "picture/ByteSource.h"
-#include "picture/Colour.h"
 #include "picture/Fit.h"
-#include "picture/LoadStatus.h"
-#include "picture/PictureNews.h"
 #include "picture/RowDecode.h"
 #include "picture/RowSource.h"
+#include "puzzle/Colour.h"
+#include "puzzle/LoadStatus.h"
+#include "puzzle/PictureNews.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-#include "picture/Colour.h"
+#include "puzzle/Colour.h"
 
 #include <cstddef>
 #include <cstdint>

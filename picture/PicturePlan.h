@@ -1,5 +1,6 @@
 #pragma once
 #include "picture/Fit.h"
+#include "puzzle/PictureShape.h"
 
 #include <cstdint>
 #include <optional>
@@ -9,13 +10,6 @@
 // (reduced by picking whole lines, as the fit itself drops them; enlarged smoothly), and, when even
 // that is refused for its shape, by the player's choice of picture shape.
 namespace tamri {
-
-// What the game does with a picture whose shape the fit does not take.
-enum class PictureShape : std::uint8_t {
-    ShowWhole,   // scaled to fit inside the area, centred over a blurred copy of itself
-    CropToFit,   // its centred part with the area's proportions
-    OnlyFitting, // refused, as the game always did; never enlarged
-};
 
 // Below this on either side a picture shows nothing worth playing, whatever the shape choice.
 inline constexpr std::int32_t kMinPlayableSide = 32;

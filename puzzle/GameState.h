@@ -1,9 +1,9 @@
 #pragma once
-#include "picture/LoadStatus.h"
 #include "puzzle/BoardGrid.h"
 #include "puzzle/Clock.h"
 #include "puzzle/Difficulty.h"
 #include "puzzle/Geometry.h"
+#include "puzzle/LoadStatus.h"
 #include "puzzle/StripeMoves.h"
 
 #include <array>

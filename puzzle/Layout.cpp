@@ -2,7 +2,6 @@
 
 #include "puzzle/HelpTexts.h"
 #include "puzzle/LayoutTable.h"
-#include "puzzle/SampleSizes.h"
 #include "puzzle/Translation.h"
 
 #include <optional>
@@ -49,10 +48,10 @@ void fitHelpFont(LayoutState& layout, Texts& texts, TextMeasurer& measurer)
 }
 
 // Page 2's word on the samples for this screen, before the font is fitted to the pages.
-std::string screenAdvice(Size pictureScreen)
+std::string screenAdvice(Size pictureScreen, SampleAdvisor advisor)
 {
     const std::string area = std::to_string(pictureScreen.cx) + " x " + std::to_string(pictureScreen.cy);
-    const std::optional<Size> sample = bestSampleSize(pictureScreen);
+    const std::optional<Size> sample = advisor(pictureScreen);
     if (!sample)
         return withArguments(
             translated(TAMRI_TRANSLATABLE("HelpTexts", "On this screen the game area is %1, which none of the sample sizes fits.")),
@@ -61,11 +60,11 @@ std::string screenAdvice(Size pictureScreen)
                          {area, std::to_string(sample->cx) + "x" + std::to_string(sample->cy)});
 }
 
-void makeLayout(GameState& state, const LayoutRow& row, TextMeasurer& measurer)
+void makeLayout(GameState& state, const LayoutRow& row, TextMeasurer& measurer, SampleAdvisor advisor)
 {
     LayoutState& layout = state.layout;
     const Rect& client = layout.m_rcClient;
-    state.texts.m_strHelp[1] = helpPageTwo(screenAdvice(row.fixedScreen.value_or(Size{client.width(), client.height()})));
+    state.texts.m_strHelp[1] = helpPageTwo(screenAdvice(row.fixedScreen.value_or(Size{client.width(), client.height()}), advisor));
     layout.m_rcLayout = client;
     layout.m_rcHelpText = {client.left + layout.m_nMarginX, client.top + layout.m_nMarginY,
                            client.right - layout.m_nMarginX, client.bottom};
@@ -91,7 +90,7 @@ void makeLayout(GameState& state, const LayoutRow& row, TextMeasurer& measurer)
 
 } // namespace
 
-LayoutResult layoutStep(GameState& state, Rect client, TextMeasurer& measurer)
+LayoutResult layoutStep(GameState& state, Rect client, TextMeasurer& measurer, SampleAdvisor advisor)
 {
     LayoutState& layout = state.layout;
     layout.m_rcClient = client;
@@ -108,7 +107,7 @@ LayoutResult layoutStep(GameState& state, Rect client, TextMeasurer& measurer)
     layout.m_nMarginX = row->marginX;
     layout.m_nMarginY = row->marginY;
     if (relaid)
-        makeLayout(state, *row, measurer);
+        makeLayout(state, *row, measurer, advisor);
     return {LayoutOutcome::Ready, row->fixedScreen.value_or(Size{width, height}), relaid};
 }
 

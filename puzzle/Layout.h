@@ -2,6 +2,7 @@
 #include "puzzle/GameState.h"
 #include "puzzle/Geometry.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,11 +38,15 @@ struct LayoutResult {
     bool relaid = false;
 };
 
+// The sample size that suits a game area best, for page 2's advice, or none: the fit knows which
+// sizes it takes, and the layout only asks.
+using SampleAdvisor = std::optional<Size> (*)(Size pictureScreen);
+
 // The first thing of every paint, for the game area `client`. A call that is Ready for a game area
 // other than the last one's makes the layout anew: text rectangles, help font, button and where
 // the board's cells lie. The first one also sets up the board; later ones keep its position of
 // play, which names cells, not pixels.
-LayoutResult layoutStep(GameState& state, Rect client, TextMeasurer& measurer);
+LayoutResult layoutStep(GameState& state, Rect client, TextMeasurer& measurer, SampleAdvisor advisor);
 
 // The message box text for an outcome that ends the program; empty when there is none.
 std::string abortMessage(LayoutOutcome outcome);

@@ -1,10 +1,10 @@
 #pragma once
-#include "picture/PicturePlan.h"
 #include "puzzle/BoardGrid.h"
 #include "puzzle/Clock.h"
 #include "puzzle/Difficulty.h"
 #include "puzzle/Ending.h"
 #include "puzzle/GameState.h"
+#include "puzzle/PictureShape.h"
 #include "puzzle/RandomGenerator.h"
 
 #include <optional>

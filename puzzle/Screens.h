@@ -1,5 +1,5 @@
 #pragma once
-#include "picture/PictureNews.h"
+#include "puzzle/PictureNews.h"
 
 namespace tamri {
 

@@ -1,6 +1,8 @@
 #include "ui/CTAMRIView.h"
 
+#include "opening/PictureFormats.h"
 #include "picture/CTAMRIDoc.h"
+#include "platform/Translations.h"
 #include "puzzle/DifficultyChoice.h"
 #include "puzzle/Layout.h"
 #include "puzzle/Palette.h"
@@ -15,9 +17,7 @@
 #include "ui/Fonts.h"
 #include "ui/InputMap.h"
 #include "ui/Messages.h"
-#include "ui/PictureFormats.h"
 #include "ui/RefusalDetails.h"
-#include "ui/Translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

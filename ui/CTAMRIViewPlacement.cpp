@@ -1,7 +1,9 @@
 // The view's size: where the game sits in the window, its layout, its canvas and the paint.
 #include "ui/CTAMRIView.h"
 
+#include "opening/PictureSource.h"
 #include "picture/CTAMRIDoc.h"
+#include "picture/SampleFit.h"
 #include "puzzle/Layout.h"
 #include "puzzle/LayoutTable.h"
 #include "puzzle/Palette.h"
@@ -10,7 +12,6 @@
 #include "ui/DrawingTypes.h"
 #include "ui/Fonts.h"
 #include "ui/Messages.h"
-#include "ui/PictureSource.h"
 #include "ui/QtTextMeasurer.h"
 
 #include <QPainter>
@@ -50,7 +51,7 @@ bool CTAMRIView::placeAndLayOut()
         setRunTexts(m_state);
     QtTextMeasurer measurer;
     const Size area = placed->area;
-    const LayoutResult result = layoutStep(m_state, Rect{0, 0, area.cx, area.cy}, measurer);
+    const LayoutResult result = layoutStep(m_state, Rect{0, 0, area.cx, area.cy}, measurer, bestSampleSize);
     if (result.outcome != LayoutOutcome::Ready)
         return false;
     m_doc.setScreenSize(result.pictureScreen.cx, result.pictureScreen.cy);

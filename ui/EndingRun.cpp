@@ -1,10 +1,10 @@
 #include "ui/EndingRun.h"
 
 #include "picture/CTAMRIDoc.h"
+#include "platform/SoundPlayer.h"
 #include "puzzle/Summary.h"
 #include "ui/CSummaryDlg.h"
 #include "ui/DrawingTypes.h"
-#include "ui/SoundPlayer.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "ui/RefusalDetails.h"
 
+#include "opening/PictureFormats.h"
 #include "picture/PicturePlan.h"
-#include "puzzle/SampleSizes.h"
-#include "ui/PictureFormats.h"
+#include "picture/SampleFit.h"
 
 #include <QCoreApplication>
 

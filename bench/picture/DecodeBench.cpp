@@ -7,9 +7,9 @@
 // After the runs it prints the ratios of the medians and the peak memory of one load each.
 #include "bench/picture/MedianReporter.h"
 #include "bench/picture/Photograph.h"
-#include "tests/support/MemoryUse.h"
+#include "opening/PictureDecoder.h"
 #include "picture/CTAMRIDoc.h"
-#include "ui/PictureDecoder.h"
+#include "tests/support/MemoryUse.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,9 +7,9 @@
 // After the runs it prints each portrait's time over the landscape's.
 #include "bench/picture/MedianReporter.h"
 #include "bench/picture/Photograph.h"
+#include "opening/PictureDecoder.h"
 #include "picture/CTAMRIDoc.h"
 #include "tests/support/PictureFiles.h"
-#include "ui/PictureDecoder.h"
 
 #include <benchmark/benchmark.h>
 

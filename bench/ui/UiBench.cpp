@@ -1,18 +1,18 @@
 // The game as the player meets it: start-up to the home page against an empty Qt window, a
 // move from the mouse release to the updated canvas, and the whole board repainted, on the
 // largest layout.
-#include "app/OpenCommand.h"
 #include "app/SavedGameJson.h"
 #include "app/SavedGameKeeper.h"
 #include "app/SavedGameStore.h"
 #include "bench/ui/RunProgram.h"
+#include "opening/OpenCommand.h"
 #include "picture/CTAMRIDoc.h"
+#include "platform/SoundPlayer.h"
+#include "platform/SystemClock.h"
 #include "puzzle/Mouse.h"
 #include "tests/support/BmpWriter.h"
 #include "ui/CSummaryDlg.h"
 #include "ui/CTAMRIView.h"
-#include "ui/SoundPlayer.h"
-#include "ui/SystemClock.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
 // The picture's hash that keys the records, and the reading that never waits on a FIFO.
-#include "app/FileContent.h"
+#include "platform/FileContent.h"
 #include "tests/support/PictureFiles.h"
 
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
 // Files a player may hand the game that no decoder should trust: cut short, declaring no size or
 // a decompression bomb, of an unknown format under a picture's name, or of kinds a decoder reads
 // its own way. Each ends in a picture or a message, at once, and keeps the picture shown before.
-#include "app/OpenCommand.h"
+#include "opening/OpenCommand.h"
 #include "picture/CTAMRIDoc.h"
-#include "tests/support/PictureFiles.h"
 #include "tests/support/BytesRead.h"
 #include "tests/support/GifWriter.h"
+#include "tests/support/PictureFiles.h"
 
 #include <QTemporaryDir>
 

@@ -1,9 +1,9 @@
 // File Open on every kind of path a player (or a stale recent-file entry) can hand it.
-#include "app/OpenCommand.h"
+#include "opening/OpenCommand.h"
 #include "picture/CTAMRIDoc.h"
-#include "tests/support/PictureFiles.h"
 #include "tests/support/BmpWriter.h"
 #include "tests/support/BytesRead.h"
+#include "tests/support/PictureFiles.h"
 
 #include <QDir>
 #include <QFile>

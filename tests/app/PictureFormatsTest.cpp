@@ -1,13 +1,13 @@
 // Pictures in every format the game reads, written at test time from one source picture, opened
 // as the player opens them: lossless ones give exactly the screen image of the same pixels as a
 // 24-bit bitmap, lossy ones stay close to it, and every one stands upright.
-#include "app/OpenCommand.h"
+#include "opening/OpenCommand.h"
+#include "opening/PictureFormats.h"
 #include "picture/CTAMRIDoc.h"
 #include "picture/PicturePlan.h"
-#include "tests/support/PictureFiles.h"
 #include "tests/support/BmpWriter.h"
 #include "tests/support/GifWriter.h"
-#include "ui/PictureFormats.h"
+#include "tests/support/PictureFiles.h"
 
 #include <QTemporaryDir>
 #include <QTransform>

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/FileContent.h"
 #include "app/RecordsJson.h"
+#include "platform/FileContent.h"
 #include "puzzle/Records.h"
 
 #include <QByteArray>

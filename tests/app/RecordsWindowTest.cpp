@@ -1,6 +1,6 @@
-#include "app/FileContent.h"
 #include "app/RecordsStore.h"
 #include "app/RecordsWindow.h"
+#include "platform/FileContent.h"
 
 #include <QCoreApplication>
 #include <QDir>

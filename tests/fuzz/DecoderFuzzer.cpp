@@ -9,11 +9,11 @@
 // shape; every decoder ignores bytes after the end of its picture, so an input stays a plain file
 // of its format that reproduces on its own. Each input is read twice through the same document, at
 // two screens with two shapes, as two opens in a row are.
+#include "opening/PictureDecoder.h"
 #include "picture/ByteSource.h"
 #include "picture/CTAMRIDoc.h"
 #include "tests/fuzz/DocumentChecks.h"
 #include "tests/fuzz/LayoutScreens.h"
-#include "ui/PictureDecoder.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -2,6 +2,7 @@
 
 #include "picture/BitmapHeader.h"
 #include "picture/Fit.h"
+#include "picture/SampleFit.h"
 #include "puzzle/GameState.h"
 #include "puzzle/Layout.h"
 #include "puzzle/LayoutTable.h"
@@ -83,7 +84,7 @@ LayoutScreen screenFor(int row, Size client)
 {
     GameState state = newGameState(0);
     NoText measurer;
-    const LayoutResult result = layoutStep(state, {0, 0, client.cx, client.cy}, measurer);
+    const LayoutResult result = layoutStep(state, {0, 0, client.cx, client.cy}, measurer, bestSampleSize);
     if (result.outcome != LayoutOutcome::Ready)
         tableDisagrees(row, client, "has no layout");
     return {row, client, result.pictureScreen};

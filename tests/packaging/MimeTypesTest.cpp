@@ -1,7 +1,7 @@
 // "Open With" in a file manager offers the game for the MIME types its desktop entry declares, and
 // software centres list those of its metainfo: both must be exactly the formats the program reads,
 // and every extension the Open dialog lists must belong to one of them.
-#include "ui/PictureFormats.h"
+#include "opening/PictureFormats.h"
 
 #include <QFile>
 #include <QMimeDatabase>

@@ -1,6 +1,7 @@
 #include "puzzle/Layout.h"
 
 #include "PuzzleFakes.h"
+#include "picture/SampleFit.h"
 #include "puzzle/GameState.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ TEST(LayoutStep, RefusesSizesWithoutALayoutWithTheirMessages)
     for (const auto& c : cases) {
         GameState state = newGameState(0);
         FakeMeasurer measurer;
-        const LayoutResult result = layoutStep(state, clientOf(c.client.cx, c.client.cy), measurer);
+        const LayoutResult result = layoutStep(state, clientOf(c.client.cx, c.client.cy), measurer, bestSampleSize);
         EXPECT_EQ(result.outcome, c.outcome) << c.client.cx << " x " << c.client.cy;
         EXPECT_EQ(abortMessage(result.outcome), c.message);
         EXPECT_FALSE(state.layout.m_bLayoutDone) << "a refused size must not freeze a layout";
@@ -52,7 +53,7 @@ TEST(LayoutStep, PicturesFitTheClientExceptInRowFour)
     for (const auto& c : cases) {
         GameState state = newGameState(0);
         FakeMeasurer measurer;
-        const LayoutResult result = layoutStep(state, clientOf(c.client.cx, c.client.cy), measurer);
+        const LayoutResult result = layoutStep(state, clientOf(c.client.cx, c.client.cy), measurer, bestSampleSize);
         ASSERT_EQ(result.outcome, LayoutOutcome::Ready);
         EXPECT_EQ(result.pictureScreen, c.pictureScreen) << c.client.cx << " x " << c.client.cy;
     }
@@ -63,7 +64,7 @@ TEST(LayoutStep, FirstLayoutOfTheSmallestRow)
     GameState state = newGameState(0);
     FakeMeasurer measurer;
     measurer.lines = 25; // page 2 fits once 9 + 25 h <= 553: at 21 pixels
-    ASSERT_EQ(layoutStep(state, clientOf(792, 553), measurer).outcome, LayoutOutcome::Ready);
+    ASSERT_EQ(layoutStep(state, clientOf(792, 553), measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
 
     const LayoutState& layout = state.layout;
     EXPECT_EQ(layout.m_nMarginX, 10);
@@ -94,7 +95,7 @@ TEST(LayoutStep, TheFontShrinksUntilEachPageFitsAboveTheShortHelp)
     FakeMeasurer measurer;
     measurer.lines = 20;
     measurer.pageLines = 20;
-    ASSERT_EQ(layoutStep(state, clientOf(792, 553), measurer).outcome, LayoutOutcome::Ready);
+    ASSERT_EQ(layoutStep(state, clientOf(792, 553), measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
     EXPECT_EQ(state.layout.m_nHelpFontHeight, 19);
     EXPECT_LE(state.layout.m_rcHelpText.top + 20 * 19, state.layout.m_rcHelpText.bottom);
 }
@@ -112,7 +113,7 @@ TEST(LayoutStep, PageTwoNamesTheSampleSizeThatFitsTheGameArea)
     for (const auto& c : cases) {
         GameState state = newGameState(0);
         FakeMeasurer measurer;
-        ASSERT_EQ(layoutStep(state, c.client, measurer).outcome, LayoutOutcome::Ready);
+        ASSERT_EQ(layoutStep(state, c.client, measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
         EXPECT_NE(state.texts.m_strHelp[1].find(c.advice), std::string::npos) << c.advice;
     }
 }
@@ -123,7 +124,7 @@ TEST(LayoutStep, HelpFontStopsShrinkingAtAReadableHeight)
         GameState state = newGameState(0);
         FakeMeasurer measurer;
         measurer.lines = 100000; // never fits
-        ASSERT_EQ(layoutStep(state, clientOf(width, 768), measurer).outcome, LayoutOutcome::Ready);
+        ASSERT_EQ(layoutStep(state, clientOf(width, 768), measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
         EXPECT_GE(state.layout.m_nHelpFontHeight, kSmallestHelpFont);
         EXPECT_LT(state.layout.m_nHelpFontHeight - 2, kSmallestHelpFont);
         EXPECT_EQ(measurer.fontsSelected.back(), state.layout.m_nHelpFontHeight);
@@ -134,7 +135,7 @@ TEST(LayoutStep, TheLayoutIsKeptForTheSameAreaAndMadeAnewForAnotherWithThePositi
 {
     GameState state = newGameState(0);
     FakeMeasurer measurer;
-    const LayoutResult first = layoutStep(state, clientOf(1280, 1000), measurer);
+    const LayoutResult first = layoutStep(state, clientOf(1280, 1000), measurer, bestSampleSize);
     ASSERT_EQ(first.outcome, LayoutOutcome::Ready);
     EXPECT_TRUE(first.relaid);
     const LayoutState firstLayout = state.layout;
@@ -143,14 +144,14 @@ TEST(LayoutStep, TheLayoutIsKeptForTheSameAreaAndMadeAnewForAnotherWithThePositi
     state.board.m_anRowShift[8] = 3;
     state.board.m_mapShown[8][5] = {8, 6};
 
-    const LayoutResult again = layoutStep(state, clientOf(1280, 1000), measurer);
+    const LayoutResult again = layoutStep(state, clientOf(1280, 1000), measurer, bestSampleSize);
     EXPECT_EQ(again.outcome, LayoutOutcome::Ready);
     EXPECT_FALSE(again.relaid);
     EXPECT_EQ(again.pictureScreen, (Size{1280, 1020}));
     EXPECT_EQ(measurer.fontsSelected.size(), measured);
     EXPECT_EQ(state.layout.m_rcHelpText, firstLayout.m_rcHelpText);
 
-    const LayoutResult other = layoutStep(state, clientOf(1899, 1040), measurer);
+    const LayoutResult other = layoutStep(state, clientOf(1899, 1040), measurer, bestSampleSize);
     EXPECT_EQ(other.outcome, LayoutOutcome::Ready);
     EXPECT_TRUE(other.relaid);
     EXPECT_EQ(other.pictureScreen, (Size{1899, 1040}));

@@ -1,6 +1,7 @@
 #include "puzzle/Translation.h"
 
 #include "PuzzleFakes.h"
+#include "picture/SampleFit.h"
 #include "puzzle/Difficulty.h"
 #include "puzzle/Ending.h"
 #include "puzzle/GameState.h"
@@ -123,7 +124,7 @@ TEST_F(CoreTexts, PageTwoNamesTheSamplesForTheScreen)
     for (const Size client : {Size{1280, 1024}, Size{1899, 1400}}) {
         GameState state = newGameState(0);
         testing::FakeMeasurer measurer;
-        ASSERT_EQ(layoutStep(state, Rect{0, 0, client.cx, client.cy}, measurer).outcome, LayoutOutcome::Ready);
+        ASSERT_EQ(layoutStep(state, Rect{0, 0, client.cx, client.cy}, measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
         expectAllTranslated(state.texts.m_strHelp[1]);
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
-#include "app/OpenCommand.h"
+#include "opening/OpenCommand.h"
 #include "picture/CTAMRIDoc.h"
+#include "platform/SoundPlayer.h"
 #include "puzzle/Clock.h"
 #include "ui/CSummaryDlg.h"
 #include "ui/CTAMRIView.h"
-#include "ui/SoundPlayer.h"
 
 #include <QApplication>
 #include <QEvent>

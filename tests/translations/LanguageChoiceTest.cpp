@@ -1,13 +1,13 @@
 // Which translation the game speaks, chosen from the player's locale, and what the core's texts
 // become in it: the plural forms, the title's date, and English word for word without one.
 #include "app/CommandLine.h"
+#include "platform/Translations.h"
 #include "puzzle/Difficulty.h"
 #include "puzzle/Ending.h"
 #include "puzzle/GameState.h"
 #include "puzzle/HelpTexts.h"
 #include "puzzle/TitleText.h"
 #include "tests/puzzle/PuzzleFakes.h"
-#include "ui/Translations.h"
 
 #include <QDateTime>
 #include <QProcess>

@@ -7,6 +7,8 @@
 
 #include "app/RecordsStore.h"
 #include "app/RecordsWindow.h"
+#include "picture/SampleFit.h"
+#include "platform/Translations.h"
 #include "puzzle/Difficulty.h"
 #include "puzzle/Ending.h"
 #include "puzzle/GameState.h"
@@ -22,7 +24,6 @@
 #include "ui/QtTextMeasurer.h"
 #include "ui/RefusalDetails.h"
 #include "ui/ScreenDrawing.h"
-#include "ui/Translations.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -81,7 +82,7 @@ GameState laidOut(Size client)
 {
     GameState state = newGameState(0);
     QtTextMeasurer measurer;
-    EXPECT_EQ(layoutStep(state, Rect{0, 0, client.cx, client.cy}, measurer).outcome, LayoutOutcome::Ready);
+    EXPECT_EQ(layoutStep(state, Rect{0, 0, client.cx, client.cy}, measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
     return state;
 }
 

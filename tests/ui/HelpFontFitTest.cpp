@@ -1,5 +1,6 @@
 // The help font as the game fits it with the real fonts: on every layout, both pages of the
 // instructions and the short help fit their rectangles, unless the font is at its floor.
+#include "picture/SampleFit.h"
 #include "puzzle/GameState.h"
 #include "puzzle/Layout.h"
 #include "tests/support/LayoutExtremes.h"
@@ -27,7 +28,7 @@ TEST(HelpFontFit, BothPagesAndTheShortHelpFitOnEveryLayout)
             SCOPED_TRACE(::testing::Message() << "row " << row << " at " << client.cx << "x" << client.cy);
             GameState state = newGameState(0);
             QtTextMeasurer measurer;
-            ASSERT_EQ(layoutStep(state, Rect{0, 0, client.cx, client.cy}, measurer).outcome, LayoutOutcome::Ready);
+            ASSERT_EQ(layoutStep(state, Rect{0, 0, client.cx, client.cy}, measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
             const LayoutState& layout = state.layout;
             if (layout.m_nHelpFontHeight - 2 < kSmallestHelpFont)
                 continue; // at the floor the text may not fit; it must stay readable

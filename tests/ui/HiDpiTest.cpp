@@ -3,7 +3,7 @@
 // and a press lands on the cell under the pointer.
 #include "tests/support/ViewHarness.h"
 
-#include "picture/Colour.h"
+#include "puzzle/Colour.h"
 #include "tests/support/Solver.h"
 #include "ui/DrawingTypes.h"
 

@@ -1,6 +1,6 @@
 // The four embedded sounds: their formats and lengths, and playing them without a sound card.
+#include "platform/SoundPlayer.h"
 #include "resources/ResourcePaths.h"
-#include "ui/SoundPlayer.h"
 
 #include <QFile>
 #include <QFileInfo>

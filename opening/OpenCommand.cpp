@@ -1,11 +1,11 @@
-#include "app/OpenCommand.h"
+#include "opening/OpenCommand.h"
 
+#include "opening/PictureDecoder.h"
+#include "opening/PictureFormats.h"
 #include "picture/BitmapHeader.h"
 #include "picture/ByteSource.h"
-#include "picture/RecordedBytes.h"
 #include "picture/CTAMRIDoc.h"
-#include "ui/PictureDecoder.h"
-#include "ui/PictureFormats.h"
+#include "picture/RecordedBytes.h"
 
 #include <QCoreApplication>
 #include <QFile>

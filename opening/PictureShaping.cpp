@@ -1,6 +1,6 @@
-#include "ui/PictureShaping.h"
+#include "opening/PictureShaping.h"
 
-#include "ui/DecodedImageLines.h"
+#include "opening/DecodedImageLines.h"
 
 #include <QPainter>
 

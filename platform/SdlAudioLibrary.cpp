@@ -1,4 +1,4 @@
-#include "ui/SdlAudioLibrary.h"
+#include "platform/SdlAudioLibrary.h"
 
 #include <dlfcn.h>
 

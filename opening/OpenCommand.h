@@ -1,6 +1,6 @@
 #pragma once
+#include "opening/PictureSource.h"
 #include "picture/PicturePlan.h"
-#include "ui/PictureSource.h"
 
 #include <QString>
 

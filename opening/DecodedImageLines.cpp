@@ -1,4 +1,4 @@
-#include "ui/DecodedImageLines.h"
+#include "opening/DecodedImageLines.h"
 
 namespace tamri {
 namespace {

@@ -1,4 +1,4 @@
-#include "picture/Colour.h"
+#include "puzzle/Colour.h"
 
 namespace tamri {
 

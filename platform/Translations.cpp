@@ -1,4 +1,4 @@
-#include "ui/Translations.h"
+#include "platform/Translations.h"
 
 #include "puzzle/TitleText.h"
 

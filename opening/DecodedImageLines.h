@@ -1,6 +1,6 @@
 #pragma once
-#include "picture/Colour.h"
 #include "picture/SampledRows.h"
+#include "puzzle/Colour.h"
 
 #include <QImage>
 

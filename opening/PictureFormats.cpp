@@ -1,4 +1,4 @@
-#include "ui/PictureFormats.h"
+#include "opening/PictureFormats.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
-#include "ui/PictureDecoder.h"
+#include "opening/PictureDecoder.h"
 
+#include "opening/DecodedImageLines.h"
+#include "opening/EndWatchDevice.h"
+#include "opening/PictureFormats.h"
+#include "opening/PictureShaping.h"
 #include "picture/BitmapHeader.h"
 #include "picture/PicturePlan.h"
 #include "picture/SampledRows.h"
-#include "ui/DecodedImageLines.h"
-#include "ui/EndWatchDevice.h"
-#include "ui/PictureFormats.h"
-#include "ui/PictureShaping.h"
 
 #include <QCoreApplication>
 #include <QImageReader>

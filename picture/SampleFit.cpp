@@ -1,6 +1,7 @@
-#include "puzzle/SampleSizes.h"
+#include "picture/SampleFit.h"
 
 #include "picture/Fit.h"
+#include "puzzle/SampleSizes.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "ui/EndWatchDevice.h"
+#include "opening/EndWatchDevice.h"
 
 #include "picture/RecordedBytes.h"
 

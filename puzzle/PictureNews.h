@@ -1,5 +1,5 @@
 #pragma once
-#include "picture/LoadStatus.h"
+#include "puzzle/LoadStatus.h"
 
 #include <string>
 

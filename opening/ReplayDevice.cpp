@@ -1,4 +1,4 @@
-#include "ui/ReplayDevice.h"
+#include "opening/ReplayDevice.h"
 
 #include "picture/RecordedBytes.h"
 

@@ -1,6 +1,6 @@
 // What the game tells a player about picture sizes: the range a game area takes, and the sample
 // size that fits it best.
-#include "puzzle/SampleSizes.h"
+#include "picture/SampleFit.h"
 
 #include "picture/Fit.h"
 

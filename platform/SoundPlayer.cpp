@@ -1,7 +1,7 @@
-#include "ui/SoundPlayer.h"
+#include "platform/SoundPlayer.h"
 
+#include "platform/SdlAudioLibrary.h"
 #include "resources/ResourcePaths.h"
-#include "ui/SdlAudioLibrary.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
-#include "ui/PictureSource.h"
+#include "opening/PictureSource.h"
 
+#include "opening/PictureDecoder.h"
+#include "opening/ReplayDevice.h"
 #include "picture/BitmapHeader.h"
 #include "picture/CTAMRIDoc.h"
-#include "ui/PictureDecoder.h"
-#include "ui/ReplayDevice.h"
 
 namespace tamri {
 
