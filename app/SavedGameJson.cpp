@@ -111,6 +111,67 @@ private:
     QString m_reason;
 };
 
+// The picture the game was played with, and the shape it was opened with.
+void readPicture(Reader& read, const QJsonObject& root, SavedGame& game)
+{
+    const QJsonObject picture = read.object(root.value(u"picture"), QStringLiteral("\"picture\""));
+    game.picturePath = picture.value(u"path").toString().toStdString();
+    game.pictureHash = picture.value(u"sha256").toString().toStdString();
+    if (game.picturePath.empty())
+        read.fail(Words::tr("the picture has no path"));
+    if (!isPictureHash(game.pictureHash))
+        read.fail(Words::tr("the picture's hash is not a SHA-256"));
+    const QString shapeName = picture.value(u"shape").toString();
+    bool shapeKnown = false;
+    for (const auto& [shape, name] : kShapeNames)
+        if (shapeName == QLatin1StringView(name)) {
+            game.pictureShape = shape;
+            shapeKnown = true;
+        }
+    if (!shapeKnown)
+        read.fail(Words::tr("the picture's shape is not one of the game's"));
+}
+
+// How the game was dealt: its phase, its difficulty and the scramble as applied.
+void readDeal(Reader& read, const QJsonObject& root, SavedGame& game)
+{
+    const QString phase = root.value(u"phase").toString();
+    if (phase != u"preview" && phase != u"play")
+        read.fail(Words::tr("\"phase\" is neither preview nor play"));
+    game.phase = phase == u"preview" ? SavedGame::Phase::Preview : SavedGame::Phase::Play;
+    game.difficulty = read.smallInteger(root.value(u"difficulty"), QStringLiteral("\"difficulty\""));
+
+    const QJsonObject scramble = read.object(root.value(u"scramble"), QStringLiteral("\"scramble\""));
+    game.leastMoves = read.smallInteger(scramble.value(u"leastMoves"), QStringLiteral("\"leastMoves\""));
+    game.rowShifted = read.smallInteger(scramble.value(u"rowShifted"), QStringLiteral("\"rowShifted\""));
+    game.colShifted = read.smallInteger(scramble.value(u"colShifted"), QStringLiteral("\"colShifted\""));
+    read.table(scramble.value(u"rowOrder"), kOrderLength, game.rowOrder, QStringLiteral("\"rowOrder\""));
+    read.table(scramble.value(u"colOrder"), kOrderLength, game.colOrder, QStringLiteral("\"colOrder\""));
+}
+
+// The board as it stands, and as the screen showed it.
+void readBoard(Reader& read, const QJsonObject& root, SavedGame& game)
+{
+    const QJsonObject board = read.object(root.value(u"board"), QStringLiteral("\"board\""));
+    read.table(board.value(u"rowShift"), kGridSize, game.rowShift, QStringLiteral("\"rowShift\""));
+    read.table(board.value(u"colShift"), kGridSize, game.colShift, QStringLiteral("\"colShift\""));
+    read.cells(board.value(u"shown"), game.shown, QStringLiteral("\"shown\""));
+    read.cells(board.value(u"painted"), game.painted, QStringLiteral("\"painted\""));
+}
+
+// What the player did so far, and the instructions over the game.
+void readProgress(Reader& read, const QJsonObject& root, SavedGame& game)
+{
+    game.moves = read.smallInteger(root.value(u"moves"), QStringLiteral("\"moves\""));
+    game.seconds = read.integer(root.value(u"seconds"), QStringLiteral("\"seconds\""));
+    game.peeks = read.smallInteger(root.value(u"peeks"), QStringLiteral("\"peeks\""));
+    const QJsonObject instructions = read.object(root.value(u"instructions"), QStringLiteral("\"instructions\""));
+    if (!instructions.value(u"shown").isBool())
+        read.fail(Words::tr("\"shown\" is not true or false"));
+    game.instructionsShown = instructions.value(u"shown").toBool();
+    game.helpPage = read.smallInteger(instructions.value(u"page"), QStringLiteral("\"page\""));
+}
+
 } // namespace
 
 QByteArray savedGameToJson(const SavedGame& game)
@@ -162,57 +223,17 @@ std::optional<SavedGame> savedGameFromJson(const QByteArray& json, QString& reas
     }
     const QJsonObject root = document.object();
     Reader read;
-    SavedGame game;
     if (read.integer(root.value(u"version"), QStringLiteral("\"version\"")) != kFormatVersion || !read.reason().isEmpty()) {
         reason = Words::tr("it is not of version %1").arg(kFormatVersion);
         return std::nullopt;
     }
 
-    const QJsonObject picture = read.object(root.value(u"picture"), QStringLiteral("\"picture\""));
-    game.picturePath = picture.value(u"path").toString().toStdString();
-    game.pictureHash = picture.value(u"sha256").toString().toStdString();
-    if (game.picturePath.empty())
-        read.fail(Words::tr("the picture has no path"));
-    if (!isPictureHash(game.pictureHash))
-        read.fail(Words::tr("the picture's hash is not a SHA-256"));
-    const QString shapeName = picture.value(u"shape").toString();
-    bool shapeKnown = false;
-    for (const auto& [shape, name] : kShapeNames)
-        if (shapeName == QLatin1StringView(name)) {
-            game.pictureShape = shape;
-            shapeKnown = true;
-        }
-    if (!shapeKnown)
-        read.fail(Words::tr("the picture's shape is not one of the game's"));
-
-    const QString phase = root.value(u"phase").toString();
-    if (phase != u"preview" && phase != u"play")
-        read.fail(Words::tr("\"phase\" is neither preview nor play"));
-    game.phase = phase == u"preview" ? SavedGame::Phase::Preview : SavedGame::Phase::Play;
-    game.difficulty = read.smallInteger(root.value(u"difficulty"), QStringLiteral("\"difficulty\""));
-
-    const QJsonObject scramble = read.object(root.value(u"scramble"), QStringLiteral("\"scramble\""));
-    game.leastMoves = read.smallInteger(scramble.value(u"leastMoves"), QStringLiteral("\"leastMoves\""));
-    game.rowShifted = read.smallInteger(scramble.value(u"rowShifted"), QStringLiteral("\"rowShifted\""));
-    game.colShifted = read.smallInteger(scramble.value(u"colShifted"), QStringLiteral("\"colShifted\""));
-    read.table(scramble.value(u"rowOrder"), kOrderLength, game.rowOrder, QStringLiteral("\"rowOrder\""));
-    read.table(scramble.value(u"colOrder"), kOrderLength, game.colOrder, QStringLiteral("\"colOrder\""));
-
-    const QJsonObject board = read.object(root.value(u"board"), QStringLiteral("\"board\""));
-    read.table(board.value(u"rowShift"), kGridSize, game.rowShift, QStringLiteral("\"rowShift\""));
-    read.table(board.value(u"colShift"), kGridSize, game.colShift, QStringLiteral("\"colShift\""));
-    read.cells(board.value(u"shown"), game.shown, QStringLiteral("\"shown\""));
-    read.cells(board.value(u"painted"), game.painted, QStringLiteral("\"painted\""));
-
-    game.moves = read.smallInteger(root.value(u"moves"), QStringLiteral("\"moves\""));
-    game.seconds = read.integer(root.value(u"seconds"), QStringLiteral("\"seconds\""));
-    game.peeks = read.smallInteger(root.value(u"peeks"), QStringLiteral("\"peeks\""));
-    const QJsonObject instructions = read.object(root.value(u"instructions"), QStringLiteral("\"instructions\""));
-    if (!instructions.value(u"shown").isBool())
-        read.fail(Words::tr("\"shown\" is not true or false"));
-    game.instructionsShown = instructions.value(u"shown").toBool();
-    game.helpPage = read.smallInteger(instructions.value(u"page"), QStringLiteral("\"page\""));
-
+    // Each part in turn: the first fault found is the reason given.
+    SavedGame game;
+    readPicture(read, root, game);
+    readDeal(read, root, game);
+    readBoard(read, root, game);
+    readProgress(read, root, game);
     if (read.reason().isEmpty())
         if (const std::string problem = checkSavedGame(game); !problem.empty())
             read.fail(QString::fromStdString(problem));
