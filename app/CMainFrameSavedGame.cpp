@@ -51,7 +51,10 @@ void CMainFrame::takePicture(const OpenOutcome& outcome, PictureShape shape)
 void CMainFrame::startWithSavedGame()
 {
     const auto repaint = [this] { m_view.OnDraw(); };
-    SavedGameStore::Loaded loaded = m_savedGames->load();
+    // Read on the store's worker while the window was made, and so nearly always there by now.
+    // What follows comes before started(), so a read still under way is waited for: one small
+    // local file, never a lock.
+    SavedGameStore::Loaded loaded = m_savedGames->loaded().result();
     if (!loaded.problem.isEmpty())
         showMessage(this, loaded.problem, repaint);
     if (!loaded.game) {

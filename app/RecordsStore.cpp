@@ -2,18 +2,11 @@
 
 #include "app/RecordsJson.h"
 #include "app/Settings.h"
-#include "platform/FileContent.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLockFile>
 #include <QMutexLocker>
-#include <QPromise>
-#include <QSaveFile>
-#include <QStandardPaths>
 
-#include <type_traits>
 #include <utility>
 
 namespace tamri {
@@ -39,50 +32,18 @@ QString lockProblem(const QLockFile& lock, const QString& lockPath)
     }
 }
 
-// Runs `job` on `worker` and hands its result over in a future. Not QtConcurrent: waiting for
-// its future may run a job still queued on the waiting thread, past the jobs queued before it.
-template <typename Job>
-auto runOn(QThreadPool& worker, Job job) -> QFuture<std::invoke_result_t<Job&>>
-{
-    using Result = std::invoke_result_t<Job&>;
-    const auto promise = std::make_shared<QPromise<Result>>();
-    QFuture<Result> future = promise->future();
-    promise->start();
-    worker.start([promise, job = std::move(job)]() mutable {
-        if constexpr (std::is_void_v<Result>)
-            job();
-        else
-            promise->addResult(job());
-        promise->finish();
-    });
-    return future;
-}
-
 } // namespace
 
-RecordsStore::RecordsStore(QString filePath, std::chrono::milliseconds lockWait)
-    : m_path(std::move(filePath))
-    , m_lockWait(lockWait)
+RecordsStore::RecordsStore(QString filePath, std::chrono::milliseconds lockWait, FileWrites writes)
+    : m_lockWait(lockWait)
+    , m_file(std::move(filePath), kLargestRecordsFile, std::move(writes))
 {
-    // One thread, so that the file is written in the order the games ended.
-    m_worker.setMaxThreadCount(1);
-    // The worker has no work yet: this thread may use what is the worker's.
-    sync(false);
-}
-
-RecordsStore::~RecordsStore()
-{
-    m_worker.waitForDone();
-}
-
-QString RecordsStore::defaultRecordsPath()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/records.json");
+    m_loaded = m_file.run([this] { readFirst(); });
 }
 
 Records RecordsStore::records() const
 {
+    QFuture<void>(m_loaded).waitForFinished();
     std::shared_ptr<const Records> published;
     {
         const QMutexLocker lock(&m_shared);
@@ -93,7 +54,7 @@ Records RecordsStore::records() const
 
 QFuture<PictureBests> RecordsStore::addGame(std::function<RecordedGame()> game)
 {
-    return runOn(m_worker, [this, game = std::move(game)] {
+    return m_file.run([this, game = std::move(game)] {
         const RecordedGame recorded = game();
         if (m_ledger.add(recorded))
             sync(true);
@@ -108,7 +69,7 @@ QFuture<PictureBests> RecordsStore::addGame(RecordedGame game)
 
 QFuture<bool> RecordsStore::clear()
 {
-    return runOn(m_worker, [this] {
+    return m_file.run([this] {
         m_ledger.clear();
         sync(true);
         return !m_ledger.hasUnwritten();
@@ -117,21 +78,7 @@ QFuture<bool> RecordsStore::clear()
 
 QFuture<void> RecordsStore::refresh()
 {
-    return runOn(m_worker, [this] { sync(false); });
-}
-
-QString RecordsStore::takeProblem()
-{
-    const QMutexLocker lock(&m_shared);
-    const QString text = m_problems.join(u'\n');
-    m_problems.clear();
-    return text;
-}
-
-void RecordsStore::tell(const QString& text)
-{
-    const QMutexLocker lock(&m_shared);
-    m_problems.append(text);
+    return m_file.run([this] { sync(false); });
 }
 
 void RecordsStore::publish()
@@ -142,105 +89,88 @@ void RecordsStore::publish()
     m_published.swap(published);
 }
 
-bool RecordsStore::takeLock(QLockFile& lock)
+void RecordsStore::readFirst()
 {
-    if (lock.tryLock(0))
-        return true;
-    if (lock.error() != QLockFile::LockFailedError)
-        return false;
-    m_waitingForLock = true;
-    const bool locked = lock.tryLock(m_lockWait);
-    m_waitingForLock = false;
-    return locked;
-}
-
-RecordsStore::FileRead RecordsStore::readFile() const
-{
-    const FileContent content = readRegularFile(m_path, kLargestRecordsFile);
-    if (content.missing)
-        return {};
-    if (!content.bytes)
-        return FileRead{FileState::Damaged, {}, content.error};
-    FileRead read;
-    std::optional<Records> records = recordsFromJson(*content.bytes, read.reason);
-    read.state = records ? FileState::Good : FileState::Damaged;
-    if (records)
-        read.records = std::move(*records);
-    return read;
-}
-
-bool RecordsStore::write(const Records& records, QString& error) const
-{
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(recordsToJson(records)) < 0 || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    // Reading alone needs no lock, the file being only ever replaced whole: the start never
+    // waits for another copy unless the file is damaged and must be moved aside under it.
+    FileRead<Records> read = m_file.read(recordsFromJson);
+    if (read.damaged)
+        return sync(false);
+    m_ledger.readBack(read.value ? std::move(*read.value) : Records{});
+    publish();
 }
 
 void RecordsStore::sync(bool mustWrite)
 {
     // Everything between reading the file and replacing it happens under the lock, so that no
     // other copy's game falls between the two.
-    QString cannotWrite;
-    const QString lockPath = m_path + QStringLiteral(".lock");
-    QLockFile lock(lockPath);
-    bool locked = false;
-    if (m_path.isEmpty())
-        cannotWrite = Words::tr("there is no folder for the game's data");
-    else if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        cannotWrite = Words::tr("the folder %1 could not be made").arg(QFileInfo(m_path).absolutePath());
-    else if (!(locked = takeLock(lock)))
-        cannotWrite = lockProblem(lock, lockPath);
-
-    FileRead read = m_path.isEmpty() ? FileRead{} : readFile();
-    bool stuck = false;
-    switch (read.state) {
-    case FileState::Missing:
-        m_ledger.readBack(Records{});
-        break;
-    case FileState::Good:
-        m_ledger.readBack(std::move(read.records));
-        m_toldStuck = false;
-        break;
-    case FileState::Damaged: {
-        m_ledger.readBack(std::nullopt);
-        // Only under the lock: another copy may just have put a good file in its place.
-        const QString aside = locked ? moveAsideBroken(m_path) : QString();
-        if (!aside.isEmpty()) {
-            m_toldStuck = false;
-            const bool holdSome = m_ledger.records() != Records{};
-            tell(Words::tr("the records file %1 could not be read (%2); it was moved to %3 and %4.")
-                     .arg(m_path, read.reason, aside,
-                          holdSome ? Words::tr("the records this game holds were written in its place")
-                                   : Words::tr("the game starts with empty records")));
-            mustWrite = mustWrite || holdSome;
-        } else {
-            stuck = true;
-            if (!m_toldStuck)
-                tell(Words::tr("the records file %1 could not be read (%2) nor moved aside; it is left "
-                               "as it is and this game's records are kept in memory only.")
-                         .arg(m_path, read.reason));
-            m_toldStuck = true;
-        }
-        break;
-    }
-    }
-
-    if (mustWrite || m_ledger.hasUnwritten()) {
-        // A damaged file that could not be moved is never written over.
-        if (!stuck && cannotWrite.isEmpty() && write(m_ledger.records(), cannotWrite)) {
-            m_ledger.written();
-            m_toldUnwritable = false;
-        } else if (!stuck && !m_toldUnwritable) {
-            tell(Words::tr("the records could not be saved to %1 (%2); they are kept in memory while "
-                           "the game runs and saved after a later game if the file can be written then.")
-                     .arg(m_path, cannotWrite));
-            m_toldUnwritable = true;
-        }
-    }
+    QLockFile lock(filePath() + QStringLiteral(".lock"));
+    const QString cannotWrite = lockFile(lock);
+    // A damaged file that could not be moved is never written over.
+    if (readBack(lock.isLocked(), mustWrite) && (mustWrite || m_ledger.hasUnwritten()))
+        writeBack(cannotWrite);
     publish();
+}
+
+QString RecordsStore::lockFile(QLockFile& lock)
+{
+    if (filePath().isEmpty())
+        return Words::tr("there is no folder for the game's data");
+    if (!m_file.makeFolder())
+        return Words::tr("the folder %1 could not be made").arg(m_file.folder());
+    if (lock.tryLock(0))
+        return {};
+    if (lock.error() == QLockFile::LockFailedError) {
+        m_waitingForLock = true;
+        const bool locked = lock.tryLock(m_lockWait);
+        m_waitingForLock = false;
+        if (locked)
+            return {};
+    }
+    return lockProblem(lock, filePath() + QStringLiteral(".lock"));
+}
+
+bool RecordsStore::readBack(bool locked, bool& mustWrite)
+{
+    FileRead<Records> read = m_file.read(recordsFromJson);
+    if (!read.damaged) {
+        if (read.value)
+            m_file.clearedUp(JsonFileStore::Problem::Unreadable);
+        m_ledger.readBack(read.value ? std::move(*read.value) : Records{});
+        return true;
+    }
+    m_ledger.readBack(std::nullopt);
+    // Only under the lock: another copy may just have put a good file in its place.
+    const QString aside = locked ? m_file.moveAside() : QString();
+    if (aside.isEmpty()) {
+        m_file.tellOnce(JsonFileStore::Problem::Unreadable,
+                        Words::tr("the records file %1 could not be read (%2) nor moved aside; it is left "
+                                  "as it is and this game's records are kept in memory only.")
+                            .arg(filePath(), read.reason));
+        return false;
+    }
+    m_file.clearedUp(JsonFileStore::Problem::Unreadable);
+    const bool holdSome = m_ledger.records() != Records{};
+    m_file.tell(Words::tr("the records file %1 could not be read (%2); it was moved to %3 and %4.")
+                    .arg(filePath(), read.reason, aside,
+                         holdSome ? Words::tr("the records this game holds were written in its place")
+                                  : Words::tr("the game starts with empty records")));
+    mustWrite = mustWrite || holdSome;
+    return true;
+}
+
+void RecordsStore::writeBack(const QString& cannotWrite)
+{
+    QString error = cannotWrite;
+    if (error.isEmpty() && m_file.replace(recordsToJson(m_ledger.records()), error)) {
+        m_ledger.written();
+        m_file.clearedUp(JsonFileStore::Problem::Unwritable);
+        return;
+    }
+    m_file.tellOnce(JsonFileStore::Problem::Unwritable,
+                    Words::tr("the records could not be saved to %1 (%2); they are kept in memory while "
+                              "the game runs and saved after a later game if the file can be written then.")
+                        .arg(filePath(), error));
 }
 
 void reportRecordsProblems(RecordsStore& store)

@@ -1,12 +1,11 @@
 #pragma once
+#include "app/JsonFileStore.h"
 #include "puzzle/Records.h"
 #include "puzzle/RecordsLedger.h"
 
 #include <QFuture>
 #include <QMutex>
 #include <QString>
-#include <QStringList>
-#include <QThreadPool>
 
 #include <atomic>
 #include <chrono>
@@ -36,7 +35,8 @@ class QLockFile;
 // .broken.2, ...: an earlier one is kept) and the records start empty.
 //
 // The file is read and written on the store's one worker thread, in the order the work was
-// asked for, so that waiting for another copy's lock never holds up the window.
+// asked for, so that waiting for another copy's lock never holds up the window, at the start
+// either.
 
 namespace tamri {
 
@@ -45,20 +45,25 @@ public:
     // Another copy holds the lock only while it writes, a few milliseconds.
     static constexpr std::chrono::milliseconds kLockWait{3000};
 
-    // The records at `filePath`, read at once; by default the usual place. A write waits at most
-    // `lockWait` for another copy of the game to let go of the file.
-    explicit RecordsStore(QString filePath = defaultRecordsPath(), std::chrono::milliseconds lockWait = kLockWait);
-    // Waits for the work queued, so that no game handed over is lost.
-    ~RecordsStore();
+    // The records at `filePath`, by default the usual place, first read on the worker at once. A
+    // write (or moving a damaged file aside) waits at most `lockWait` for another copy of the game
+    // to let go of the file. Going, the store waits for the work queued, so that no game handed
+    // over is lost.
+    explicit RecordsStore(QString filePath = defaultRecordsPath(), std::chrono::milliseconds lockWait = kLockWait,
+                          FileWrites writes = {});
     RecordsStore(const RecordsStore&) = delete;
     RecordsStore& operator=(const RecordsStore&) = delete;
 
-    static QString defaultRecordsPath();
+    static QString defaultRecordsPath() { return JsonFileStore::inDataFolder(QStringLiteral("records.json")); }
 
-    const QString& filePath() const { return m_path; }
+    const QString& filePath() const { return m_file.path(); }
+
+    // Finished once the file has been read the first time; what that met waits in takeProblem().
+    QFuture<void> loaded() const { return m_loaded; }
 
     // What this copy of the game knows: the file as last read or written, plus games it could
-    // not write yet. A copy, taken on any thread.
+    // not write yet. A copy, taken on any thread. Waits for the first read: the window's thread
+    // asks only once loaded() is finished.
     Records records() const;
 
     // At each game's end: queues the game for the worker, which adds it to the file. `game` runs
@@ -81,37 +86,27 @@ public:
 
     // The problems met since the last call, each a sentence for the player; each kind is told
     // once until it clears up. Empty when there is nothing to tell.
-    QString takeProblem();
+    QString takeProblem() { return m_file.takeProblem(); }
 
 private:
-    enum class FileState { Missing, Good, Damaged };
-    struct FileRead {
-        FileState state = FileState::Missing;
-        Records records;
-        QString reason;
-    };
-
-    // Everything below runs on the worker (or in the constructor, before it has work).
+    // Everything below runs on the worker.
+    void readFirst();
     void sync(bool mustWrite);
-    bool takeLock(QLockFile& lock);
-    FileRead readFile() const;
-    bool write(const Records& records, QString& error) const;
-    void tell(const QString& text);
+    QString lockFile(QLockFile& lock);
+    bool readBack(bool locked, bool& mustWrite);
+    void writeBack(const QString& cannotWrite);
     void publish();
 
-    const QString m_path;
     const std::chrono::milliseconds m_lockWait;
     RecordsLedger m_ledger;
-    bool m_toldUnwritable = false;
-    bool m_toldStuck = false;
     std::atomic<bool> m_waitingForLock = false;
+    QFuture<void> m_loaded;
 
-    // Shared with the window's thread; held only to swap or copy these, never across the file.
+    // Shared with the window's thread; held only to swap or copy it, never across the file.
     mutable QMutex m_shared;
     std::shared_ptr<const Records> m_published; // m_ledger.records() as of the last work done
-    QStringList m_problems;
 
-    QThreadPool m_worker; // one thread; last, so that it is gone before what its work uses
+    JsonFileStore m_file; // last, so that its worker is gone before what its work uses
 };
 
 // Tells the problems the store met since it was last asked, on standard error as the settings'

@@ -235,7 +235,8 @@ void RecordsWindow::fill()
     m_table->setSortingEnabled(false);
     m_table->setRowCount(0);
 
-    const Records records = m_store.records();
+    // Never waits for the store's first read: the window fills again once its own read is done.
+    const Records records = m_store.loaded().isFinished() ? m_store.records() : Records{};
     m_table->setRowCount(static_cast<int>(records.pictures.size()));
     QPixmap blank(kThumbnailSide, kThumbnailSide);
     blank.fill(Qt::transparent);

@@ -1,15 +1,10 @@
 #include "app/SavedGameStore.h"
 
 #include "app/SavedGameJson.h"
-#include "platform/FileContent.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 namespace tamri {
 namespace {
@@ -30,47 +25,30 @@ SavedGame withHash(SavedGame game, const QFuture<QString>& hash)
 
 } // namespace
 
-SavedGameStore::SavedGameStore(QString filePath)
-    : m_path(std::move(filePath))
+SavedGameStore::SavedGameStore(QString filePath, FileWrites writes)
+    : m_file(std::move(filePath), kLargestSavedGame, std::move(writes))
 {
-    m_worker.setMaxThreadCount(1);
+    m_loaded = m_file.run([this] { return readBack(); });
 }
 
-SavedGameStore::~SavedGameStore()
+SavedGameStore::Loaded SavedGameStore::readBack()
 {
-    m_worker.waitForDone();
-}
-
-QString SavedGameStore::defaultSavedGamePath()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/game.json");
-}
-
-SavedGameStore::Loaded SavedGameStore::load()
-{
-    flush();
-    if (m_path.isEmpty())
-        return {};
-    const FileContent content = readRegularFile(m_path, kLargestSavedGame);
-    if (content.missing)
-        return {};
-    QString reason = content.error;
-    if (content.bytes)
-        if (std::optional<SavedGame> game = savedGameFromJson(*content.bytes, reason))
-            return {std::move(game), {}};
-    const QString aside = moveAsideBroken(m_path);
+    FileRead<SavedGame> read = m_file.read(savedGameFromJson);
+    if (!read.damaged)
+        return {std::move(read.value), {}};
+    const QString aside = m_file.moveAside();
     return {std::nullopt,
             aside.isEmpty()
-                ? Words::tr("The saved game %1 could not be read (%2) nor moved aside.").arg(m_path, reason)
-                : Words::tr("The saved game %1 could not be read (%2); it was moved to %3.").arg(m_path, reason, aside)};
+                ? Words::tr("The saved game %1 could not be read (%2) nor moved aside.").arg(filePath(), read.reason)
+                : Words::tr("The saved game %1 could not be read (%2); it was moved to %3.")
+                      .arg(filePath(), read.reason, aside)};
 }
 
 void SavedGameStore::queue(std::function<void()> job)
 {
     const int number = ++m_latest;
-    m_worker.start([this, number, job = std::move(job)] {
-        // Overtaken by later work: what it would write is already out of date.
+    m_file.run([this, number, job = std::move(job)] {
+        // Overtaken by a later write: what it would write is already out of date.
         if (number == m_latest.load())
             job();
     });
@@ -83,61 +61,33 @@ void SavedGameStore::save(SavedGame game, QFuture<QString> hash)
 
 void SavedGameStore::remove()
 {
-    queue([this] { erase(); });
+    queue([this] {
+        if (!filePath().isEmpty() && QFileInfo(filePath()).isFile())
+            QFile::remove(filePath());
+    });
 }
 
 void SavedGameStore::saveNow(SavedGame game, QFuture<QString> hash)
 {
-    ++m_latest; // whatever is still queued is out of date
+    save(std::move(game), std::move(hash));
     flush();
-    write(withHash(std::move(game), hash));
-}
-
-void SavedGameStore::flush()
-{
-    m_worker.waitForDone();
 }
 
 void SavedGameStore::write(const SavedGame& game)
 {
     // Without its picture's hash (the file could not be read, or the program is ending before the
     // hash did) the game could never be resumed: the last save stays as it is.
-    if (m_path.isEmpty() || game.pictureHash.empty())
+    if (filePath().isEmpty() || game.pictureHash.empty())
         return;
-    QString error;
-    QSaveFile file(m_path);
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        error = Words::tr("the folder could not be made");
-    else if (!file.open(QIODevice::WriteOnly) || file.write(savedGameToJson(game)) < 0 || !file.commit())
-        error = file.errorString();
-    if (error.isEmpty()) {
-        m_toldUnwritable = false;
-    } else if (!m_toldUnwritable) {
-        m_toldUnwritable = true;
-        tell(Words::tr("the game in progress could not be saved to %1 (%2); it is saved after a later move if "
-                       "the file can be written then.")
-                 .arg(m_path, error));
+    QString error = m_file.makeFolder() ? QString() : Words::tr("the folder could not be made");
+    if (error.isEmpty() && m_file.replace(savedGameToJson(game), error)) {
+        m_file.clearedUp(JsonFileStore::Problem::Unwritable);
+        return;
     }
-}
-
-void SavedGameStore::erase()
-{
-    if (!m_path.isEmpty() && QFileInfo(m_path).isFile())
-        QFile::remove(m_path);
-}
-
-void SavedGameStore::tell(const QString& text)
-{
-    const QMutexLocker lock(&m_problemsLock);
-    m_problems.append(text);
-}
-
-QString SavedGameStore::takeProblem()
-{
-    const QMutexLocker lock(&m_problemsLock);
-    const QString text = m_problems.join(u'\n');
-    m_problems.clear();
-    return text;
+    m_file.tellOnce(JsonFileStore::Problem::Unwritable,
+                    Words::tr("the game in progress could not be saved to %1 (%2); it is saved after a later move if "
+                              "the file can be written then.")
+                        .arg(filePath(), error));
 }
 
 } // namespace tamri

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QTimer>
@@ -51,6 +52,10 @@ void quitOnceStarted(tamri::CMainFrame& frame)
 
 int runGame(const CommandLine& commandLine)
 {
+    // Both files are read on their stores' workers while the window is made.
+    tamri::RecordsStore records;
+    tamri::SavedGameStore savedGame;
+
     const std::unique_ptr<QSettings> settings = tamri::openSettings();
     tamri::RecentFiles recent(*settings);
     tamri::CTAMRIDoc doc;
@@ -58,10 +63,10 @@ int runGame(const CommandLine& commandLine)
     tamri::SdlSoundPlayer sound;
     tamri::SystemClock clock;
     const auto seed = commandLine.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
-
-    tamri::RecordsStore records;
-    tamri::reportRecordsProblems(records);
-    tamri::SavedGameStore savedGame;
+    QFutureWatcher<void> recordsRead;
+    QObject::connect(&recordsRead, &QFutureWatcher<void>::finished, &recordsRead,
+                     [&records] { tamri::reportRecordsProblems(records); });
+    recordsRead.setFuture(records.loaded());
 
     auto* view = new tamri::CTAMRIView(doc, summary, sound, clock, seed);
     tamri::CMainFrame frame(doc, *view, recent);

@@ -7,6 +7,7 @@
 #include "tests/support/PictureFiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
@@ -215,6 +216,7 @@ TEST_F(RecordsKeeperTest, RecordReturnsAtOnceAndTheAnswersComeInOrderOnceAnother
     RecordsStore store(recordsPath(), std::chrono::minutes(1));
     RecordsKeeper keeper(store);
     keeper.setPicture(inDir("picture.bmp"));
+    ASSERT_TRUE(QDir().mkpath(inDir("data")));
     QLockFile otherCopy(recordsPath() + QStringLiteral(".lock"));
     ASSERT_TRUE(otherCopy.tryLock(0));
 

@@ -143,6 +143,7 @@ TEST_F(RecordsStoreTest, AnEarlierDamagedFileIsNotWrittenOver)
     test::writeBytes(recordsPath() + ".broken", "first damage");
     test::writeBytes(recordsPath(), "second damage");
     RecordsStore store(recordsPath());
+    store.loaded().waitForFinished();
     EXPECT_TRUE(store.takeProblem().contains(recordsPath() + ".broken.2"));
     EXPECT_EQ(readBytes(recordsPath() + ".broken"), "first damage");
     EXPECT_EQ(readBytes(recordsPath() + ".broken.2"), "second damage");
@@ -191,6 +192,7 @@ TEST_F(RecordsStoreTest, AFileThatCannotBeWrittenIsToldOnceAndTheGamesAreKeptUnt
         ASSERT_TRUE(QDir().mkpath(m_dir.path()));
         c.block();
         RecordsStore store(recordsPath(), std::chrono::milliseconds(0));
+        store.loaded().waitForFinished();
         EXPECT_EQ(store.takeProblem(), QString()) << "reading finds no file: nothing to say yet";
         add(store, solvedGame(m_hash, 2, 200, 9, 60));
         const QString problem = store.takeProblem();
@@ -270,6 +272,7 @@ TEST_F(RecordsStoreTest, AWriteWaitsForAnotherCopysLockAndAddsToWhatThatCopyWrot
 {
     // Waits long enough for the test to write as the other copy, however slowly it runs.
     RecordsStore store(recordsPath(), std::chrono::minutes(1));
+    makeDataFolder();
     QLockFile otherCopy(recordsPath() + QStringLiteral(".lock"));
     ASSERT_TRUE(otherCopy.tryLock(0));
     QFuture<PictureBests> mine = store.addGame(solvedGame(m_hash, 1, 100, 7, 10));
@@ -289,6 +292,45 @@ TEST_F(RecordsStoreTest, AWriteWaitsForAnotherCopysLockAndAddsToWhatThatCopyWrot
     EXPECT_EQ(gamesInFile(recordsPath()), 3);
     EXPECT_EQ(recordOf(store.records(), m_hash, 1).played, 2);
     EXPECT_EQ(store.records(), RecordsStore(recordsPath()).records());
+}
+
+TEST_F(RecordsStoreTest, TheFirstReadNeverHoldsUpWhereTheStoreIsMadeWhileAnotherCopyHoldsTheLock)
+{
+    Records theirs;
+    addGame(theirs, solvedGame(m_hash, 3, 300, 9, 40));
+    struct Case {
+        const char* name;
+        QByteArray file;
+        bool waitsForTheLock; // to move the file aside
+        std::int64_t gamesAfterMine;
+    };
+    const Case cases[] = {
+        {"good records", recordsToJson(theirs), false, 2},
+        {"a damaged file", "damaged", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("records.json"));
+        test::writeBytes(path, c.file);
+        QLockFile otherCopy(path + QStringLiteral(".lock"));
+        ASSERT_TRUE(otherCopy.tryLock(0));
+
+        // Made where a read at once would have waited the whole minute.
+        RecordsStore store(path, std::chrono::minutes(1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return store.loaded().isFinished() || store.waitingForLock(); }, 60000));
+        EXPECT_EQ(store.waitingForLock(), c.waitsForTheLock);
+        if (!c.waitsForTheLock) {
+            EXPECT_EQ(store.records(), theirs);
+        }
+        QFuture<PictureBests> mine = store.addGame(solvedGame(m_hash, 3, 200, 12, 50));
+        otherCopy.unlock();
+
+        mine.waitForFinished();
+        EXPECT_EQ(c.waitsForTheLock, store.takeProblem().contains(QStringLiteral("moved to")));
+        EXPECT_EQ(gamesInFile(path), c.gamesAfterMine);
+        EXPECT_EQ(readBytes(path + QStringLiteral(".broken")), c.waitsForTheLock ? c.file : QByteArray());
+    }
 }
 
 TEST_F(RecordsStoreTest, WritersAtTheSameMomentLoseNoGame)

@@ -18,6 +18,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <functional>
 
 namespace tamri {
@@ -125,6 +126,9 @@ protected:
     // In a folder that does not exist yet: the store makes it.
     QString gamePath() const { return m_dir.filePath(QStringLiteral("data/game.json")); }
 
+    // What the next start finds in the file.
+    static SavedGameStore::Loaded loadedFrom(const QString& path) { return SavedGameStore(path).loaded().result(); }
+
     QTemporaryDir m_dir;
 };
 
@@ -144,7 +148,9 @@ TEST_F(SavedGameStoreTest, TheLastSaveAskedForIsOnDiskWithItsPicturesHash)
         hash.finish();
     }
     SavedGameStore store(gamePath());
-    const SavedGameStore::Loaded loaded = store.load();
+    // The file is read before any work asked for after the store was made.
+    store.save(first, readyHash(first.pictureHash));
+    const SavedGameStore::Loaded loaded = store.loaded().result();
     ASSERT_TRUE(loaded.game) << loaded.problem.toStdString();
     last.pictureHash = hashOf("the picture");
     EXPECT_EQ(*loaded.game, last);
@@ -159,12 +165,46 @@ TEST_F(SavedGameStoreTest, AnEndedGameLeavesNoFileAndASaveAtTheEndOvertakesWhatW
     store.remove();
     store.flush();
     EXPECT_FALSE(QFileInfo::exists(gamePath()));
-    EXPECT_FALSE(store.load().game);
+    EXPECT_FALSE(loadedFrom(gamePath()).game);
 
     const SavedGame atExit = savedFrom(test::playAt(kEasy, 12, 3));
     store.save(game, readyHash(game.pictureHash));
     store.saveNow(atExit, readyHash(atExit.pictureHash));
-    EXPECT_EQ(store.load().game, atExit);
+    EXPECT_EQ(loadedFrom(gamePath()).game, atExit);
+}
+
+TEST_F(SavedGameStoreTest, ASaveThatCannotBeWrittenIsToldOnceUntilOneIsAndTheLastGoodSaveStays)
+{
+    std::atomic<bool> diskFull = true;
+    const auto replace = [&diskFull](const QString& path, const QByteArray& bytes, QString& error) {
+        if (!diskFull)
+            return replaceWhole(path, bytes, error);
+        error = QStringLiteral("No space left on device");
+        return false;
+    };
+    SavedGameStore store(gamePath(), FileWrites{.replace = replace});
+    const auto saved = [&store](int moves) {
+        const SavedGame game = savedFrom(test::playAt(kHard, 15, moves));
+        store.save(game, readyHash(game.pictureHash));
+        store.flush();
+        return game;
+    };
+
+    saved(1);
+    const QString problem = store.takeProblem();
+    EXPECT_TRUE(problem.contains(QStringLiteral("could not be saved to ") + gamePath())) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QStringLiteral("No space left on device"))) << problem.toStdString();
+    saved(2);
+    EXPECT_EQ(store.takeProblem(), QString()) << "said once";
+    EXPECT_FALSE(QFileInfo::exists(gamePath()));
+
+    diskFull = false;
+    const SavedGame good = saved(3);
+    EXPECT_EQ(store.takeProblem(), QString());
+    diskFull = true;
+    saved(4);
+    EXPECT_FALSE(store.takeProblem().isEmpty()) << "cleared up by the good save, so said again";
+    EXPECT_EQ(loadedFrom(gamePath()).game, good);
 }
 
 struct BrokenFile {
@@ -195,19 +235,20 @@ TEST_F(SavedGameStoreTest, WhatIsNoSavedGameIsMovedAsideAndToldOnce)
         const QString path = dir.filePath(QStringLiteral("game.json"));
         file.make(path);
         SavedGameStore store(path);
-        const SavedGameStore::Loaded first = store.load();
+        const SavedGameStore::Loaded first = store.loaded().result();
         EXPECT_FALSE(first.game);
         EXPECT_TRUE(first.problem.contains(path + QStringLiteral(".broken"))) << first.problem.toStdString();
         EXPECT_FALSE(QFileInfo::exists(path)) << "moved, not left to be read again";
         EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".broken")));
-        const SavedGameStore::Loaded second = store.load();
+        const SavedGameStore::Loaded second = loadedFrom(path);
         EXPECT_FALSE(second.game);
         EXPECT_TRUE(second.problem.isEmpty()) << "told once";
 
         // The next game is saved in its place.
         const SavedGame game = savedFrom(test::playAt(kEasy, 14, 1));
         store.save(game, readyHash(game.pictureHash));
-        EXPECT_EQ(store.load().game, game);
+        store.flush();
+        EXPECT_EQ(loadedFrom(path).game, game);
     }
 }
 
