@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -216,29 +215,33 @@ TEST_F(RecordsStoreTest, AFileThatCannotBeWrittenIsToldOnceAndTheGamesAreKeptUnt
 
 TEST_F(RecordsStoreTest, AReadOnlyFolderKeepsItsFileAsItIsAndTheGamesInMemory)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop root; the folder-that-is-a-file case covers the write failure";
+    // The folder's refusals, made at the file layer: permissions do not stop root.
+    const auto refuse = [](const QString&, const QByteArray&, QString& error) {
+        error = QStringLiteral("Permission denied");
+        return false;
+    };
     struct Case {
         const char* name;
         QByteArray file;
+        FileWrites writes;
         std::int64_t gamesInMemory;
         const char* told;
     };
     Records one;
     addGame(one, solvedGame(m_hash, 1, 100, 7, 10));
     const Case cases[] = {
-        {"good records", recordsToJson(one), 2, "could not be saved"},
-        // It cannot be moved aside, so it must not be written over either.
-        {"a damaged file", "damaged", 1, "nor moved aside"},
+        {"good records", recordsToJson(one), FileWrites{.replace = refuse}, 2, "could not be saved"},
+        // It cannot be moved aside, so it must not be written over either, though it could be.
+        {"a damaged file", "damaged", FileWrites{.moveAside = [](const QString&) { return QString(); }}, 1,
+         "nor moved aside"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("records.json"));
         test::writeBytes(path, c.file);
-        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
 
-        RecordsStore store(path);
+        RecordsStore store(path, RecordsStore::kLockWait, c.writes);
         add(store, solvedGame(m_hash, 1, 100, 6, 8));
         const QString problem = store.takeProblem();
         EXPECT_TRUE(problem.contains(QString::fromLatin1(c.told))) << problem.toStdString();
@@ -247,7 +250,6 @@ TEST_F(RecordsStoreTest, AReadOnlyFolderKeepsItsFileAsItIsAndTheGamesInMemory)
         EXPECT_EQ(store.records().totals.games, c.gamesInMemory + 1);
         EXPECT_EQ(recordOf(store.records(), m_hash, 1).fewestMoves, 6);
         EXPECT_EQ(readBytes(path), c.file);
-        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
     }
 }
 
