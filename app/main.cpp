@@ -33,20 +33,29 @@ namespace {
 
 using tamri::CommandLine;
 
-// For the start-up benchmark: leave as soon as the first screen is on the window, and say how
-// much memory the game holds at that point.
+// For the start-up benchmark: leave as soon as the first screen is on the window, before anything
+// the start left for later and without what a close saves, and say how much memory the game holds
+// at that point.
 void quitOnceStarted(tamri::CMainFrame& frame)
 {
+    QObject::connect(&frame, &tamri::CMainFrame::started, &frame, [&frame] {
+        frame.repaint();
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmRSS:"))
+                    std::fprintf(stderr, "tamri: resident at the first screen: %s\n",
+                                 line.mid(6).trimmed().constData());
+        QCoreApplication::exit(0);
+    });
+}
+
+// The window's icon is on no screen of the game, and reading it (six pictures, each tried against
+// every image plugin) waits until the first screen is on the window.
+void setIconOnceStarted(tamri::CMainFrame& frame)
+{
     QObject::connect(&frame, &tamri::CMainFrame::started, &frame, [] {
-        QTimer::singleShot(0, qApp, [] {
-            QFile status(QStringLiteral("/proc/self/status"));
-            if (status.open(QIODevice::ReadOnly))
-                for (const QByteArray& line : status.readAll().split('\n'))
-                    if (line.startsWith("VmRSS:"))
-                        std::fprintf(stderr, "tamri: resident at the first screen: %s\n",
-                                     line.mid(6).trimmed().constData());
-            QApplication::quit();
-        });
+        QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(tamri::appIcon()); });
     });
 }
 
@@ -76,6 +85,7 @@ int runGame(const CommandLine& commandLine)
     summary.setParent(&frame, summary.windowFlags());
     if (qEnvironmentVariableIsSet("TAMRI_QUIT_AFTER_START"))
         quitOnceStarted(frame);
+    setIconOnceStarted(frame);
     tamri::closeWindowsOnTermination();
     frame.start(commandLine.clientSize, commandLine.file);
     const int status = QApplication::exec();
@@ -146,7 +156,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(tamri::toQString(tamri::kReleaseVersion));
     // Ties the window to its menu entry and icon on desktops that look the window up by it.
     QGuiApplication::setDesktopFileName(tamri::toQString(tamri::kAppId));
-    QApplication::setWindowIcon(tamri::appIcon());
     // Without a display no one can answer a message box.
     tamri::sendMessagesToStandardError(QGuiApplication::platformName() == u"offscreen");
     if (commandLine.action == CommandLine::Action::Unregister)

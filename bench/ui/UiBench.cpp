@@ -15,6 +15,7 @@
 #include "ui/CTAMRIView.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
@@ -31,6 +32,11 @@ namespace {
 void StartToHomePage(benchmark::State& state, std::string program)
 {
     setenv("TAMRI_QUIT_AFTER_START", "1", 1);
+    // A first start in a folder of its own: never the player's records, settings or saved game,
+    // which a start would resume.
+    QTemporaryDir home;
+    setenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))).constData(), 1);
+    setenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))).constData(), 1);
     for (auto _ : state) {
         const double seconds = bench::runProgram({program});
         if (seconds < 0) {
