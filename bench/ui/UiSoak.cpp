@@ -29,63 +29,71 @@ bool fail(int game, const char* what)
     return false;
 }
 
-bool playGames(int games)
-{
-    ViewHarness h(QSize(1024, 768), 2026);
-    const QString pictures[] = {h.writePicture("a.bmp", 1024, 768), h.writePicture("b.bmp", 1100, 800, true),
-                                h.writePicture("c.bmp", 960, 720)};
-    std::mt19937 random(7);
+// The view, its boxes and the dice of one soak run.
+struct Soak {
+    ViewHarness h{QSize(1024, 768), 2026};
     ModalCloser closer;
-    const QRect button = toQRect(h.view->state().layout.m_rcButton);
-    std::vector<long> samples{residentKb()};
+    std::mt19937 random{7};
+    QRect button = toQRect(h.view->state().layout.m_rcButton);
+};
 
-    for (int game = 1; game <= games; ++game) {
-        for (int clicks = int(random() % 3); clicks > 0; --clicks)
-            QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, button.center());
-        if (h.open(pictures[game % 3]) != OpenResult::Opened || !h.view->previewTimerActive())
-            return fail(game, "the picture did not open");
-        if (random() % 4 == 0)
-            h.view->OnDraw(); // a repaint during the preview chooses again
-        h.view->OnTimer(1);
-        if (!h.view->state().flags.m_bGameOn)
-            return fail(game, "no game after the tick");
-        if (random() % 3 == 0) {
-            h.key(Qt::Key_F1);
-            h.key(Qt::Key_PageDown);
-            h.key(Qt::Key_Space);
-        }
-
-        const std::size_t summariesBefore = closer.summaries.size();
-        const bool quit = random() % 4 == 0;
-        if (quit) {
-            h.key(Qt::Key_End);
-        } else {
-            for (const Drag& drag : solvingDrags(h.view->state()))
-                h.drag(QPoint(drag.down.x, drag.down.y), QPoint(drag.up.x, drag.up.y));
-        }
-        if (closer.summaries.size() != summariesBefore + 1)
-            return fail(game, "no summary box");
-        const QString expected = quit ? QStringLiteral("QUIT!") : QStringLiteral("DONE!\n\nScore: %1").arg(
-                                                                        100 * difficultyFactor(h.view->state().flags.m_nDifficulty));
-        if (!closer.summaries.back().startsWith(expected))
-            return fail(game, "a wrong summary");
-        if (h.view->state().flags.m_bGameOn || h.view->state().counters.m_nGamesPlayed != game)
-            return fail(game, "the counters are off");
-        if (h.sound.played.back() != (quit ? kSoundQuit : kSoundGong) && h.sound.played.back() != kSoundReached300)
-            return fail(game, "a wrong sound");
-        h.key(Qt::Key_Space);
-        h.key(Qt::Key_F2);
-        h.key(Qt::Key_F1);
-        h.clock.time += 60;
-        // The harness keeps what it saw; let go of it so only the game's memory is measured.
-        h.sound.played.clear();
-        closer.summaries.clear();
-
-        if (game % 20 == 0) {
-            samples.push_back(residentKb());
-            std::printf("ui soak: %d games, resident %ld kB\n", game, samples.back());
-        }
+// A picture opened and its game under way, with a repaint and the instructions now and then: what
+// went wrong, or nothing.
+const char* startGame(Soak& s, const QString& picture)
+{
+    for (int clicks = int(s.random() % 3); clicks > 0; --clicks)
+        QTest::mouseClick(s.h.view.get(), Qt::LeftButton, {}, s.button.center());
+    if (s.h.open(picture) != OpenResult::Opened || !s.h.view->previewTimerActive())
+        return "the picture did not open";
+    if (s.random() % 4 == 0)
+        s.h.view->OnDraw(); // a repaint during the preview chooses again
+    s.h.view->OnTimer(1);
+    if (!s.h.view->state().flags.m_bGameOn)
+        return "no game after the tick";
+    if (s.random() % 3 == 0) {
+        s.h.key(Qt::Key_F1);
+        s.h.key(Qt::Key_PageDown);
+        s.h.key(Qt::Key_Space);
     }
+    return nullptr;
+}
+
+// The game solved, or given up one time in four, to its summary, which is then put away and shown
+// again: what went wrong, or nothing.
+const char* endGame(Soak& s, int game)
+{
+    ViewHarness& h = s.h;
+    const std::size_t summariesBefore = s.closer.summaries.size();
+    const bool quit = s.random() % 4 == 0;
+    if (quit) {
+        h.key(Qt::Key_End);
+    } else {
+        for (const Drag& drag : solvingDrags(h.view->state()))
+            h.drag(QPoint(drag.down.x, drag.down.y), QPoint(drag.up.x, drag.up.y));
+    }
+    if (s.closer.summaries.size() != summariesBefore + 1)
+        return "no summary box";
+    const QString expected = quit ? QStringLiteral("QUIT!") : QStringLiteral("DONE!\n\nScore: %1").arg(
+                                                                    100 * difficultyFactor(h.view->state().flags.m_nDifficulty));
+    if (!s.closer.summaries.back().startsWith(expected))
+        return "a wrong summary";
+    if (h.view->state().flags.m_bGameOn || h.view->state().counters.m_nGamesPlayed != game)
+        return "the counters are off";
+    if (h.sound.played.back() != (quit ? kSoundQuit : kSoundGong) && h.sound.played.back() != kSoundReached300)
+        return "a wrong sound";
+    h.key(Qt::Key_Space);
+    h.key(Qt::Key_F2);
+    h.key(Qt::Key_F1);
+    h.clock.time += 60;
+    // The harness keeps what it saw; let go of it so only the game's memory is measured.
+    h.sound.played.clear();
+    s.closer.summaries.clear();
+    return nullptr;
+}
+
+// The resident memory sampled every 20 games, after the first 20 against the end.
+bool memoryStaysFlat(const std::vector<long>& samples, int games)
+{
     if (samples.size() < 3) {
         std::printf("ui soak: %d games, too few to judge the memory\n", games);
         return true;
@@ -98,6 +106,26 @@ bool playGames(int games)
     if (growth > kGrowthLimitKb)
         return fail(games, "the resident memory grows");
     return true;
+}
+
+bool playGames(int games)
+{
+    Soak s;
+    const QString pictures[] = {s.h.writePicture("a.bmp", 1024, 768), s.h.writePicture("b.bmp", 1100, 800, true),
+                                s.h.writePicture("c.bmp", 960, 720)};
+    std::vector<long> samples{residentKb()};
+    for (int game = 1; game <= games; ++game) {
+        const char* fault = startGame(s, pictures[game % 3]);
+        if (!fault)
+            fault = endGame(s, game);
+        if (fault)
+            return fail(game, fault);
+        if (game % 20 == 0) {
+            samples.push_back(residentKb());
+            std::printf("ui soak: %d games, resident %ld kB\n", game, samples.back());
+        }
+    }
+    return memoryStaysFlat(samples, games);
 }
 
 } // namespace
