@@ -54,6 +54,8 @@ CMainFrame::CMainFrame(CTAMRIDoc& doc, CTAMRIView& view, RecentFiles& recent)
     m_settling = new WindowSettling(*this, m_view);
     connect(m_settling, &WindowSettling::settled, this, &CMainFrame::onSettled);
     connect(&m_view, &CTAMRIView::difficultyChanged, this, &CMainFrame::savePreferences);
+    // The document forgets the file at a game's end, so that opening it again starts a new game.
+    connect(&m_view, &CTAMRIView::gameClosed, this, [this] { m_doc.forgetPath(); });
 }
 
 CMainFrame::~CMainFrame()
@@ -76,7 +78,7 @@ void CMainFrame::savePreferences()
 {
     if (!m_settings)
         return;
-    tamri::savePreferences(*m_settings, {m_view.state().flags.m_nDifficulty, m_soundAction->isChecked(),
+    tamri::savePreferences(*m_settings, {m_view.state().ui.flags.m_nDifficulty, m_soundAction->isChecked(),
                                          pictureShape()});
 }
 
@@ -100,12 +102,12 @@ void CMainFrame::onFilePictureShape(PictureShape shape)
 {
     savePreferences();
     // The picture just refused for its size is what the player changed the choice for.
-    const LoadStatus status = m_doc.loadStatus();
-    const bool refusedForSize = (status == LoadStatus::TooBig || status == LoadStatus::TooSmall ||
-                                 status == LoadStatus::OutOfRange) &&
-                                !m_doc.tooSmallToPlay();
+    const GameState& state = m_view.state();
+    const std::optional<PictureMessage>& message = state.screen.message;
+    const bool refusedForSize = isRefused(state.ui.flags.m_nLoadStatus) && message && message->about &&
+                                !message->about->tooSmallToPlay;
     if (shape != PictureShape::OnlyFitting && refusedForSize) {
-        const QString path = QString::fromStdString(m_doc.GetPathName());
+        const QString path = QString::fromStdString(message->about->path);
         m_doc.forgetPath(); // else the same-path check would skip it
         QTimer::singleShot(0, this, [this, path] { openFile(path); });
     }
@@ -124,7 +126,7 @@ void CMainFrame::onFileRecords()
         return;
     openRecordsWindow(*m_records, this, [this] {
         reportRecordsProblems(*m_records);
-        m_view.OnDraw();
+        redrawView();
     });
 }
 
@@ -253,8 +255,13 @@ QString CMainFrame::openDialogFolder() const
 void CMainFrame::openBox(QDialog* box)
 {
     box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QDialog::finished, &m_view, &CTAMRIView::OnDraw);
+    connect(box, &QDialog::finished, this, &CMainFrame::redrawView);
     box->open();
+}
+
+void CMainFrame::redrawView()
+{
+    m_view.handle(Input::redraw());
 }
 
 void CMainFrame::onFileOpen()
@@ -266,7 +273,7 @@ void CMainFrame::onFileOpen()
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
         QTimer::singleShot(0, this, [this, path] { openFile(path); });
     });
-    connect(dialog, &QDialog::rejected, &m_view, &CTAMRIView::OnDraw);
+    connect(dialog, &QDialog::rejected, this, &CMainFrame::redrawView);
     dialog->open();
 }
 
@@ -277,18 +284,23 @@ void CMainFrame::openFile(const QString& path)
     if (m_pendingResume && m_savedKeeper)
         m_savedKeeper->keepUntilReplaced(*std::exchange(m_pendingResume, std::nullopt));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const OpenOutcome outcome = openPicture(m_doc, path, OpenOptions{pictureShape()});
+    const OpenOutcome outcome = openPicture(m_doc, path, OpenOptions{pictureShape(), m_view.pictureArea()});
     QApplication::restoreOverrideCursor();
-    const auto repaint = [this] { m_view.OnDraw(); };
+    const auto repaint = [this] { redrawView(); };
     switch (outcome.result) {
     case OpenResult::SamePath:
         return;
     case OpenResult::Opened:
+        if (!outcome.picture) // an empty file: nothing was read
+            return redrawView();
         // Only a picture that starts a game goes on the list; a refused one would only send the
         // Open dialog back to its folder.
-        if (startsGame(m_doc.news(), isReadExtension(outcome.path)))
-            takePicture(outcome, pictureShape());
-        m_view.OnDraw();
+        if (startsGame(*outcome.picture->news)) {
+            takePicture(*outcome.picture);
+            m_view.showPicture(m_picture);
+        } else {
+            m_view.showPicture(outcome.picture);
+        }
         return;
     case OpenResult::CannotOpen:
         if (outcome.forgetRecent) {
@@ -298,6 +310,7 @@ void CMainFrame::openFile(const QString& path)
         showMessage(this, outcome.message, repaint);
         return;
     case OpenResult::UnexpectedFormat:
+        m_view.handle(Input::openFailed());
         setWindowTitle(tr("TAMRI - Untitled"));
         showMessage(this, outcome.message, repaint);
         return;
@@ -318,9 +331,8 @@ void CMainFrame::onFilePrint()
     auto* dialog = new QPrintDialog(m_printer.get(), this);
     dialog->setWindowTitle(tr("Print"));
     connect(dialog, &QDialog::accepted, this, [this] {
-        if (!printInstructions(*m_printer, m_view.state().texts))
-            showMessage(this, tr("The instructions could not be printed."),
-                        [this] { m_view.OnDraw(); });
+        if (!printInstructions(*m_printer, m_view.state().screen.texts))
+            showMessage(this, tr("The instructions could not be printed."), [this] { redrawView(); });
     });
     openBox(dialog);
 }
@@ -370,7 +382,7 @@ void CMainFrame::onSettled()
     // player can enlarge: the start says so and ends.
     if (!m_settling->screenHoldsAGame())
         m_view.setAnyWindowSize(false);
-    m_view.OnDraw();
+    redrawView();
     if (m_view.layoutDone()) {
         if (m_savedGames)
             startWithSavedGame();

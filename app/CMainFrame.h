@@ -1,5 +1,5 @@
 #pragma once
-#include "picture/PicturePlan.h"
+#include "puzzle/PictureShape.h"
 #include "puzzle/SavedGame.h"
 
 #include <QMainWindow>
@@ -26,6 +26,7 @@ class RecordsKeeper;
 class RecordsStore;
 class SavedGameKeeper;
 class SavedGameStore;
+struct OpenedPicture;
 struct OpenOutcome;
 class WindowSettling;
 
@@ -87,10 +88,13 @@ private:
     QString openDialogFolder() const;
     // Opens `box` window-modal; it deletes itself once closed, and the view paints again.
     void openBox(QDialog* box);
+    // The view paints the whole window again, as after a box over it closed.
+    void redrawView();
     void onSettled();
-    // A picture opened for a game: the recent list, the view's copy, the records' and saved
-    // game's keepers.
-    void takePicture(const OpenOutcome& outcome, PictureShape shape);
+    // A picture opened for a game becomes the current one, with its content's hash (`knownHash`,
+    // or worked out from now): the recent list and the keepers of the records and the saved game
+    // share it with the view.
+    void takePicture(const OpenedPicture& opened, const QString& knownHash = {});
     // The start with the saved game: resumed once its picture is known to be the same, replaced
     // by the picture asked for, or dropped with a message.
     void startWithSavedGame();
@@ -111,7 +115,8 @@ private:
     std::unique_ptr<RecordsKeeper> m_keeper;
     std::unique_ptr<SavedGameKeeper> m_savedKeeper;
     SavedGameStore* m_savedGames = nullptr;
-    std::optional<SavedGame> m_pendingResume; // waits for its picture's hash
+    std::shared_ptr<const OpenedPicture> m_picture; // the picture of the game in play
+    std::optional<SavedGame> m_pendingResume;       // waits for its picture's hash
     std::unique_ptr<QPrinter> m_printer;
     WindowSettling* m_settling = nullptr;
     QString m_startFile;

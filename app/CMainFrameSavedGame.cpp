@@ -6,7 +6,6 @@
 #include "app/SavedGameKeeper.h"
 #include "app/SavedGameStore.h"
 #include "opening/OpenCommand.h"
-#include "opening/PictureFormats.h"
 #include "picture/CTAMRIDoc.h"
 #include "platform/FileContent.h"
 #include "puzzle/Screens.h"
@@ -32,25 +31,24 @@ void CMainFrame::keepSavedGameIn(SavedGameStore& store)
     m_view.setGameSaver(m_savedKeeper.get());
 }
 
-void CMainFrame::takePicture(const OpenOutcome& outcome, PictureShape shape)
+void CMainFrame::takePicture(const OpenedPicture& opened, const QString& knownHash)
 {
-    m_recent.add(outcome.path);
+    OpenedPicture picture = opened;
+    // The file is opened for its hash now, so that a file renamed or gone by the game's end still
+    // counts for the picture that was played; it is read on a worker thread.
+    picture.hash = knownHash.isEmpty() ? startHashing(picture.path) : tamri::knownHash(knownHash);
+    m_picture = std::make_shared<const OpenedPicture>(std::move(picture));
+    m_recent.add(m_picture->path);
     rebuildRecentMenu();
-    m_view.setPictureSource(outcome.source);
     if (m_keeper)
-        m_keeper->setPicture(outcome.path);
-    if (m_savedKeeper) {
-        const QString path = outcome.path;
-        m_savedKeeper->setPicture(path, shape,
-                                  m_keeper ? m_keeper->pictureHash() : QtConcurrent::run([path] {
-                                      return hashFileContent(path).value_or(QString());
-                                  }));
-    }
+        m_keeper->setPicture(m_picture);
+    if (m_savedKeeper)
+        m_savedKeeper->setPicture(m_picture);
 }
 
 void CMainFrame::startWithSavedGame()
 {
-    const auto repaint = [this] { m_view.OnDraw(); };
+    const auto repaint = [this] { redrawView(); };
     // Read on the store's worker while the window was made, and so nearly always there by now.
     // What follows comes before started(), so a read still under way is waited for: one small
     // local file, never a lock.
@@ -83,17 +81,17 @@ void CMainFrame::finishResume(const QString& hash)
     const QString path = QString::fromStdString(saved.picturePath);
     const auto drop = [&](const QString& message) {
         m_savedKeeper->drop(saved);
-        showMessage(this, message.arg(path), [this] { m_view.OnDraw(); });
+        showMessage(this, message.arg(path), [this] { redrawView(); });
     };
     if (hash.isEmpty())
         return drop(tr(kPictureGone));
     if (hash.toStdString() != saved.pictureHash)
         return drop(tr(kPictureChanged));
-    const OpenOutcome outcome = openPicture(m_doc, path, OpenOptions{saved.pictureShape});
-    if (outcome.result != OpenResult::Opened || !startsGame(m_doc.news(), isReadExtension(outcome.path)))
+    const OpenOutcome outcome = openPicture(m_doc, path, OpenOptions{saved.pictureShape, m_view.pictureArea()});
+    if (outcome.result != OpenResult::Opened || !outcome.picture || !startsGame(*outcome.picture->news))
         return drop(tr(outcome.result == OpenResult::CannotOpen ? kPictureGone : kPictureUnplayable));
-    takePicture(outcome, saved.pictureShape);
-    m_view.resumeGame(saved);
+    takePicture(*outcome.picture, hash);
+    m_view.showPicture(m_picture, std::make_shared<const SavedGame>(saved));
 }
 
 } // namespace tamri

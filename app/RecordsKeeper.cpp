@@ -1,70 +1,55 @@
 #include "app/RecordsKeeper.h"
 
 #include "app/RecordsStore.h"
+#include "opening/OpenedPicture.h"
 #include "platform/FileContent.h"
 
-#include <QPromise>
-#include <QtConcurrent/QtConcurrentRun>
-
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace tamri {
-namespace {
-
-QFuture<QString> noHash()
-{
-    QPromise<QString> promise;
-    promise.start();
-    promise.addResult(QString());
-    promise.finish();
-    return promise.future();
-}
-
-} // namespace
 
 RecordsKeeper::RecordsKeeper(RecordsStore& store)
     : m_store(store)
-    , m_hash(noHash())
 {
 }
 
 RecordsKeeper::~RecordsKeeper()
 {
-    if (!m_hashWanted)
-        m_stopHash.request_stop();
+    dropUnwantedHash();
     for (QFuture<void>& game : m_handedOver)
         game.waitForFinished();
-    m_hash.waitForFinished();
+    if (m_picture) {
+        QFuture<QString> hash = m_picture->hash.value;
+        hash.waitForFinished();
+    }
     reportRecordsProblems(m_store);
 }
 
-void RecordsKeeper::setPicture(const QString& path)
+void RecordsKeeper::dropUnwantedHash()
 {
-    // An earlier picture's hash no game waits for ends at its next block. Its job holds only its
-    // own file and token, so it may safely outlive the keeper.
-    if (!m_hashWanted)
-        m_stopHash.request_stop();
-    m_stopHash = std::stop_source();
-    m_hashWanted = false;
-    m_path = path;
-    // A picture that cannot be read again still counts in the lifetime totals, under no hash.
-    std::optional<FileByteSource> file = openForHashing(path);
-    if (!file) {
-        m_hash = noHash();
-        return;
+    // The job holds only its own file and token, so it may safely outlive the keeper.
+    if (m_picture && !m_hashWanted) {
+        std::stop_source stop = m_picture->hash.stop;
+        stop.request_stop();
     }
-    m_hash = QtConcurrent::run([file = std::move(*file), stop = m_stopHash.get_token()]() mutable {
-        return hashFileContent(file, stop).value_or(QString());
-    });
+}
+
+void RecordsKeeper::setPicture(std::shared_ptr<const OpenedPicture> picture)
+{
+    dropUnwantedHash();
+    m_picture = std::move(picture);
+    m_hashWanted = false;
 }
 
 void RecordsKeeper::record(const FinishedGame& game, std::function<void(PictureBests)> done)
 {
     m_hashWanted = true;
-    // Each game reads the hash itself: a QFuture keeps one continuation only.
-    auto recorded = [game, hash = m_hash, path = m_path.toStdString()]() mutable {
+    // Each game reads the hash itself: a QFuture keeps one continuation only. A picture that
+    // cannot be read again still counts in the lifetime totals, under no hash.
+    const QFuture<QString> pictureHash = m_picture ? m_picture->hash.value : QtFuture::makeReadyFuture(QString());
+    const std::string path = m_picture ? m_picture->path.toStdString() : std::string();
+    auto recorded = [game, hash = pictureHash, path]() mutable {
         return RecordedGame{game, finishedHash(hash).toStdString(), path};
     };
     std::erase_if(m_handedOver, [](const QFuture<void>& handed) { return handed.isFinished(); });

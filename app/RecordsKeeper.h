@@ -5,12 +5,13 @@
 #include <QObject>
 #include <QString>
 
-#include <stop_token>
+#include <memory>
 #include <vector>
 
 namespace tamri {
 
 class RecordsStore;
+struct OpenedPicture;
 
 // Hands each closed game to the records file, for the picture the game was opened with. Lives on
 // the window's thread and answers there.
@@ -24,25 +25,21 @@ public:
     RecordsKeeper(const RecordsKeeper&) = delete;
     RecordsKeeper& operator=(const RecordsKeeper&) = delete;
 
-    // The picture of the games to come. Its content's hash keys the records; the file is opened
-    // now, so that a file renamed or gone by the game's end still counts for the picture that was
-    // played, and read on a worker thread, so that a file of any size opens at once. A hash still
-    // under way for an earlier picture is dropped, unless a game waits for it.
-    void setPicture(const QString& path);
-
-    // The hash of the picture set last, ready or under way; empty when the file cannot be read.
-    QFuture<QString> pictureHash() const { return m_hash; }
+    // The picture of the games to come; its content's hash keys the records. A hash still under
+    // way for an earlier picture is stopped, unless a game waits for it.
+    void setPicture(std::shared_ptr<const OpenedPicture> picture);
 
     // Returns at once: the game waits for its picture's hash and the file on the store's worker.
     // `done` comes through this thread's event loop.
     void record(const FinishedGame& game, std::function<void(PictureBests)> done) override;
 
 private:
+    // A hash no game waits for is stopped at its next block.
+    void dropUnwantedHash();
+
     RecordsStore& m_store;
-    QString m_path;
-    QFuture<QString> m_hash;       // of the picture at m_path, ready or under way; empty when unreadable
-    std::stop_source m_stopHash;   // of m_hash
-    bool m_hashWanted = false;     // a game waits for m_hash, which must then run to its end
+    std::shared_ptr<const OpenedPicture> m_picture;
+    bool m_hashWanted = false;     // a game waits for the picture's hash, which must then run to its end
     QObject m_answers;             // `done` runs on its thread, and never once it is gone
     std::vector<QFuture<void>> m_handedOver; // the games whose `done` may not have been sent yet
 };

@@ -2,6 +2,7 @@
 
 #include "app/RecordsStore.h"
 #include "app/SavedGameStore.h"
+#include "opening/OpenedPicture.h"
 #include "app/Settings.h"
 #include "platform/FileContent.h"
 
@@ -10,21 +11,25 @@ namespace tamri {
 SavedGameKeeper::SavedGameKeeper(SavedGameStore& store, RecordsStore* records)
     : m_store(store)
     , m_records(records)
-    , m_hash(QtFuture::makeReadyFuture(QString()))
 {
 }
 
-void SavedGameKeeper::setPicture(const QString& path, PictureShape shape, QFuture<QString> hash)
+void SavedGameKeeper::setPicture(std::shared_ptr<const OpenedPicture> picture)
 {
-    m_path = path;
-    m_shape = shape;
-    m_hash = std::move(hash);
+    m_picture = std::move(picture);
+}
+
+QFuture<QString> SavedGameKeeper::pictureHash() const
+{
+    return m_picture ? m_picture->hash.value : QtFuture::makeReadyFuture(QString());
 }
 
 SavedGame SavedGameKeeper::withPicture(SavedGame game) const
 {
-    game.picturePath = m_path.toStdString();
-    game.pictureShape = m_shape;
+    if (m_picture) {
+        game.picturePath = m_picture->path.toStdString();
+        game.pictureShape = m_picture->shape;
+    }
     return game;
 }
 
@@ -48,8 +53,8 @@ void SavedGameKeeper::save(const SavedGame& game)
     // A new picture's preview replaces the game that was in play.
     if (m_last && m_last->game.phase == SavedGame::Phase::Play && next.phase == SavedGame::Phase::Preview)
         countAsPlayed(*m_last);
-    m_last = Kept{next, m_hash};
-    m_store.save(std::move(next), m_hash);
+    m_last = Kept{next, pictureHash()};
+    m_store.save(std::move(next), pictureHash());
     tellProblems();
 }
 
@@ -68,7 +73,7 @@ void SavedGameKeeper::discard()
 void SavedGameKeeper::saveAtExit(const std::optional<SavedGame>& game)
 {
     if (game)
-        m_store.saveNow(withPicture(*game), m_hash);
+        m_store.saveNow(withPicture(*game), pictureHash());
     else
         m_store.flush();
 }

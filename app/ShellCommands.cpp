@@ -75,8 +75,8 @@ int printWithoutDialog(const CommandLine& commandLine)
     }
     QPrinter printer(printerInfo);
     GameState state = newGameState(SystemClock().now());
-    refreshTitle(state.texts, titleDate(state.counters.m_timeStart));
-    if (!printInstructions(printer, state.texts))
+    refreshTitle(state.screen.texts, titleDate(state.run.m_timeStart));
+    if (!printInstructions(printer, state.screen.texts))
         return fail(Words::tr("the printer '%1' could not be started.").arg(printerInfo.printerName()));
     return 0;
 }

@@ -77,7 +77,7 @@ int runGame(const CommandLine& commandLine)
                      [&records] { tamri::reportRecordsProblems(records); });
     recordsRead.setFuture(records.loaded());
 
-    auto* view = new tamri::CTAMRIView(doc, summary, sound, clock, seed);
+    auto* view = new tamri::CTAMRIView(summary, sound, clock, seed);
     tamri::CMainFrame frame(doc, *view, recent);
     frame.keepPreferencesIn(*settings);
     frame.keepRecordsIn(records);

@@ -48,12 +48,30 @@ OpenOutcome opened(CTAMRIDoc& doc, const QString& path)
     return OpenOutcome{OpenResult::Opened, path, {}, false, {}};
 }
 
+// What the read made of the picture, with what it read, as one value.
+std::shared_ptr<const OpenedPicture> openedPicture(const CTAMRIDoc& doc, const QString& path, PictureShape shape,
+                                                   RecordedBytes read)
+{
+    auto news = std::make_shared<PictureNews>();
+    news->path = path.toStdString();
+    news->status = doc.loadStatus();
+    news->cropWouldFit = doc.cropWouldFit();
+    news->tooSmallToPlay = doc.tooSmallToPlay();
+    news->nameRead = isReadExtension(path);
+    if (doc.newPicture() && doc.loadStatus() == LoadStatus::Accepted)
+        news->image = doc.screenImage();
+    return std::make_shared<const OpenedPicture>(
+        OpenedPicture{path, shape, std::make_shared<const RecordedBytes>(std::move(read)), std::move(news), {}});
+}
+
 } // namespace
 
 OpenOutcome openPicture(CTAMRIDoc& doc, const QString& path, const OpenOptions& options)
 {
     const QFileInfo info(path);
     const QString fullPath = info.absoluteFilePath();
+    if (options.area)
+        doc.setScreenSize(options.area->cx, options.area->cy);
     // Linux file names are case-sensitive, so the paths are compared exactly.
     if (fullPath.toStdString() == doc.GetPathName())
         return OpenOutcome{OpenResult::SamePath, fullPath, {}, false, {}};
@@ -91,7 +109,7 @@ OpenOutcome openPicture(CTAMRIDoc& doc, const QString& path, const OpenOptions& 
     switch (outcome.result) {
     case DecodeResult::Read: {
         OpenOutcome done = opened(doc, fullPath);
-        done.source = std::make_shared<const PictureSource>(std::move(read), options.shape);
+        done.picture = openedPicture(doc, fullPath, options.shape, std::move(read));
         return done;
     }
     case DecodeResult::OutOfMemory:

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace tamri {
 namespace {
@@ -103,44 +104,32 @@ QString tooLarge(QSize declared, const QString& why)
         .arg(why);
 }
 
-} // namespace
-
-DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptions& options)
+DecodeOutcome outOfMemory()
 {
-    // A picture the view has not taken up yet stays; nothing is read, as for a bitmap.
-    if (!doc.BeginRead())
-        return DecodeOutcome{DecodeResult::Read, ReadOutcome::Ignored, {}};
+    return DecodeOutcome{DecodeResult::OutOfMemory, ReadOutcome::OutOfMemory,
+                         Words::tr("There is not enough memory for this screen size.")};
+}
 
-    EndWatchDevice watch(device, options.record);
-    QImageReader reader(&watch);
-    const QByteArray format = reader.format();
-    if (!isDecodedFormat(format))
-        return failed(DecodeResult::UnknownFormat, unexpectedFormat());
-
-    const QSize declared = declaredSize(reader, watch, format);
+// A header that declares no size, or more pixels than the game reads: refused before decoding.
+std::optional<DecodeOutcome> refuseDeclared(QSize declared)
+{
     if (!declared.isValid() || declared.isEmpty())
         return damaged(Words::tr("The picture's header gives it no size."));
     if (checkDecodeLimits(declared.width(), declared.height(), 0, 0, 0) != DecodeLimit::Within)
-        return failed(DecodeResult::TooLarge,
-                      tooLarge(declared, Words::tr("more than the %1 megapixels the game reads.")
-                                             .arg(kMaxDeclaredPixels / 1'000'000)));
+        return failed(DecodeResult::TooLarge, tooLarge(declared, Words::tr("more than the %1 megapixels the game reads.")
+                                                                     .arg(kMaxDeclaredPixels / 1'000'000)));
+    return std::nullopt;
+}
 
-    // The plan is made for the picture as it is shown, upright.
+// The size the decoder is asked for, and the memory that takes. Only JPEG decodes smaller: other
+// formats are decoded whole and reduced on the way to the fit by picking lines and columns, since
+// Qt's smoothing after a whole decode, or its row-by-row PNG reduction, cost more than the decode
+// itself saves.
+std::optional<DecodeOutcome> setDecodedSize(QImageReader& reader, const QByteArray& format, QSize declared,
+                                            const PicturePlan& plan, const CTAMRIDoc& doc, PictureShape shape)
+{
     const bool turned = quarterTurned(reader.transformation());
     const QSize shown = turned ? declared.transposed() : declared;
-    const PictureShape shape = options.shape;
-    const PicturePlan plan =
-        planPicture(shown.width(), shown.height(), doc.screenWidth(), doc.screenHeight(), shape);
-    if (plan.tooSmallToPlay)
-        return DecodeOutcome{DecodeResult::Read, doc.RefuseTooSmallToPlay(), {}};
-    if (plan.verdict != FitVerdict::Accepted) {
-        NoRows none;
-        return DecodeOutcome{DecodeResult::Read, doc.FitRows(plan.cut.width, plan.cut.height, none), {}};
-    }
-
-    // Only JPEG decodes smaller. Other formats are decoded whole and reduced on the way to the
-    // fit by picking lines and columns: Qt's smoothing after a whole decode, or its row-by-row
-    // PNG reduction, cost more than the decode itself saves.
     QSize decoded = shown;
     if (plan.isReduced(shown.width(), shown.height()) && format == "jpeg") {
         decoded = jpegRequest(shown, plan, doc, shape);
@@ -148,11 +137,68 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     }
     if (checkDecodeLimits(declared.width(), declared.height(), decoded.width(), decoded.height(),
                           bytesPerPixel(reader.imageFormat())) != DecodeLimit::Within)
-        return failed(DecodeResult::TooLarge,
-                      tooLarge(declared, Words::tr("more than the %1 MB a picture may take to decode.")
-                                             .arg(kMaxDecodeBytes >> 20)));
+        return failed(DecodeResult::TooLarge, tooLarge(declared, Words::tr("more than the %1 MB a picture may take to decode.")
+                                                                     .arg(kMaxDecodeBytes >> 20)));
     // Qt's own limit (128 MB by default) is raised to ours, which the check above keeps to.
     QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(), int(kMaxDecodeBytes >> 20)));
+    return std::nullopt;
+}
+
+// What the decoder gave (its size may differ from the header's), planned again and handed to the
+// fit: the plan then needs no reduction for a JPEG read at a DCT scale, and picks lines for the
+// others. An enlarged or framed picture is made whole first, then handed on line by line as it is.
+DecodeOutcome fitDecoded(CTAMRIDoc& doc, const QImage& image, PictureShape shape)
+{
+    const PicturePlan delivered = planPicture(image.width(), image.height(), doc.screenWidth(), doc.screenHeight(), shape);
+    if (delivered.tooSmallToPlay)
+        return DecodeOutcome{DecodeResult::Read, doc.RefuseTooSmallToPlay(), {}};
+    const bool shaping = delivered.verdict == FitVerdict::Accepted && needsShaping(delivered, image.size());
+    const QImage shaped = shaping ? shapedPicture(image, delivered) : QImage();
+    if (shaping && shaped.isNull())
+        return outOfMemory();
+    DecodedImageLines lines(shaping ? shaped : image);
+    SampledRows rows = shaping ? SampledRows(lines, shaped.width(), shaped.height(), {0, 0, shaped.width(), shaped.height()})
+                               : SampledRows(lines, delivered.scaledWidth, delivered.scaledHeight, delivered.cut);
+    if (delivered.verdict == FitVerdict::Accepted && !rows.valid())
+        return damaged(Words::tr("The picture could not be fitted."));
+    const ReadOutcome read = doc.FitRows(rows.width(), rows.height(), rows);
+    switch (read) {
+    case ReadOutcome::OutOfMemory:
+        return outOfMemory();
+    case ReadOutcome::RefusedFormat:
+    case ReadOutcome::EndOfFile:
+        return damaged(Words::tr("The picture could not be fitted."));
+    case ReadOutcome::Completed:
+        break;
+    }
+    return DecodeOutcome{DecodeResult::Read, read, {}};
+}
+
+} // namespace
+
+DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptions& options)
+{
+    doc.BeginRead();
+    EndWatchDevice watch(device, options.record);
+    QImageReader reader(&watch);
+    const QByteArray format = reader.format();
+    if (!isDecodedFormat(format))
+        return failed(DecodeResult::UnknownFormat, unexpectedFormat());
+    const QSize declared = declaredSize(reader, watch, format);
+    if (const std::optional<DecodeOutcome> refused = refuseDeclared(declared))
+        return *refused;
+
+    // The plan is made for the picture as it is shown, upright.
+    const QSize shown = quarterTurned(reader.transformation()) ? declared.transposed() : declared;
+    const PicturePlan plan = planPicture(shown.width(), shown.height(), doc.screenWidth(), doc.screenHeight(), options.shape);
+    if (plan.tooSmallToPlay)
+        return DecodeOutcome{DecodeResult::Read, doc.RefuseTooSmallToPlay(), {}};
+    if (plan.verdict != FitVerdict::Accepted) {
+        NoRows none;
+        return DecodeOutcome{DecodeResult::Read, doc.FitRows(plan.cut.width, plan.cut.height, none), {}};
+    }
+    if (const std::optional<DecodeOutcome> refused = setDecodedSize(reader, format, declared, plan, doc, options.shape))
+        return *refused;
 
     reader.setAutoTransform(true);
     watch.resetWatch();
@@ -163,37 +209,7 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     const bool blockReader = format == "jpeg" || format == "gif";
     if (watch.readAtEnd() || (watch.shortRead() && !blockReader))
         return damaged(Words::tr("The file ends before the picture does."));
-
-    // What the decoder gave (its size may differ from the header's) is planned again; the plan
-    // then needs no reduction for a JPEG read at a DCT scale, and picks lines for the others.
-    const PicturePlan delivered =
-        planPicture(image.width(), image.height(), doc.screenWidth(), doc.screenHeight(), shape);
-    if (delivered.tooSmallToPlay)
-        return DecodeOutcome{DecodeResult::Read, doc.RefuseTooSmallToPlay(), {}};
-    // An enlarged or framed picture is made whole first, then handed on line by line as it is.
-    const bool shaping = delivered.verdict == FitVerdict::Accepted && needsShaping(delivered, image.size());
-    const QImage shaped = shaping ? shapedPicture(image, delivered) : QImage();
-    if (shaping && shaped.isNull())
-        return DecodeOutcome{DecodeResult::OutOfMemory, ReadOutcome::OutOfMemory,
-                             Words::tr("There is not enough memory for this screen size.")};
-    DecodedImageLines lines(shaping ? shaped : image);
-    SampledRows rows = shaping ? SampledRows(lines, shaped.width(), shaped.height(), {0, 0, shaped.width(), shaped.height()})
-                               : SampledRows(lines, delivered.scaledWidth, delivered.scaledHeight, delivered.cut);
-    if (delivered.verdict == FitVerdict::Accepted && !rows.valid())
-        return damaged(Words::tr("The picture could not be fitted."));
-    const ReadOutcome read = doc.FitRows(rows.width(), rows.height(), rows);
-    switch (read) {
-    case ReadOutcome::OutOfMemory:
-        return DecodeOutcome{DecodeResult::OutOfMemory, read,
-                             Words::tr("There is not enough memory for this screen size.")};
-    case ReadOutcome::RefusedFormat:
-    case ReadOutcome::EndOfFile:
-        return damaged(Words::tr("The picture could not be fitted."));
-    case ReadOutcome::Completed:
-    case ReadOutcome::Ignored:
-        break;
-    }
-    return DecodeOutcome{DecodeResult::Read, read, {}};
+    return fitDecoded(doc, image, options.shape);
 }
 
 DecodeOutcome readPicture(CTAMRIDoc& doc, std::span<const std::uint8_t> head, ByteSource& bitmap,
@@ -203,8 +219,7 @@ DecodeOutcome readPicture(CTAMRIDoc& doc, std::span<const std::uint8_t> head, By
         return decodePicture(doc, device, options);
     const ReadOutcome read = doc.Serialize(bitmap);
     if (read == ReadOutcome::OutOfMemory)
-        return DecodeOutcome{DecodeResult::OutOfMemory, read,
-                             Words::tr("There is not enough memory for this screen size.")};
+        return outOfMemory();
     if (isUnexpectedFileFormat(read))
         return failed(DecodeResult::Damaged, unexpectedFormat());
     // A bitmap the reader takes is read exactly as it always has; one it refuses for its size

@@ -14,36 +14,15 @@ bool CTAMRIDoc::OnNewDocument()
     return true;
 }
 
+std::shared_ptr<const ScreenImage> CTAMRIDoc::screenImage() const
+{
+    return std::make_shared<const ScreenImage>(ScreenImage{m_nWidth, m_nHeight, m_arrPixels});
+}
+
 void CTAMRIDoc::setScreenSize(std::int32_t width, std::int32_t height)
 {
     m_nScreenWidth = width;
     m_nScreenHeight = height;
-}
-
-PictureNews CTAMRIDoc::news() const
-{
-    return PictureNews{m_bNewPicture, m_nLoadStatus, m_bCropWouldFit, m_tooSmallToPlay, m_strPathName};
-}
-
-void CTAMRIDoc::beginRefit()
-{
-    if (!m_newsBeforeRefit)
-        m_newsBeforeRefit = Refusal{m_nLoadStatus, m_bNewPicture, m_bCropWouldFit, m_tooSmallToPlay};
-    m_bNewPicture = false; // else the guard would read nothing
-}
-
-void CTAMRIDoc::endRefit()
-{
-    if (m_newsBeforeRefit)
-        RestoreRefusal(*std::exchange(m_newsBeforeRefit, std::nullopt));
-}
-
-void CTAMRIDoc::dismissRefusal()
-{
-    m_nLoadStatus = LoadStatus::Accepted;
-    m_bNewPicture = false;
-    m_bCropWouldFit = false;
-    m_tooSmallToPlay = false;
 }
 
 namespace {
@@ -75,20 +54,17 @@ ReadOutcome CTAMRIDoc::FitRows(std::int32_t width, std::int32_t height, RowSourc
     return guarded([&] { return fitRows(width, height, rows); });
 }
 
-bool CTAMRIDoc::BeginRead()
+void CTAMRIDoc::BeginRead()
 {
-    if (m_bNewPicture)
-        return false;
+    m_bNewPicture = false;
     m_nLoadStatus = LoadStatus::Accepted;
     m_bCropWouldFit = false;
     m_tooSmallToPlay = false;
-    return true;
 }
 
 ReadOutcome CTAMRIDoc::RefuseTooSmallToPlay()
 {
-    if (!BeginRead())
-        return ReadOutcome::Ignored;
+    BeginRead();
     m_nLoadStatus = LoadStatus::TooSmall;
     m_tooSmallToPlay = true;
     return ReadOutcome::Completed;
@@ -157,9 +133,7 @@ void CTAMRIDoc::publish(const FitSize& size)
 
 ReadOutcome CTAMRIDoc::fitRows(std::int32_t width, std::int32_t height, RowSource& rows)
 {
-    if (!BeginRead())
-        return ReadOutcome::Ignored;
-
+    BeginRead();
     const FitSize size{width, height, m_nScreenWidth, m_nScreenHeight};
     if (const auto refused = startRead(size))
         return *refused;
@@ -177,11 +151,60 @@ ReadOutcome CTAMRIDoc::fitRows(std::int32_t width, std::int32_t height, RowSourc
     return ReadOutcome::Completed;
 }
 
+bool CTAMRIDoc::readPalette(ByteSource& source, const PixelFormat& format)
+{
+    if (!source.skip(static_cast<std::uint64_t>(format.infoHeaderRest)))
+        return false;
+    // biClrUsed entries (0 meaning 256) or more (see pixelFormatOf); entries the file does not
+    // have are black.
+    if (format.bitsPerPixel == 8) {
+        const std::size_t entries = static_cast<std::size_t>(format.paletteEntries);
+        const auto palette = source.take(4 * entries);
+        if (!palette)
+            return false;
+        m_arrPalette.fill(0);
+        for (std::size_t k = 0; k < entries; ++k) {
+            const std::uint8_t* e = palette->data() + 4 * k;
+            m_arrPalette[k] = Colour{e[2]} | Colour{e[1]} << 8 | Colour{e[0]} << 16 | Colour{e[3]} << 24;
+        }
+    }
+    // The pixels start at bfOffBits, reached by skipping forward.
+    return source.skip(static_cast<std::uint64_t>(format.gapBeforePixels));
+}
+
+bool CTAMRIDoc::readRows(ByteSource& source, int bitsPerPixel)
+{
+    const RowGeometry geometry = rowGeometryOf(m_header, bitsPerPixel);
+    const std::size_t rowBytes = static_cast<std::size_t>(geometry.rowBytes);
+    const std::uint64_t padding = static_cast<std::uint64_t>(geometry.padding);
+    // A row at a time: the row's bytes are taken in one block, and the kept columns are moved
+    // through the placement's index map. A dropped pixel's bytes are read like any other's.
+    m_decoder.prepare(bitsPerPixel, m_header.biWidth, m_placement.columnSources(), m_arrPalette);
+    for (std::int32_t r = 0; r < m_header.biHeight; ++r) {
+        if (r > 0 && padding > 0 && !source.skip(padding))
+            return false;
+        const std::span<Colour> target = m_placement.beginRow(r);
+        if (target.empty()) {
+            // A dropped row's bytes are passed over like any other's.
+            if (!source.skip(rowBytes))
+                return false;
+            continue;
+        }
+        const auto row = source.take(rowBytes);
+        if (!row)
+            return false;
+        m_decoder.decode(*row, target);
+        // The inserted columns of this row, and the inserted row in front of it, are
+        // interpolated as soon as their neighbours are placed, while the rows are in the cache.
+        // The result is that of interpolating after the last row.
+        m_placement.finishRow();
+    }
+    return true;
+}
+
 ReadOutcome CTAMRIDoc::read(ByteSource& source)
 {
-    // A picture the view has not taken up yet stays; nothing is read.
-    if (!BeginRead())
-        return ReadOutcome::Ignored;
+    BeginRead();
 
     const auto headerBytes = source.take(kBitmapHeaderBytes);
     if (!headerBytes)
@@ -211,56 +234,12 @@ ReadOutcome CTAMRIDoc::read(ByteSource& source)
     const auto format = pixelFormatOf(h);
     if (!format)
         return ReadOutcome::RefusedFormat;
-    if (!source.skip(static_cast<std::uint64_t>(format->infoHeaderRest)))
+    if (!readPalette(source, *format))
         return ReadOutcome::EndOfFile;
-
-    // biClrUsed entries (0 meaning 256) or more (see pixelFormatOf); entries the file does not
-    // have are black.
-    if (format->bitsPerPixel == 8) {
-        const std::size_t entries = static_cast<std::size_t>(format->paletteEntries);
-        const auto palette = source.take(4 * entries);
-        if (!palette)
-            return ReadOutcome::EndOfFile;
-        m_arrPalette.fill(0);
-        for (std::size_t k = 0; k < entries; ++k) {
-            const std::uint8_t* e = palette->data() + 4 * k;
-            m_arrPalette[k] =
-                Colour{e[2]} | Colour{e[1]} << 8 | Colour{e[0]} << 16 | Colour{e[3]} << 24;
-        }
-    }
-    // The pixels start at bfOffBits, reached by skipping forward.
-    if (!source.skip(static_cast<std::uint64_t>(format->gapBeforePixels)))
-        return ReadOutcome::EndOfFile;
-
-    const RowGeometry geometry = rowGeometryOf(h, format->bitsPerPixel);
-    const std::size_t rowBytes = static_cast<std::size_t>(geometry.rowBytes);
-    const std::uint64_t padding = static_cast<std::uint64_t>(geometry.padding);
-
     if (!prepareImage(size))
         return ReadOutcome::RefusedFormat;
-
-    // A row at a time: the row's bytes are taken in one block, and the kept columns are moved
-    // through the placement's index map. A dropped pixel's bytes are read like any other's.
-    m_decoder.prepare(format->bitsPerPixel, h.biWidth, m_placement.columnSources(), m_arrPalette);
-    for (std::int32_t r = 0; r < h.biHeight; ++r) {
-        if (r > 0 && padding > 0 && !source.skip(padding))
-            return ReadOutcome::EndOfFile;
-        const std::span<Colour> target = m_placement.beginRow(r);
-        if (target.empty()) {
-            // A dropped row's bytes are passed over like any other's.
-            if (!source.skip(rowBytes))
-                return ReadOutcome::EndOfFile;
-            continue;
-        }
-        const auto row = source.take(rowBytes);
-        if (!row)
-            return ReadOutcome::EndOfFile;
-        m_decoder.decode(*row, target);
-        // The inserted columns of this row, and the inserted row in front of it, are
-        // interpolated as soon as their neighbours are placed, while the rows are in the cache.
-        // The result is that of interpolating after the last row.
-        m_placement.finishRow();
-    }
+    if (!readRows(source, format->bitsPerPixel))
+        return ReadOutcome::EndOfFile;
 
     publish(size);
     return ReadOutcome::Completed;

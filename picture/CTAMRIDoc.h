@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +20,6 @@ namespace tamri {
 // How a read ended, for the open command.
 enum class ReadOutcome {
     Completed,     // the read ran to its end: status 0 with a new picture, or status 1, 2 or 3
-    Ignored,       // the pending-picture guard: a picture still waits for the view; nothing read
     EndOfFile,     // the file ended before the reader had every byte it asked for
     RefusedFormat, // not an uncompressed 8- or 24-bit bitmap, or an inconsistent layout
     OutOfMemory,   // the screen image for this screen size could not be allocated
@@ -33,8 +33,8 @@ constexpr bool isUnexpectedFileFormat(ReadOutcome outcome)
 }
 
 // The picture document: reads a bitmap once, front to back, fitting it on the way to the screen
-// size the view last set, and publishes the screen image with its news (new picture, load status)
-// for the view. Its state changes only through its own operations.
+// size it is given, and keeps the screen image with the load status, for the opener to hand on as
+// a value. Its state changes only through its own operations.
 class CTAMRIDoc {
 public:
     // File New: forgets the path name only; no member of the picture changes. Always succeeds.
@@ -43,23 +43,22 @@ public:
     // Loads a picture from `source`, fitted to the screen size. Never throws. A read that does
     // not complete (EndOfFile, RefusedFormat, OutOfMemory) leaves the screen image and its size
     // exactly as they were, so a half-read picture is never shown or played; it has reset the
-    // news to no new picture and Accepted, and overwritten the header (and, for an 8-bit file,
+    // status to no new picture and Accepted, and overwritten the header (and, for an 8-bit file,
     // the palette) with what it read.
     ReadOutcome Serialize(ByteSource& source);
 
     // Loads a picture that was decoded elsewhere: width x height pixels handed over a row at a
-    // time by `rows`, through the same guard, acceptance test, fit and publish as Serialize, so
-    // the same pixels give the same screen image. A refused size reads no row. RefusedFormat
-    // when the source fails a row; the published picture is then left as it was.
+    // time by `rows`, through the same acceptance test, fit and publish as Serialize, so the same
+    // pixels give the same screen image. A refused size reads no row. RefusedFormat when the
+    // source fails a row; the published picture is then left as it was.
     ReadOutcome FitRows(std::int32_t width, std::int32_t height, RowSource& rows);
 
-    // The start of every read, for a reader that decides before it calls FitRows: false while a
-    // picture waits for the view (nothing may be read); else the last read's refusal is cleared,
-    // so that a read that then fails leaves no refusal of an earlier one behind.
-    bool BeginRead();
+    // The start of a read for a reader that decides before it calls FitRows: the last read's
+    // result is cleared, so that a read that then fails leaves no refusal of an earlier one behind.
+    void BeginRead();
 
     // A picture refused before any row is read because a side is below kMinPlayableSide: status
-    // too small, through the same guard as every read.
+    // too small.
     ReadOutcome RefuseTooSmallToPlay();
 
     // The refusal of the last read, taken back while another reader tries the same file (which
@@ -74,13 +73,6 @@ public:
     std::optional<Refusal> WithdrawRefusal();
     void RestoreRefusal(const Refusal& refusal);
 
-    // A picture read again for another screen size: between these calls a read runs as any
-    // other, whatever waits for the view, but what the view was told (the news) is as it was
-    // after endRefit; only the published picture may have changed. beginRefit may be called again
-    // before endRefit, for a second try.
-    void beginRefit();
-    void endRefit();
-
     // The picture area the view lays out; reads fit to it. 0 x 0 until set, which makes every
     // read answer too big.
     void setScreenSize(std::int32_t width, std::int32_t height);
@@ -92,13 +84,7 @@ public:
     // The path is forgotten, so that the same file, opened again, is read as a new picture.
     void forgetPath() { m_strPathName.clear(); }
 
-    // What the last read left for the view.
-    PictureNews news() const;
-    // The view has shown the new picture (or its refusal): the next read may replace it.
-    void takePictureUp() { m_bNewPicture = false; }
-    // The player put a refusal's message away: the document holds no refusal any more.
-    void dismissRefusal();
-
+    // The last read published a picture (or found a size out of range), which the opener hands on.
     bool newPicture() const { return m_bNewPicture; }
     LoadStatus loadStatus() const { return m_nLoadStatus; }
     bool cropWouldFit() const { return m_bCropWouldFit; }
@@ -111,6 +97,8 @@ public:
     std::int32_t height() const { return m_nHeight; }
     std::int32_t pixelCount() const { return m_nPixelCount; }
     const std::vector<Colour>& pixels() const { return m_arrPixels; }
+    // A copy of the published picture, to hand on.
+    std::shared_ptr<const ScreenImage> screenImage() const;
 
     // The header and palette of the last read, as read; the four fit maps of the last fit.
     const BitmapHeader& header() const { return m_header; }
@@ -119,6 +107,10 @@ public:
 
 private:
     ReadOutcome read(ByteSource& source);
+    // The rest of the info header, the palette and the gap up to the pixels: false at the file's end.
+    bool readPalette(ByteSource& source, const PixelFormat& format);
+    // Every row into the placement: false at the file's end.
+    bool readRows(ByteSource& source, int bitsPerPixel);
     ReadOutcome fitRows(std::int32_t width, std::int32_t height, RowSource& rows);
     // The guard and the acceptance test that every read starts with: std::nullopt when the
     // picture is to be fitted, else how the read ends.
@@ -127,13 +119,11 @@ private:
     bool prepareImage(const FitSize& size);
     void publish(const FitSize& size);
 
-    // 1 when a read has finished (status Accepted with a fitted picture, or OutOfRange) and the
-    // view has not yet taken the result up.
+    // 1 when the last read has finished with status Accepted and a fitted picture, or OutOfRange.
     bool m_bNewPicture = false;
     LoadStatus m_nLoadStatus = LoadStatus::Accepted;
     bool m_bCropWouldFit = false;
     bool m_tooSmallToPlay = false;
-    std::optional<Refusal> m_newsBeforeRefit; // the news to give back at the end of a refit
     std::int32_t m_nScreenWidth = 0;
     std::int32_t m_nScreenHeight = 0;
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <filesystem>
@@ -94,6 +95,24 @@ QString hashBytes(const QByteArray& bytes)
 } // namespace tamri
 
 namespace tamri {
+
+ContentHash startHashing(const QString& path)
+{
+    std::optional<FileByteSource> file = openForHashing(path);
+    if (!file)
+        return knownHash(QString());
+    ContentHash hash;
+    // The job holds only its own file and token, so it may safely outlive whoever started it.
+    hash.value = QtConcurrent::run([file = std::move(*file), stop = hash.stop.get_token()]() mutable {
+        return hashFileContent(file, stop).value_or(QString());
+    });
+    return hash;
+}
+
+ContentHash knownHash(const QString& hash)
+{
+    return ContentHash{QtFuture::makeReadyFuture(hash), {}};
+}
 
 QString finishedHash(QFuture<QString> hash)
 {

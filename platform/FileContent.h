@@ -43,6 +43,19 @@ QString moveAsideBroken(const QString& path);
 // A hash handed over as a future, once it is done: empty when it was stopped or has none.
 QString finishedHash(QFuture<QString> hash);
 
+// A file's content hash, worked out on a worker thread from the file as it was when hashing
+// started, so that a file renamed or removed meanwhile still counts as the one that was played.
+// `stop` ends the work at its next block once no one wants the hash, so that a very large file
+// cannot hold up the program's end.
+struct ContentHash {
+    QFuture<QString> value; // empty when the file cannot be read
+    std::stop_source stop;
+};
+// Hashing of the regular file at `path`, started now; opening it never waits.
+ContentHash startHashing(const QString& path);
+// A hash already known.
+ContentHash knownHash(const QString& hash);
+
 // The same hash of bytes already read.
 QString hashBytes(const QByteArray& bytes);
 

@@ -74,7 +74,7 @@ bool SdlSoundPlayer::ensureAudio()
     return m_audio == Audio::Ready;
 }
 
-void SdlSoundPlayer::play(int id, std::function<void()> finished)
+void SdlSoundPlayer::play(SoundId sound, std::function<void()> finished)
 {
     finish(); // a sound still playing ends here, and what waited for it goes on
     // A sound that cannot play is over at once, yet still after this call, as a played one is.
@@ -82,7 +82,7 @@ void SdlSoundPlayer::play(int id, std::function<void()> finished)
         if (finished)
             QTimer::singleShot(0, this, std::move(finished));
     };
-    const QByteArray bytes = soundBytes(id);
+    const QByteArray bytes = soundBytes(static_cast<int>(sound));
     if (bytes.isEmpty() || !ensureAudio()) {
         skip();
         return;

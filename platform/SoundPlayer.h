@@ -1,4 +1,6 @@
 #pragma once
+#include "puzzle/SoundId.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -11,13 +13,12 @@ struct SDL_AudioSpec;
 
 namespace tamri {
 
-// Starts one of the embedded sounds (101 gong, 103 boing, 104 fanfare, 105 chime) and returns at
-// once; `finished` runs later on the calling thread, once the sound has played out (or at once,
+// Starts one of the embedded sounds and returns at once; `finished` runs later on the calling thread, once the sound has played out (or at once,
 // still later, when it cannot play). Tests replace it to see which sound was asked for.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    virtual void play(int id, std::function<void()> finished) = 0;
+    virtual void play(SoundId sound, std::function<void()> finished) = 0;
 };
 
 // Plays through SDL2's audio output, watched by a timer on the event loop, which nothing blocks.
@@ -31,7 +32,7 @@ public:
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
-    void play(int id, std::function<void()> finished) override;
+    void play(SoundId sound, std::function<void()> finished) override;
 
     // For a program about to end: the output devices are left for the system to close. Closing
     // one waits for its mixing thread, which on some drivers takes most of a second each, and

@@ -2,13 +2,7 @@
 
 namespace tamri {
 
-void buildGrid(BoardState& board, int u, int x0, int y0)
-{
-    board = BoardState{};
-    placeGrid(board, u, x0, y0);
-}
-
-void placeGrid(BoardState& board, int u, int x0, int y0)
+void placeGrid(BoardGeometry& board, int u, int x0, int y0)
 {
     board.m_nCellHalf = u;
     board.m_nBorderX = x0;
@@ -20,11 +14,9 @@ void placeGrid(BoardState& board, int u, int x0, int y0)
                 board.m_ptCell[a][b] = leftVertex(a, b, u, x0, y0);
 }
 
-void resetPosition(BoardState& board)
+void resetPosition(BoardPosition& board)
 {
-    board.m_anRowShift = {};
-    board.m_anColShift = {};
-    board.m_mapShown = identityMap();
+    board = BoardPosition{};
 }
 
 } // namespace tamri

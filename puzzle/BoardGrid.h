@@ -121,36 +121,35 @@ inline constexpr StripeTable kRowLen = stripe_tables::rowCount(2);
 inline constexpr StripeTable kColFirst = stripe_tables::columnFirstMovable();
 inline constexpr StripeTable kColLen = stripe_tables::columnMovable();
 
-// The board: its geometry, fixed by the first layout, and the position of play.
-struct BoardState {
+// Where the board lies on the screen, made by the layout for its game area. The stripe tables are
+// the constants above, kept under the names the game has always given them.
+struct BoardGeometry {
     int m_nCellHalf = 0; // u, half the width of a diamond cell
     int m_nBorderX = 0;  // x0, the board origin and the width of the straight side borders
     int m_nBorderY = 0;  // y0, may be negative
-    Grid<Point> m_ptCell{};          // left vertex per position; (0, 0) off the board
-    CellMap m_mapShown = identityMap(); // the picture cell shown at each position
-    CellMap m_mapWork = identityMap();  // the source while a new shown map is computed
-    // What the screen shows at each position. A move repaints only its stripe, so at EASY to HARD,
-    // where the shown map is rebuilt from all the shifts, other stripes may still show an earlier
-    // shown map until the whole board is painted again.
-    CellMap m_mapPainted = identityMap();
+    Grid<Point> m_ptCell{}; // left vertex per position; (0, 0) off the board
     StripeTable m_anStripeFirst = kStripeFirst;
     StripeTable m_anStripeCount = kStripeCount;
     StripeTable m_anRowFirst = kRowFirst;
     StripeTable m_anRowLen = kRowLen;
     StripeTable m_anColFirst = kColFirst;
     StripeTable m_anColLen = kColLen;
-    StripeTable m_anRowShift{}; // by grid row a, 0 .. m_anRowLen[a] - 1
-    StripeTable m_anColShift{}; // by grid column b
 };
 
-// Cell vertices from u, x0, y0; the stripe tables; identity maps and zero shifts.
-void buildGrid(BoardState& board, int u, int x0, int y0);
+// The board as play leaves it: the shifts, and the picture cell shown at each position. It names
+// grid positions, never pixels, so it outlives any layout.
+struct BoardPosition {
+    StripeTable m_anRowShift{}; // by grid row a, 0 .. kRowLen[a] - 1
+    StripeTable m_anColShift{}; // by grid column b
+    CellMap m_mapShown = identityMap();
 
-// The cells placed for another layout: the vertices from u, x0, y0, and the position of play (the
-// shifts and the shown map, which name grid positions, not pixels) kept as it is.
-void placeGrid(BoardState& board, int u, int x0, int y0);
+    friend bool operator==(const BoardPosition&, const BoardPosition&) = default;
+};
+
+// The cells placed for a layout: their vertices from u, x0, y0.
+void placeGrid(BoardGeometry& board, int u, int x0, int y0);
 
 // Back to the unscrambled picture: every shift 0, the shown map the identity.
-void resetPosition(BoardState& board);
+void resetPosition(BoardPosition& board);
 
 } // namespace tamri

@@ -7,22 +7,22 @@ namespace tamri {
 
 void stepDifficulty(GameState& state)
 {
-    setDifficulty(state, nextDifficulty(state.flags.m_nDifficulty));
+    setDifficulty(state, nextDifficulty(state.ui.flags.m_nDifficulty));
 }
 
 void setDifficulty(GameState& state, int difficulty)
 {
     if (difficulty < kEasy || difficulty > kXtra)
         return;
-    state.flags.m_nDifficulty = difficulty;
-    state.texts.m_strDifficulty = difficultyTitlePart(difficulty);
-    rebuildTitle(state.texts);
+    state.ui.flags.m_nDifficulty = difficulty;
+    state.screen.texts.m_strDifficulty = difficultyTitlePart(difficulty);
+    rebuildTitle(state.screen.texts);
 }
 
 bool difficultyButtonShown(const GameState& state)
 {
-    return state.layout.m_bLayoutDone && state.flags.m_bHelpShown && !state.flags.m_bGameOn &&
-           !isRefused(state.flags.m_nLoadStatus);
+    return state.screen.layout.m_bLayoutDone && state.ui.flags.m_bHelpShown && !state.position.course.m_bGameOn &&
+           !isRefused(state.ui.flags.m_nLoadStatus);
 }
 
 } // namespace tamri

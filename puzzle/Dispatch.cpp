@@ -3,7 +3,10 @@
 #include "puzzle/Keys.h"
 #include "puzzle/Mouse.h"
 #include "puzzle/Painting.h"
+#include "puzzle/Play.h"
 #include "puzzle/PlayAids.h"
+#include "puzzle/SavedGame.h"
+#include "puzzle/Screens.h"
 
 namespace tamri {
 namespace {
@@ -17,7 +20,7 @@ void played(InputOutcome& out, GameState& state, const ReleaseOutcome& release, 
     out.turned = release.move;
     out.describe = true;
     // The view paints the stripe that turned, and only that.
-    notePaintedStripe(state.board, release.move.stripe);
+    notePaintedStripe(state.screen.painted, state.position.board.m_mapShown, release.move.stripe);
     if (release.result == ReleaseResult::Solved)
         out.ending = endGame(state, Ending::Done, clock);
 }
@@ -54,16 +57,34 @@ std::optional<CursorStep> stepOf(GameKey key)
     }
 }
 
+Page pageOf(const KeyOutcome& keyed)
+{
+    switch (keyed.action) {
+    case KeyAction::ShowInstructions:
+        return keyed.withButton ? Page::InstructionsWithButton : Page::Instructions;
+    case KeyAction::ShowBoard:
+        return Page::Board;
+    case KeyAction::ClearToWhite:
+        return Page::White;
+    case KeyAction::DismissRefusal:
+        return Page::Refreshed;
+    case KeyAction::None:
+    case KeyAction::ShowSummaryAgain:
+    case KeyAction::QuitGame:
+        break;
+    }
+    return Page::Unchanged;
+}
+
 InputOutcome onGameKey(GameState& state, GameKey key, const Clock& clock)
 {
     InputOutcome out;
     if (const std::optional<CursorStep> step = stepOf(key)) {
-        out.overlaysChanged = moveCursor(state, *step);
+        moveCursor(state, *step);
         return out;
     }
     if (const std::optional<StripeTurn> turn = turnOf(key)) {
         played(out, state, turnAtCursor(state, *turn), clock);
-        out.overlaysChanged = true; // the keyboard's cell shows from its first use
         return out;
     }
     if (key == GameKey::Difficulty) {
@@ -71,81 +92,152 @@ InputOutcome onGameKey(GameState& state, GameKey key, const Clock& clock)
         return out;
     }
     KeyOutcome keyed = onKey(state, key, clock);
-    out.describe = true;
-    switch (keyed.action) {
-    case KeyAction::None:
-        out.describe = false;
-        break;
-    case KeyAction::ShowInstructions:
-        out.page = keyed.withButton ? Page::InstructionsWithButton : Page::Instructions;
-        break;
-    case KeyAction::ShowBoard:
-        out.page = Page::Board;
-        break;
-    case KeyAction::ClearToWhite:
-        out.page = Page::White;
-        break;
-    case KeyAction::ShowSummaryAgain:
-        out.summaryAgain = true;
-        out.describe = false;
-        break;
-    case KeyAction::QuitGame:
+    out.page = pageOf(keyed);
+    out.summaryAgain = keyed.action == KeyAction::ShowSummaryAgain;
+    if (keyed.action == KeyAction::QuitGame)
         out.ending = std::move(keyed.ending);
+    out.describe = keyed.action != KeyAction::None && !out.summaryAgain;
+    return out;
+}
+
+// The whole window drawn again, showing `screen` for a picture just opened (`arriving`) or, without
+// one, for the picture the screen was about: the state goes where that screen puts it.
+InputOutcome wholeScreen(GameState& state, Screen screen, std::shared_ptr<const PictureNews> arriving,
+                         RandomGenerator& random)
+{
+    InputOutcome out;
+    out.whole = out.describe = true;
+    switch (screen) {
+    case Screen::WrongExtension:
+    case Screen::TooBig:
+    case Screen::TooSmall:
+    case Screen::SizeOutOfRange:
+        if (arriving || !state.screen.message)
+            state.screen.message = PictureMessage{screen, std::move(arriving)};
+        out.page = Page::Message;
         break;
-    case KeyAction::DismissRefusal:
-        out.page = Page::Refreshed;
+    case Screen::NewGame:
+        if (arriving)
+            state.screen.picture = std::move(arriving);
+        startPreview(state, random, state.screen.picture ? state.screen.picture->path : std::string());
+        out.page = Page::Preview;
+        break;
+    case Screen::Board:
+        // Over the instructions the page is drawn anew beneath the board.
+        out.page = state.ui.flags.m_bHelpShown ? Page::Board : Page::BoardCells;
+        showGame(state);
+        break;
+    case Screen::HomePage:
+        state.ui.flags.m_bHelpShown = true;
+        out.page = Page::InstructionsWithButton;
         break;
     }
     return out;
 }
 
-} // namespace
+InputOutcome onPicture(GameState& state, const Input& input, const Clock& clock, RandomGenerator& random)
+{
+    state.ui.flags.m_nLoadStatus = input.picture->status;
+    if (!input.resume)
+        return wholeScreen(state, screenForNews(*input.picture), input.picture, random);
+    state.screen.picture = input.picture;
+    resumeGame(state, *input.resume, random, clock.now());
+    InputOutcome out;
+    out.page = Page::Resumed;
+    out.describe = true;
+    return out;
+}
 
-InputOutcome dispatch(GameState& state, const Input& input, const Clock& clock)
+InputOutcome onPreviewTick(GameState& state, const Clock& clock, RandomGenerator& random)
 {
     InputOutcome out;
-    // A release always puts the lit stripe out, whatever it then does.
-    if (input.kind == Input::Kind::Release && state.aids.litMove) {
-        state.aids.litMove.reset();
-        out.overlaysChanged = true;
-    }
-    // Letting go of the look always ends it, so the board never stays hidden.
-    if (input.kind == Input::Kind::PeekEnd) {
-        out.overlaysChanged = out.describe = endPeek(state);
+    if (!endPreview(state, random, clock.now()))
         return out;
-    }
-    if (state.summaryUnderWay)
-        return out;
-    // Takes the place of the second press, as the platform has always delivered it.
-    if (input.kind == Input::Kind::DoubleClick) {
-        onDoubleClick(state);
-        return out;
-    }
-    if (!state.layout.m_bLayoutDone)
-        return out;
+    out.page = Page::BoardCells;
+    out.describe = true;
+    return out;
+}
 
+// What happens to the game apart from the player: a picture opened or not, the preview's end, a
+// paint of the whole window. None is held back by a summary under way.
+std::optional<InputOutcome> onEvent(GameState& state, const Input& input, const Clock& clock, RandomGenerator& random)
+{
+    switch (input.kind) {
+    case Input::Kind::Picture:
+        if (!input.picture)
+            return InputOutcome{};
+        return onPicture(state, input, clock, random);
+    case Input::Kind::OpenFailed:
+        // The picture shown stays; the refusal of an earlier one is not told again.
+        if (isRefused(state.ui.flags.m_nLoadStatus))
+            state.ui.flags.m_nLoadStatus = LoadStatus::Accepted;
+        return InputOutcome{};
+    case Input::Kind::PreviewTick:
+        return onPreviewTick(state, clock, random);
+    case Input::Kind::Redraw:
+        return wholeScreen(state, screenForRedraw(state), nullptr, random);
+    default:
+        return std::nullopt;
+    }
+}
+
+InputOutcome onPlayersInput(GameState& state, const Input& input, const Clock& clock)
+{
+    InputOutcome out;
     switch (input.kind) {
     case Input::Kind::Press:
         out.difficultyChanged = out.describe = onPress(state, input.point) == PressResult::ButtonClicked;
         break;
-    case Input::Kind::Drag: {
-        const std::optional<StripeMove> lit = pendingMove(state, input.point);
-        out.overlaysChanged = lit != state.aids.litMove;
-        state.aids.litMove = lit;
+    case Input::Kind::Drag:
+        state.ui.aids.litMove = pendingMove(state, input.point);
         break;
-    }
     case Input::Kind::Release:
         played(out, state, onRelease(state, input.point), clock);
         break;
     case Input::Kind::PeekStart:
-        out.overlaysChanged = out.describe = startPeek(state);
+        out.describe = startPeek(state);
         break;
     case Input::Kind::Key:
         return onGameKey(state, input.key, clock);
-    case Input::Kind::DoubleClick:
-    case Input::Kind::PeekEnd:
+    default:
         break;
     }
+    return out;
+}
+
+InputOutcome dispatchInput(GameState& state, const Input& input, const Clock& clock, RandomGenerator& random)
+{
+    if (std::optional<InputOutcome> event = onEvent(state, input, clock, random))
+        return *event;
+    // A release always puts the lit stripe out, whatever it then does.
+    if (input.kind == Input::Kind::Release)
+        state.ui.aids.litMove.reset();
+    // Letting go of the look always ends it, so the board never stays hidden.
+    if (input.kind == Input::Kind::PeekEnd) {
+        InputOutcome out;
+        out.describe = endPeek(state);
+        return out;
+    }
+    if (state.ui.summaryUnderWay)
+        return {};
+    // Takes the place of the second press, as the platform has always delivered it.
+    if (input.kind == Input::Kind::DoubleClick) {
+        onDoubleClick(state);
+        return {};
+    }
+    if (!state.screen.layout.m_bLayoutDone)
+        return {};
+    return onPlayersInput(state, input, clock);
+}
+
+} // namespace
+
+InputOutcome dispatch(GameState& state, const Input& input, const Clock& clock, RandomGenerator& random)
+{
+    InputOutcome out = dispatchInput(state, input, clock, random);
+    // Whatever else comes on the screen takes the place of the picture's message.
+    if (out.page != InputOutcome::Page::Unchanged && out.page != InputOutcome::Page::Message)
+        state.screen.message.reset();
     return out;
 }
 

@@ -26,7 +26,7 @@ struct FinishedGame {
 // title loses its name, a sound, then the summary box.
 struct EndingOutcome {
     std::string title;
-    int soundId = kSoundGong;
+    SoundId sound = SoundId::Gong;
     std::string summary;
     FinishedGame game;
 };

@@ -1,11 +1,9 @@
 #pragma once
+#include "puzzle/SoundId.h"
+
 #include <string_view>
 
 namespace tamri {
-
-inline constexpr int kSoundGong = 101;       // a solved game
-inline constexpr int kSoundQuit = 103;       // a game given up
-inline constexpr int kSoundReached300 = 104; // a solved game that first lifts the high record to 300
 
 // What the end of a game does outside the engine; the window implements it. The calls come in the
 // order the player meets them and return at once: the window plays the sound and shows the box
@@ -17,7 +15,7 @@ public:
     virtual void forgetDocumentPath() = 0;
     virtual void setWindowTitle(std::string_view title) = 0;
     // A sound that cannot play is silently skipped.
-    virtual void playSound(int soundId) = 0;
+    virtual void playSound(SoundId sound) = 0;
     // The summary box, once the sound has played out; the player closes it.
     virtual void showSummary(std::string_view text) = 0;
 };

@@ -7,18 +7,18 @@ namespace tamri {
 GameState newGameState(Seconds now)
 {
     GameState state;
-    state.counters.m_timeStart = now;
+    state.run.m_timeStart = now;
     setRunTexts(state);
     return state;
 }
 
 void setRunTexts(GameState& state)
 {
-    Texts& texts = state.texts;
+    Texts& texts = state.screen.texts;
     texts.m_strShortHelp = shortHelpText();
     texts.m_strHelp = {helpPageOne(), helpPageTwo()};
     texts.m_strMakerInfo = makerInfoText();
-    texts.m_strDifficulty = difficultyTitlePart(state.flags.m_nDifficulty);
+    texts.m_strDifficulty = difficultyTitlePart(state.ui.flags.m_nDifficulty);
 }
 
 } // namespace tamri

@@ -19,14 +19,15 @@ bool keysIgnored(const Flags& flags)
 
 KeyOutcome onKey(GameState& state, GameKey key, const Clock& clock)
 {
-    Flags& flags = state.flags;
+    Flags& flags = state.ui.flags;
+    bool& gameOn = state.position.course.m_bGameOn;
     if (isRefused(flags.m_nLoadStatus) && !flags.m_bPressInPreview &&
         (key == GameKey::F1 || key == GameKey::Space || key == GameKey::Escape)) {
         flags.m_nLoadStatus = LoadStatus::Accepted;
-        flags.m_bGameOn = false;
+        gameOn = false;
         flags.m_bHelpShown = false;
-        resetPosition(state.board);
-        forgetFileName(state.texts);
+        resetPosition(state.position.board);
+        forgetFileName(state.screen.texts);
         return act(KeyAction::DismissRefusal);
     }
     if (keysIgnored(flags))
@@ -44,20 +45,20 @@ KeyOutcome onKey(GameState& state, GameKey key, const Clock& clock)
         if (flags.m_bHelpShown)
             return {};
         flags.m_bHelpShown = true;
-        return act(KeyAction::ShowInstructions, !flags.m_bGameOn);
+        return act(KeyAction::ShowInstructions, !gameOn);
     case GameKey::Space:
         if (!flags.m_bHelpShown)
             return {};
         flags.m_bHelpShown = false;
-        return act(flags.m_nLoadStatus == LoadStatus::Accepted && flags.m_bGameOn ? KeyAction::ShowBoard : KeyAction::ClearToWhite);
+        return act(flags.m_nLoadStatus == LoadStatus::Accepted && gameOn ? KeyAction::ShowBoard : KeyAction::ClearToWhite);
     case GameKey::F2:
         // The summary says F2 shows it again, and after it the home page is up: so F2 works
         // whenever no game is on.
-        if (flags.m_bGameOn)
+        if (gameOn)
             return {};
         return act(KeyAction::ShowSummaryAgain);
     case GameKey::End:
-        if (!flags.m_bGameOn)
+        if (!gameOn)
             return {};
         return {KeyAction::QuitGame, false, endGame(state, Ending::Quit, clock)};
     default:

@@ -60,18 +60,19 @@ std::string screenAdvice(Size pictureScreen, SampleAdvisor advisor)
                          {area, std::to_string(sample->cx) + "x" + std::to_string(sample->cy)});
 }
 
-void makeLayout(GameState& state, const LayoutRow& row, TextMeasurer& measurer, SampleAdvisor advisor)
+void makeLayout(ScreenState& screen, const LayoutRow& row, TextMeasurer& measurer, SampleAdvisor advisor)
 {
-    LayoutState& layout = state.layout;
+    LayoutState& layout = screen.layout;
     const Rect& client = layout.m_rcClient;
-    state.texts.m_strHelp[1] = helpPageTwo(screenAdvice(row.fixedScreen.value_or(Size{client.width(), client.height()}), advisor));
+    screen.texts.m_strHelp[1] =
+        helpPageTwo(screenAdvice(row.fixedScreen.value_or(Size{client.width(), client.height()}), advisor));
     layout.m_rcLayout = client;
     layout.m_rcHelpText = {client.left + layout.m_nMarginX, client.top + layout.m_nMarginY,
                            client.right - layout.m_nMarginX, client.bottom};
     layout.m_rcShortHelp = {layout.m_rcHelpText.left, 0, layout.m_rcHelpText.right,
                             client.bottom - layout.m_nMarginX};
 
-    fitHelpFont(layout, state.texts, measurer);
+    fitHelpFont(layout, screen.texts, measurer);
     layout.m_sizeW = measurer.measureLine("W");
 
     const int h = layout.m_sizeW.cy;
@@ -80,19 +81,16 @@ void makeLayout(GameState& state, const LayoutRow& row, TextMeasurer& measurer, 
                          layout.m_rcShortHelp.right, layout.m_rcShortHelp.bottom};
     layout.m_rcHelpText.bottom = layout.m_rcShortHelp.top - h / 2;
 
-    // A game under way keeps its position: only where the cells lie changes.
-    if (layout.m_bLayoutDone)
-        placeGrid(state.board, row.cellHalf, row.borderX, row.borderY);
-    else
-        buildGrid(state.board, row.cellHalf, row.borderX, row.borderY);
+    // A game under way keeps its position, which names cells: only where the cells lie changes.
+    placeGrid(screen.board, row.cellHalf, row.borderX, row.borderY);
     layout.m_bLayoutDone = true;
 }
 
 } // namespace
 
-LayoutResult layoutStep(GameState& state, Rect client, TextMeasurer& measurer, SampleAdvisor advisor)
+LayoutResult layoutStep(ScreenState& screen, Rect client, TextMeasurer& measurer, SampleAdvisor advisor)
 {
-    LayoutState& layout = state.layout;
+    LayoutState& layout = screen.layout;
     layout.m_rcClient = client;
     const int width = client.width();
     const int height = client.height();
@@ -107,8 +105,9 @@ LayoutResult layoutStep(GameState& state, Rect client, TextMeasurer& measurer, S
     layout.m_nMarginX = row->marginX;
     layout.m_nMarginY = row->marginY;
     if (relaid)
-        makeLayout(state, *row, measurer, advisor);
-    return {LayoutOutcome::Ready, row->fixedScreen.value_or(Size{width, height}), relaid};
+        makeLayout(screen, *row, measurer, advisor);
+    screen.pictureArea = row->fixedScreen.value_or(Size{width, height});
+    return {LayoutOutcome::Ready, screen.pictureArea, relaid};
 }
 
 std::string abortMessage(LayoutOutcome outcome)

@@ -1,5 +1,5 @@
 #pragma once
-#include "puzzle/GameState.h"
+#include "puzzle/ScreenState.h"
 #include "puzzle/Geometry.h"
 
 #include <optional>
@@ -44,9 +44,8 @@ using SampleAdvisor = std::optional<Size> (*)(Size pictureScreen);
 
 // The first thing of every paint, for the game area `client`. A call that is Ready for a game area
 // other than the last one's makes the layout anew: text rectangles, help font, button and where
-// the board's cells lie. The first one also sets up the board; later ones keep its position of
-// play, which names cells, not pixels.
-LayoutResult layoutStep(GameState& state, Rect client, TextMeasurer& measurer, SampleAdvisor advisor);
+// the board's cells lie. The game's position names cells, not pixels, and is left as it is.
+LayoutResult layoutStep(ScreenState& screen, Rect client, TextMeasurer& measurer, SampleAdvisor advisor);
 
 // The message box text for an outcome that ends the program; empty when there is none.
 std::string abortMessage(LayoutOutcome outcome);

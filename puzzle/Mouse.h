@@ -37,6 +37,6 @@ ReleaseOutcome onRelease(GameState& state, Point up);
 std::optional<StripeMove> pendingMove(const GameState& state, Point at);
 
 // Plays one decided move: shift step, shown map, the move counted. True when the picture is whole.
-bool applyMove(GameState& state, const StripeMove& move);
+bool applyMove(Position& position, const StripeMove& move);
 
 } // namespace tamri

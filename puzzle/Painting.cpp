@@ -56,10 +56,10 @@ void copyBand(const PaintTarget& target, const Rect& board, const Rect& band)
 
 } // namespace
 
-void paintCell(const PaintTarget& target, const BoardState& board, int a, int b)
+void paintCell(const PaintTarget& target, const BoardGeometry& board, const CellMap& shown, int a, int b)
 {
     const int u = board.m_nCellHalf;
-    const CellRef source = board.m_mapShown[a][b];
+    const CellRef source = shown[a][b];
     const Point from = board.m_ptCell[source.a][source.b];
     const Point to = board.m_ptCell[a][b];
     for (int dy = -u; dy < u; ++dy) {
@@ -69,7 +69,7 @@ void paintCell(const PaintTarget& target, const BoardState& board, int a, int b)
     }
 }
 
-void paintMargins(const PaintTarget& target, const BoardState& board)
+void paintMargins(const PaintTarget& target, const BoardGeometry& board)
 {
     const int w = target.picture.width;
     const int h = target.picture.height;
@@ -89,30 +89,30 @@ void paintMargins(const PaintTarget& target, const BoardState& board)
         copyBand(target, boardRect, band);
 }
 
-void paintStripe(const PaintTarget& target, const BoardState& board, StripeId stripe)
+void paintStripe(const PaintTarget& target, const BoardGeometry& board, const CellMap& shown, StripeId stripe)
 {
-    const auto [first, length] = movablePart(board, stripe);
+    const auto [first, length] = movablePart(stripe);
     for (int p = first; p < first + length; ++p) {
         if (stripe.kind == StripeKind::Row)
-            paintCell(target, board, stripe.index, p);
+            paintCell(target, board, shown, stripe.index, p);
         else
-            paintCell(target, board, p, stripe.index);
+            paintCell(target, board, shown, p, stripe.index);
     }
     paintMargins(target, board);
 }
 
-void notePaintedStripe(BoardState& board, StripeId stripe)
+void notePaintedStripe(CellMap& painted, const CellMap& shown, StripeId stripe)
 {
-    const auto [first, length] = movablePart(board, stripe);
+    const auto [first, length] = movablePart(stripe);
     for (int p = first; p < first + length; ++p)
-        cellOf(board.m_mapPainted, stripe, p) = cellOf(board.m_mapShown, stripe, p);
+        cellOf(painted, stripe, p) = cellOf(shown, stripe, p);
 }
 
-void paintBoard(const PaintTarget& target, const BoardState& board)
+void paintBoard(const PaintTarget& target, const BoardGeometry& board, const CellMap& shown)
 {
     for (int a = 2; a <= 16; ++a)
         for (int b = board.m_anStripeFirst[a]; b < board.m_anStripeFirst[a] + board.m_anStripeCount[a]; ++b)
-            paintCell(target, board, a, b);
+            paintCell(target, board, shown, a, b);
     paintMargins(target, board);
 }
 

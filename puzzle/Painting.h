@@ -41,24 +41,23 @@ struct PaintTarget {
     PictureView picture;
 };
 
-// One board position, painted with the picture cell that the shown map names for it. Pixels
-// whose source lies outside the picture, or whose destination lies outside the surface, are
-// skipped.
-void paintCell(const PaintTarget& target, const BoardState& board, int a, int b);
+// One board position, painted with the picture cell that `shown` names for it. Pixels whose
+// source lies outside the picture, or whose destination lies outside the surface, are skipped.
+void paintCell(const PaintTarget& target, const BoardGeometry& board, const CellMap& shown, int a, int b);
 
 // The straight borders around the board, copied from the picture in place: the bands above and
 // below the board and the two side bands. Nothing inside the board rectangle is touched, since
 // the cells own it.
-void paintMargins(const PaintTarget& target, const BoardState& board);
+void paintMargins(const PaintTarget& target, const BoardGeometry& board);
 
 // The movable cells of one stripe, then the margins: what a move changes on the screen.
-void paintStripe(const PaintTarget& target, const BoardState& board, StripeId stripe);
+void paintStripe(const PaintTarget& target, const BoardGeometry& board, const CellMap& shown, StripeId stripe);
 
-// The board's record of the screen after paintStripe: the stripe's movable cells as shown now.
-void notePaintedStripe(BoardState& board, StripeId stripe);
+// The record of the screen after paintStripe: the stripe's movable cells as `shown` has them.
+void notePaintedStripe(CellMap& painted, const CellMap& shown, StripeId stripe);
 
 // All 111 cells, row stripe by row stripe, then the margins.
-void paintBoard(const PaintTarget& target, const BoardState& board);
+void paintBoard(const PaintTarget& target, const BoardGeometry& board, const CellMap& shown);
 
 // The picture whole and unscrambled, filling rows 0 .. height - 1 of the surface.
 void paintPreview(const PaintTarget& target);

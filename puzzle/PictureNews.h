@@ -1,23 +1,33 @@
 #pragma once
+#include "puzzle/Colour.h"
 #include "puzzle/LoadStatus.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace tamri {
 
-// What the document's last read leaves for the view, as one value: a new picture to show, or a
-// refusal and why.
+// The picture fitted to the game area: width x height colour values, rows stored bottom row
+// first, the board cut from it.
+struct ScreenImage {
+    int width = 0;
+    int height = 0;
+    std::vector<Colour> pixels;
+};
+
+// What an opened picture brings the game, as one value: a picture to play, or a refusal and why.
 struct PictureNews {
-    bool newPicture = false; // a read finished and no screen has taken it up yet
+    std::string path; // the full path it was opened from
     LoadStatus status = LoadStatus::Accepted;
     // A refusal for the size that the cut alone (never enlarging) would have played: the message
     // names Crop to Fit.
     bool cropWouldFit = false;
     // A refusal as too small whatever the picture shape choice: a side too short to show anything.
     bool tooSmallToPlay = false;
-    std::string path; // the document's path name, empty when it has none
-
-    friend bool operator==(const PictureNews&, const PictureNews&) = default;
+    // The file's name ends in an extension the game reads; the game has always refused others.
+    bool nameRead = true;
+    std::shared_ptr<const ScreenImage> image; // the fitted picture, when it is accepted
 };
 
 } // namespace tamri

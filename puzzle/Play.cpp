@@ -4,56 +4,36 @@
 #include "puzzle/TitleText.h"
 
 namespace tamri {
-namespace {
 
-bool showBoard(GameState& state, const PaintTarget& target, bool asLeft = false)
+void startPreview(GameState& state, RandomGenerator& random, std::string_view pathName)
 {
-    state.flags.m_bHelpShown = false;
-    if (asLeft) {
-        BoardState left = state.board;
-        left.m_mapShown = state.board.m_mapPainted;
-        paintBoard(target, left);
-    } else {
-        paintBoard(target, state.board);
-        state.board.m_mapPainted = state.board.m_mapShown;
-    }
-    state.flags.m_bGameOn = true;
+    chooseScramble(state.position, state.ui.flags.m_nDifficulty, random);
+    state.screen.texts.m_strFileName = " -- " + std::string{pathName};
+    rebuildTitle(state.screen.texts);
+    state.position.course.m_bPreviewTimer = true;
+    state.ui.flags.m_bHelpShown = false;
+}
+
+bool endPreview(GameState& state, RandomGenerator& random, Seconds now)
+{
+    // A tick for a preview already over (replaced by a resumed game, say) is stale.
+    if (!state.position.course.m_bPreviewTimer)
+        return false;
+    state.position.course.m_bPreviewTimer = false;
+    if (isRefused(state.ui.flags.m_nLoadStatus))
+        return false;
+    applyScramble(state.position, random);
+    state.position.facts.startedAt = now;
+    state.position.facts.peeks = 0;
+    state.ui.aids.peeking = false;
+    showGame(state);
     return true;
 }
 
-} // namespace
-
-void startPreview(GameState& state, RandomGenerator& random, const PaintTarget& target,
-                  std::string_view pathName)
+void showGame(GameState& state)
 {
-    chooseScramble(state, random);
-    paintPreview(target);
-    state.texts.m_strFileName = " -- " + std::string{pathName};
-    rebuildTitle(state.texts);
-    state.flags.m_bPreviewTimer = true;
-    state.flags.m_bHelpShown = false;
-}
-
-bool onPreviewTick(GameState& state, RandomGenerator& random, const PaintTarget& target, Seconds now)
-{
-    state.flags.m_bPreviewTimer = false;
-    if (isRefused(state.flags.m_nLoadStatus))
-        return false;
-    applyScramble(state.board, state.scramble, random);
-    state.counters.m_timeGameStart = now;
-    state.aids.peeks = 0;
-    state.aids.peeking = false;
-    return showBoard(state, target);
-}
-
-bool repaintBoard(GameState& state, const PaintTarget& target, bool overInstructions, bool asLeft)
-{
-    if (isRefused(state.flags.m_nLoadStatus))
-        return false;
-    // What the tick left there: the preview, under the cells.
-    if (overInstructions)
-        paintPreview(target);
-    return showBoard(state, target, asLeft);
+    state.ui.flags.m_bHelpShown = false;
+    state.position.course.m_bGameOn = true;
 }
 
 } // namespace tamri

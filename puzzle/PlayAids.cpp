@@ -8,9 +8,10 @@ namespace {
 // The board is on the screen and a move may be made.
 bool boardInPlay(const GameState& state)
 {
-    const Flags& flags = state.flags;
-    return flags.m_bGameOn && !flags.m_bHelpShown && flags.m_nLoadStatus == LoadStatus::Accepted && !flags.m_bPressInPreview &&
-           !flags.m_bPreviewTimer && !state.aids.peeking;
+    const Flags& flags = state.ui.flags;
+    const GameCourse& course = state.position.course;
+    return course.m_bGameOn && !flags.m_bHelpShown && flags.m_nLoadStatus == LoadStatus::Accepted &&
+           !flags.m_bPressInPreview && !course.m_bPreviewTimer && !state.ui.aids.peeking;
 }
 
 } // namespace
@@ -19,16 +20,16 @@ bool startPeek(GameState& state)
 {
     if (!boardInPlay(state))
         return false;
-    state.aids.peeking = true;
-    ++state.aids.peeks;
+    state.ui.aids.peeking = true;
+    ++state.position.facts.peeks;
     return true;
 }
 
 bool endPeek(GameState& state)
 {
-    if (!state.aids.peeking)
+    if (!state.ui.aids.peeking)
         return false;
-    state.aids.peeking = false;
+    state.ui.aids.peeking = false;
     return true;
 }
 
@@ -36,42 +37,43 @@ bool moveCursor(GameState& state, CursorStep step)
 {
     if (!boardInPlay(state))
         return false;
-    CellRef& cell = state.aids.cursorCell;
+    CellRef& cell = state.ui.aids.cursorCell;
     const CellRef next = step == CursorStep::Right ? CellRef{cell.a, cell.b + 1}
                          : step == CursorStep::Left ? CellRef{cell.a, cell.b - 1}
                          : step == CursorStep::Up   ? CellRef{cell.a + 1, cell.b}
                                                     : CellRef{cell.a - 1, cell.b};
     if (isCell(next.a, next.b))
         cell = next;
-    state.aids.cursorShown = true;
+    state.ui.aids.cursorShown = true;
     return true;
 }
 
 bool keyboardCellShown(const GameState& state)
 {
-    const Flags& flags = state.flags;
-    return state.aids.cursorShown && flags.m_bGameOn && !flags.m_bHelpShown && flags.m_nLoadStatus == LoadStatus::Accepted &&
-           !state.aids.peeking && !flags.m_bPreviewTimer;
+    const Flags& flags = state.ui.flags;
+    const GameCourse& course = state.position.course;
+    return state.ui.aids.cursorShown && course.m_bGameOn && !flags.m_bHelpShown &&
+           flags.m_nLoadStatus == LoadStatus::Accepted && !state.ui.aids.peeking && !course.m_bPreviewTimer;
 }
 
 ReleaseOutcome turnAtCursor(GameState& state, StripeTurn turn)
 {
     if (!boardInPlay(state))
         return {ReleaseResult::Ignored};
-    state.aids.cursorShown = true;
-    const CellRef cell = state.aids.cursorCell;
+    state.ui.aids.cursorShown = true;
+    const CellRef cell = state.ui.aids.cursorCell;
     const bool row = turn == StripeTurn::RowToLowerRight || turn == StripeTurn::RowToUpperLeft;
     const int direction = turn == StripeTurn::RowToUpperLeft || turn == StripeTurn::ColumnToLowerLeft ? +1 : -1;
     // The stripes a drag can turn: rows 4..14 and columns 2..12.
     if (row ? cell.a < 4 || cell.a > 14 : cell.b < 2 || cell.b > 12)
         return {ReleaseResult::NoMove};
     const StripeMove move{{row ? StripeKind::Row : StripeKind::Column, row ? cell.a : cell.b}, direction};
-    return {applyMove(state, move) ? ReleaseResult::Solved : ReleaseResult::Moved, move};
+    return {applyMove(state.position, move) ? ReleaseResult::Solved : ReleaseResult::Moved, move};
 }
 
 bool stepDifficultyByKey(GameState& state)
 {
-    if (state.flags.m_bPressInPreview || !difficultyButtonShown(state))
+    if (state.ui.flags.m_bPressInPreview || !difficultyButtonShown(state))
         return false;
     stepDifficulty(state);
     return true;

@@ -64,27 +64,28 @@ bool isBoardMap(const CellMap& shown, bool eachOnce)
 
 std::optional<SavedGame> saveGame(const GameState& state, Seconds now)
 {
-    const Flags& flags = state.flags;
-    const bool preview = flags.m_bPreviewTimer && !isRefused(flags.m_nLoadStatus);
-    if (state.summaryUnderWay || !(preview || flags.m_bGameOn))
+    const Flags& flags = state.ui.flags;
+    const GameCourse& course = state.position.course;
+    const bool preview = course.m_bPreviewTimer && !isRefused(flags.m_nLoadStatus);
+    if (state.ui.summaryUnderWay || !(preview || course.m_bGameOn))
         return std::nullopt;
     SavedGame game;
     // A new picture's preview over a game in play has already replaced that game's scramble.
     game.phase = preview ? SavedGame::Phase::Preview : SavedGame::Phase::Play;
-    game.difficulty = state.scramble.m_nGameDifficulty;
-    game.leastMoves = state.scramble.m_nLeastMoves;
-    game.rowShifted = state.scramble.m_nRowShifted;
-    game.colShifted = state.scramble.m_nColShifted;
-    game.rowShift = state.board.m_anRowShift;
-    game.colShift = state.board.m_anColShift;
+    game.difficulty = state.position.facts.difficulty;
+    game.leastMoves = state.position.scramble.m_nLeastMoves;
+    game.rowShifted = state.position.scramble.m_nRowShifted;
+    game.colShifted = state.position.scramble.m_nColShifted;
+    game.rowShift = state.position.board.m_anRowShift;
+    game.colShift = state.position.board.m_anColShift;
     if (game.phase == SavedGame::Phase::Play) {
-        game.rowOrder = state.scramble.m_anRowOrder;
-        game.colOrder = state.scramble.m_anColOrder;
-        game.shown = state.board.m_mapShown;
-        game.painted = state.board.m_mapPainted;
-        game.moves = state.counters.m_nMoves;
-        game.seconds = std::max<Seconds>(0, now - state.counters.m_timeGameStart);
-        game.peeks = state.aids.peeks;
+        game.rowOrder = state.position.scramble.m_anRowOrder;
+        game.colOrder = state.position.scramble.m_anColOrder;
+        game.shown = state.position.board.m_mapShown;
+        game.painted = state.screen.painted;
+        game.moves = state.position.course.m_nMoves;
+        game.seconds = std::max<Seconds>(0, now - state.position.facts.startedAt);
+        game.peeks = state.position.facts.peeks;
         game.instructionsShown = flags.m_bHelpShown;
         game.helpPage = flags.m_nHelpPage;
     }
@@ -121,7 +122,7 @@ std::string checkSavedGame(const SavedGame& game)
         return "the scramble's order is not an order of the stripes";
     if (!isBoardMap(game.shown, true) || !isBoardMap(game.painted, false))
         return "the board is not one the stripes can make";
-    BoardState board;
+    BoardPosition board;
     board.m_mapShown = game.shown;
     if (isSolved(board))
         return "the game is already solved";
@@ -130,44 +131,44 @@ std::string checkSavedGame(const SavedGame& game)
 
 void resumeGame(GameState& state, const SavedGame& game, RandomGenerator& random, Seconds now)
 {
-    BoardState& board = state.board;
-    ScrambleState& scramble = state.scramble;
+    Position& position = state.position;
+    BoardPosition& board = position.board;
+    ScrambleState& scramble = position.scramble;
     board.m_anRowShift = game.rowShift;
     board.m_anColShift = game.colShift;
-    scramble.m_nGameDifficulty = game.difficulty;
+    position.facts.difficulty = game.difficulty;
     scramble.m_nLeastMoves = game.leastMoves;
     scramble.m_nRowShifted = game.rowShifted;
     scramble.m_nColShifted = game.colShifted;
     if (game.phase == SavedGame::Phase::Preview) {
         // As the preview's tick would have: the chosen shifts onto the board in a random order.
-        applyScramble(board, scramble, random);
-        board.m_mapPainted = board.m_mapShown;
+        applyScramble(position, random);
+        state.screen.painted = board.m_mapShown;
     } else {
         scramble.m_anRowOrder = game.rowOrder;
         scramble.m_anColOrder = game.colOrder;
         board.m_mapShown = game.shown;
-        board.m_mapWork = game.shown;
-        board.m_mapPainted = game.painted;
+        state.screen.painted = game.painted;
     }
-    state.counters.m_nMoves = game.moves;
-    state.counters.m_timeGameStart = now - game.seconds;
-    state.aids.peeks = game.peeks;
-    state.aids.peeking = false;
-    state.aids.litMove.reset();
-    state.drag.m_ptDown = {-1, -1};
-    state.summaryUnderWay = false;
+    position.course.m_nMoves = game.moves;
+    state.position.facts.startedAt = now - game.seconds;
+    state.position.facts.peeks = game.peeks;
+    state.ui.aids.peeking = false;
+    state.ui.aids.litMove.reset();
+    state.ui.drag.m_ptDown = {-1, -1};
+    state.ui.summaryUnderWay = false;
 
-    Flags& flags = state.flags;
-    flags.m_bPreviewTimer = false;
+    position.course.m_bPreviewTimer = false;
+    position.course.m_bGameOn = true;
+    Flags& flags = state.ui.flags;
     flags.m_bPressInPreview = false;
     flags.m_bDoubleClick = false;
-    flags.m_bGameOn = true;
     flags.m_bHelpShown = game.instructionsShown;
     flags.m_nHelpPage = game.helpPage;
     flags.m_nLoadStatus = LoadStatus::Accepted;
     setDifficulty(state, game.difficulty);
-    state.texts.m_strFileName = " -- " + game.picturePath;
-    rebuildTitle(state.texts);
+    state.screen.texts.m_strFileName = " -- " + game.picturePath;
+    rebuildTitle(state.screen.texts);
 }
 
 FinishedGame abandonedGame(const SavedGame& game)

@@ -53,8 +53,9 @@ PassResult stripePass(const StripeTable& movableLength, int offset, int difficul
 }
 
 // Draws a random arrangement of 0..12, the order in which stripes are applied.
-void drawOrder(StripeTable& pool, StripeTable& order, RandomGenerator& random)
+void drawOrder(StripeTable& order, RandomGenerator& random)
 {
+    StripeTable pool{};
     for (int k = 0; k < kGridSize; ++k) {
         pool[k] = k;
         order[k] = k;
@@ -95,28 +96,29 @@ ShiftChoice chooseShifts(int difficulty, RandomGenerator& random)
             rows.moves,    columns.moves,  rows.moves + columns.moves};
 }
 
-void chooseScramble(GameState& state, RandomGenerator& random)
+void chooseScramble(Position& position, int difficulty, RandomGenerator& random)
 {
-    const ShiftChoice choice = chooseShifts(state.flags.m_nDifficulty, random);
-    state.board.m_anRowShift = choice.rowShift;
-    state.board.m_anColShift = choice.colShift;
-    state.scramble.m_nRowShifted = choice.rowShifted;
-    state.scramble.m_nColShifted = choice.colShifted;
-    state.scramble.m_nGameDifficulty = state.flags.m_nDifficulty;
-    state.scramble.m_nLeastMoves = choice.leastMoves;
-    state.counters.m_nMoves = 0;
+    const ShiftChoice choice = chooseShifts(difficulty, random);
+    position.board.m_anRowShift = choice.rowShift;
+    position.board.m_anColShift = choice.colShift;
+    position.scramble.m_nRowShifted = choice.rowShifted;
+    position.scramble.m_nColShifted = choice.colShifted;
+    position.scramble.m_nLeastMoves = choice.leastMoves;
+    position.facts.difficulty = difficulty;
+    position.course.m_nMoves = 0;
 }
 
-void applyScramble(BoardState& board, ScrambleState& scramble, RandomGenerator& random)
+void applyScramble(Position& position, RandomGenerator& random)
 {
+    BoardPosition& board = position.board;
+    ScrambleState& scramble = position.scramble;
     board.m_mapShown = identityMap();
-    board.m_mapWork = identityMap();
-    drawOrder(scramble.m_anPool, scramble.m_anRowOrder, random);
-    drawOrder(scramble.m_anPool, scramble.m_anColOrder, random);
+    drawOrder(scramble.m_anRowOrder, random);
+    drawOrder(scramble.m_anColOrder, random);
     for (int k = 0; k < 13; ++k) {
-        rotateStripe(board, {StripeKind::Row, scramble.m_anRowOrder[k] + 3},
+        rotateStripe(board.m_mapShown, {StripeKind::Row, scramble.m_anRowOrder[k] + 3},
                      board.m_anRowShift[scramble.m_anRowOrder[k] + 3]);
-        rotateStripe(board, {StripeKind::Column, scramble.m_anColOrder[k] + 1},
+        rotateStripe(board.m_mapShown, {StripeKind::Column, scramble.m_anColOrder[k] + 1},
                      board.m_anColShift[scramble.m_anColOrder[k] + 1]);
     }
 }

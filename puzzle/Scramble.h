@@ -1,6 +1,6 @@
 #pragma once
 #include "puzzle/BoardGrid.h"
-#include "puzzle/GameState.h"
+#include "puzzle/Position.h"
 #include "puzzle/RandomGenerator.h"
 
 namespace tamri {
@@ -31,11 +31,12 @@ int leastMovesForShift(int shift, int movableLength);
 // within the difficulty's limits. Rows first, then columns, from the same generator.
 ShiftChoice chooseShifts(int difficulty, RandomGenerator& random);
 
-// For a new game: the shifts into the board, the counts into the scramble, no moves yet.
-void chooseScramble(GameState& state, RandomGenerator& random);
+// For a new game at `difficulty`: the shifts into the board, the counts into the scramble, no
+// moves yet.
+void chooseScramble(Position& position, int difficulty, RandomGenerator& random);
 
 // At the end of the preview: the shifts applied to the maps in a random order that
 // interleaves the families (row, column, row, ...). At XTRA the player must undo that order.
-void applyScramble(BoardState& board, ScrambleState& scramble, RandomGenerator& random);
+void applyScramble(Position& position, RandomGenerator& random);
 
 } // namespace tamri

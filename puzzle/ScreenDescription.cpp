@@ -27,20 +27,21 @@ std::string summaryHeadline(const std::string& summary)
 
 ScreenDescription describeScreen(const GameState& state)
 {
-    const Flags& flags = state.flags;
-    const std::string difficulty{difficultyLabel(flags.m_bGameOn ? state.scramble.m_nGameDifficulty : flags.m_nDifficulty)};
+    const Flags& flags = state.ui.flags;
+    const GameCourse& course = state.position.course;
+    const std::string difficulty{difficultyLabel(course.m_bGameOn ? state.position.facts.difficulty : flags.m_nDifficulty)};
     if (isRefused(flags.m_nLoadStatus))
         return {translated(TAMRI_TRANSLATABLE("ScreenDescription", "TAMRI: picture refused")),
                 translated(TAMRI_TRANSLATABLE("ScreenDescription",
                                               "The picture cannot be played on this screen; the message at the bottom "
                                               "says why. Open another picture with Control O, or press Escape for the "
                                               "home page."))};
-    if (flags.m_bPreviewTimer)
+    if (course.m_bPreviewTimer)
         return {translated(TAMRI_TRANSLATABLE("ScreenDescription", "TAMRI: preview")),
                 translated(TAMRI_TRANSLATABLE("ScreenDescription",
                                               "The new picture is shown whole for three seconds; then its stripes are "
                                               "scrambled."))};
-    if (flags.m_bHelpShown && flags.m_bGameOn)
+    if (flags.m_bHelpShown && course.m_bGameOn)
         return {withArguments(translated(TAMRI_TRANSLATABLE("ScreenDescription", "TAMRI: instructions, %1, during a game")),
                               {pageOf(flags)}),
                 translated(TAMRI_TRANSLATABLE("ScreenDescription",
@@ -50,11 +51,11 @@ ScreenDescription describeScreen(const GameState& state)
                               {pageOf(flags), difficulty}),
                 translated(TAMRI_TRANSLATABLE("ScreenDescription", "Page Down or Page Up turns the page. D changes the "
                                                                    "difficulty. Control O opens a picture."))};
-    if (flags.m_bGameOn) {
+    if (course.m_bGameOn) {
         return {withArguments(translatedCounted(TAMRI_TRANSLATABLE_COUNTED("ScreenDescription", "TAMRI: playing at %1, %n move(s)"),
-                                                state.counters.m_nMoves),
+                                                state.position.course.m_nMoves),
                               {difficulty}),
-                state.aids.peeking
+                state.ui.aids.peeking
                     ? translated(TAMRI_TRANSLATABLE("ScreenDescription", "The whole picture is shown while the look key "
                                                                          "or the right button is held."))
                     : translated(TAMRI_TRANSLATABLE("ScreenDescription",
@@ -62,9 +63,9 @@ ScreenDescription describeScreen(const GameState& state)
                                                     "cell, Q, E, Z and C turn its stripes, P held shows the whole picture, "
                                                     "End gives up."))};
     }
-    if (!state.texts.m_strSummary.empty())
+    if (!state.run.m_strSummary.empty())
         return {withArguments(translated(TAMRI_TRANSLATABLE("ScreenDescription", "TAMRI: game over, %1")),
-                              {summaryHeadline(state.texts.m_strSummary)}),
+                              {summaryHeadline(state.run.m_strSummary)}),
                 translated(TAMRI_TRANSLATABLE("ScreenDescription",
                                               "F2 shows the summary again; F1 shows the home page; Control O opens a "
                                               "picture."))};

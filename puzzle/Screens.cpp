@@ -2,33 +2,43 @@
 
 namespace tamri {
 
-Screen chooseScreen(const PictureNews& news, bool nameRead, bool gameOn)
+Screen screenForNews(const PictureNews& news)
 {
-    const LoadStatus status = news.status;
-    const bool sizeRefused = status == LoadStatus::TooSmall || status == LoadStatus::TooBig;
-    if (news.newPicture && !sizeRefused && !nameRead)
-        return Screen::WrongExtension;
-    if (status == LoadStatus::TooBig)
+    switch (news.status) {
+    case LoadStatus::TooBig:
         return Screen::TooBig;
-    if (status == LoadStatus::TooSmall)
+    case LoadStatus::TooSmall:
         return Screen::TooSmall;
-    if (news.newPicture && status == LoadStatus::Accepted)
-        return Screen::NewGame;
-    if (status == LoadStatus::OutOfRange)
-        return Screen::SizeOutOfRange;
-    if (status == LoadStatus::Accepted && gameOn)
-        return Screen::Board;
+    case LoadStatus::Accepted:
+        return news.nameRead ? Screen::NewGame : Screen::WrongExtension;
+    case LoadStatus::OutOfRange:
+        return news.nameRead ? Screen::SizeOutOfRange : Screen::WrongExtension;
+    }
     return Screen::HomePage;
 }
 
-bool startsGame(const PictureNews& news, bool nameRead)
+Screen screenForRedraw(const GameState& state)
 {
-    return chooseScreen(news, nameRead, false) == Screen::NewGame;
+    const GameCourse& course = state.position.course;
+    switch (state.ui.flags.m_nLoadStatus) {
+    case LoadStatus::TooBig:
+        return Screen::TooBig;
+    case LoadStatus::TooSmall:
+        return Screen::TooSmall;
+    case LoadStatus::OutOfRange:
+        return Screen::SizeOutOfRange;
+    case LoadStatus::Accepted:
+        break;
+    }
+    // A paint while the picture is still shown whole chooses its scramble again.
+    if (course.m_bPreviewTimer)
+        return Screen::NewGame;
+    return course.m_bGameOn ? Screen::Board : Screen::HomePage;
 }
 
-bool takesPictureUp(Screen screen)
+bool startsGame(const PictureNews& news)
 {
-    return screen == Screen::WrongExtension || screen == Screen::SizeOutOfRange;
+    return screenForNews(news) == Screen::NewGame;
 }
 
 } // namespace tamri

@@ -1,7 +1,6 @@
 #include "puzzle/StripeMoves.h"
 
 #include "puzzle/Difficulty.h"
-#include "puzzle/GameState.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,21 +24,20 @@ bool inBoundingBox(Point press, Point vertex, int u)
            press.y <= vertex.y + u;
 }
 
-void rebuildFromShifts(BoardState& board, StripeKind movedFirst)
+void rebuildFromShifts(BoardPosition& board, StripeKind movedFirst)
 {
-    board.m_mapWork = identityMap();
     board.m_mapShown = identityMap();
     const StripeKind other = movedFirst == StripeKind::Row ? StripeKind::Column : StripeKind::Row;
     for (const StripeKind kind : {movedFirst, other}) {
         const StripeTable& shifts = kind == StripeKind::Row ? board.m_anRowShift : board.m_anColShift;
         for (int index = 0; index < kGridSize; ++index)
-            rotateStripe(board, {kind, index}, shifts[index]);
+            rotateStripe(board.m_mapShown, {kind, index}, shifts[index]);
     }
 }
 
 } // namespace
 
-std::optional<Hit> hitTest(const BoardState& board, Point press, Grid<int>& scores)
+std::optional<Hit> hitTest(const BoardGeometry& board, Point press, Grid<int>& scores)
 {
     for (auto& row : scores)
         row.fill(kNoHit);
@@ -58,7 +56,7 @@ std::optional<Hit> hitTest(const BoardState& board, Point press, Grid<int>& scor
     return best;
 }
 
-std::optional<Hit> hitTest(const BoardState& board, Point press)
+std::optional<Hit> hitTest(const BoardGeometry& board, Point press)
 {
     Grid<int> scores;
     return hitTest(board, press, scores);
@@ -95,7 +93,7 @@ std::optional<StripeMove> classifyDrag(CellRef pressed, Point down, Point up, in
     return StripeMove{{StripeKind::Row, pressed.a}, direction};
 }
 
-std::optional<StripeMove> decideMove(const BoardState& board, Point down, Point up)
+std::optional<StripeMove> decideMove(const BoardGeometry& board, Point down, Point up)
 {
     const std::optional<Hit> hit = hitTest(board, down);
     if (!hit)
@@ -103,9 +101,9 @@ std::optional<StripeMove> decideMove(const BoardState& board, Point down, Point 
     return classifyDrag(hit->cell, down, up, board.m_nCellHalf);
 }
 
-void stepShift(BoardState& board, const StripeMove& move)
+void stepShift(BoardPosition& board, const StripeMove& move)
 {
-    const int length = movablePart(board, move.stripe).length;
+    const int length = movablePart(move.stripe).length;
     StripeTable& shifts = move.stripe.kind == StripeKind::Row ? board.m_anRowShift : board.m_anColShift;
     int& shift = shifts[move.stripe.index];
     shift += move.direction;
@@ -115,17 +113,16 @@ void stepShift(BoardState& board, const StripeMove& move)
         shift += length;
 }
 
-void updateShownMap(BoardState& board, const StripeMove& move, int difficulty)
+void updateShownMap(BoardPosition& board, const StripeMove& move, int difficulty)
 {
     if (difficulty == kXtra) {
-        board.m_mapWork = board.m_mapShown;
-        rotateStripe(board, move.stripe, move.direction);
+        rotateStripe(board.m_mapShown, move.stripe, move.direction);
     } else {
         rebuildFromShifts(board, move.stripe.kind);
     }
 }
 
-bool isSolved(const BoardState& board)
+bool isSolved(const BoardPosition& board)
 {
     for (int a = 0; a < kPlayArea; ++a)
         for (int b = 0; b < kPlayArea; ++b)

@@ -15,6 +15,9 @@ struct StripeMove {
     friend bool operator==(StripeMove, StripeMove) = default;
 };
 
+// Sentinel hit score: no cell under the press.
+inline constexpr int kNoHit = 0xFFFFFF;
+
 struct Hit {
     CellRef cell;
     int score; // four times the squared distance to the centre, plus a constant
@@ -23,8 +26,8 @@ struct Hit {
 // The board cell whose centre is nearest to the point, among the cells whose bounding box
 // (edges included) holds it; ties go to the smaller grid row, then the smaller column.
 // scores receives every position's score, kNoHit where the cell is not a candidate.
-std::optional<Hit> hitTest(const BoardState& board, Point press, Grid<int>& scores);
-std::optional<Hit> hitTest(const BoardState& board, Point press);
+std::optional<Hit> hitTest(const BoardGeometry& board, Point press, Grid<int>& scores);
+std::optional<Hit> hitTest(const BoardGeometry& board, Point press);
 
 // Within this distance of the press (it grows with the cells) a drag is a wobble, not a move.
 int dragDeadZone(int cellHalf);
@@ -37,16 +40,16 @@ int dragDeadZone(int cellHalf);
 std::optional<StripeMove> classifyDrag(CellRef pressed, Point down, Point up, int cellHalf);
 
 // What a drag means, before anything changes: a press and a release point give at most one move.
-std::optional<StripeMove> decideMove(const BoardState& board, Point down, Point up);
+std::optional<StripeMove> decideMove(const BoardGeometry& board, Point down, Point up);
 
 // The stripe's shift after the move, kept within 0 .. length - 1.
-void stepShift(BoardState& board, const StripeMove& move);
+void stepShift(BoardPosition& board, const StripeMove& move);
 
 // The shown map after the move. At difficulties 1-3 it is rebuilt from all the shifts (so
 // stripes may be put back in any order); at XTRA what the stripe shows is rotated by one cell.
-void updateShownMap(BoardState& board, const StripeMove& move, int difficulty);
+void updateShownMap(BoardPosition& board, const StripeMove& move, int difficulty);
 
 // Every position shows its own part of the picture.
-bool isSolved(const BoardState& board);
+bool isSolved(const BoardPosition& board);
 
 } // namespace tamri

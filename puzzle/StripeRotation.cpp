@@ -1,35 +1,44 @@
 #include "puzzle/StripeRotation.h"
 
+#include <array>
+#include <utility>
+
 namespace tamri {
 
-StripeExtent movablePart(const BoardState& board, StripeId stripe)
+StripeExtent movablePart(StripeId stripe)
 {
     if (stripe.index < 0 || stripe.index >= kGridSize)
         return {0, 0};
-    return stripe.kind == StripeKind::Row
-               ? StripeExtent{board.m_anRowFirst[stripe.index], board.m_anRowLen[stripe.index]}
-               : StripeExtent{board.m_anColFirst[stripe.index], board.m_anColLen[stripe.index]};
+    return stripe.kind == StripeKind::Row ? StripeExtent{kRowFirst[stripe.index], kRowLen[stripe.index]}
+                                          : StripeExtent{kColFirst[stripe.index], kColLen[stripe.index]};
 }
 
-CellRef& cellOf(CellMap& map, StripeId stripe, int position)
+const CellRef& cellOf(const CellMap& map, StripeId stripe, int position)
 {
     return stripe.kind == StripeKind::Row ? map[stripe.index][position] : map[position][stripe.index];
 }
 
-void rotateStripe(BoardState& board, StripeId stripe, int shift)
+CellRef& cellOf(CellMap& map, StripeId stripe, int position)
 {
-    const auto [first, length] = movablePart(board, stripe);
+    return const_cast<CellRef&>(cellOf(std::as_const(map), stripe, position));
+}
+
+void rotateStripe(CellMap& shown, StripeId stripe, int shift)
+{
+    const auto [first, length] = movablePart(stripe);
     if (length <= 0)
         return;
     shift = (shift % length + length) % length;
+    // The stripe as it was, since the rotation overwrites it in place.
+    std::array<CellRef, kGridSize> before{};
+    for (int p = first; p < first + length; ++p)
+        before[p] = cellOf(shown, stripe, p);
     for (int p = first; p < first + length; ++p) {
         int q = p - shift;
         if (q < first)
             q += length;
-        cellOf(board.m_mapShown, stripe, q) = cellOf(board.m_mapWork, stripe, p);
+        cellOf(shown, stripe, q) = before[p];
     }
-    for (int p = first; p < first + length; ++p)
-        cellOf(board.m_mapWork, stripe, p) = cellOf(board.m_mapShown, stripe, p);
 }
 
 } // namespace tamri

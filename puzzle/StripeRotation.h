@@ -18,14 +18,14 @@ struct StripeExtent {
 };
 
 // The stripe's movable part: all its cells but the two border cells at its ends.
-StripeExtent movablePart(const BoardState& board, StripeId stripe);
+StripeExtent movablePart(StripeId stripe);
 
 // The map entry of the stripe's cell at a position along it (b for a row stripe, a for a column).
 CellRef& cellOf(CellMap& map, StripeId stripe, int position);
+const CellRef& cellOf(const CellMap& map, StripeId stripe, int position);
 
 // Moves what the stripe's movable part shows shift cells toward its first cell, wrapping around:
-// up and to the left for a row stripe, down and to the left for a column stripe. Reads the work
-// map, writes the shown map, and leaves both equal on the stripe.
-void rotateStripe(BoardState& board, StripeId stripe, int shift);
+// up and to the left for a row stripe, down and to the left for a column stripe.
+void rotateStripe(CellMap& shown, StripeId stripe, int shift);
 
 } // namespace tamri

@@ -1,6 +1,6 @@
 #pragma once
 #include "puzzle/Clock.h"
-#include "puzzle/GameState.h"
+#include "puzzle/ScreenState.h"
 
 #include <ctime>
 #include <string>

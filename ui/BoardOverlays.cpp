@@ -9,7 +9,7 @@
 namespace tamri {
 namespace {
 
-QPointF centreOf(const BoardState& board, StripeId stripe, int position)
+QPointF centreOf(const BoardGeometry& board, StripeId stripe, int position)
 {
     const CellRef cell = stripe.kind == StripeKind::Row ? CellRef{stripe.index, position}
                                                         : CellRef{position, stripe.index};
@@ -42,9 +42,9 @@ void drawArrow(QPainter& painter, QPointF from, QPointF to, qreal width)
 
 } // namespace
 
-void drawMoveHighlight(QPainter& painter, const BoardState& board, const StripeMove& move)
+void drawMoveHighlight(QPainter& painter, const BoardGeometry& board, const StripeMove& move)
 {
-    const StripeExtent part = movablePart(board, move.stripe);
+    const StripeExtent part = movablePart(move.stripe);
     if (part.length <= 0)
         return;
     const qreal u = board.m_nCellHalf;
@@ -63,7 +63,7 @@ void drawMoveHighlight(QPainter& painter, const BoardState& board, const StripeM
     painter.restore();
 }
 
-void drawKeyboardCursor(QPainter& painter, const BoardState& board, CellRef cell)
+void drawKeyboardCursor(QPainter& painter, const BoardGeometry& board, CellRef cell)
 {
     const Point vertex = board.m_ptCell[cell.a][cell.b];
     const qreal u = board.m_nCellHalf;

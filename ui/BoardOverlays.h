@@ -11,9 +11,9 @@ namespace tamri {
 
 // While the button is held: the cells of the stripe that will turn, lit, and an arrow along it the
 // way its picture will move.
-void drawMoveHighlight(QPainter& painter, const BoardState& board, const StripeMove& move);
+void drawMoveHighlight(QPainter& painter, const BoardGeometry& board, const StripeMove& move);
 
 // The keyboard's cell: a diamond outline, light over dark so that it shows on any picture.
-void drawKeyboardCursor(QPainter& painter, const BoardState& board, CellRef cell);
+void drawKeyboardCursor(QPainter& painter, const BoardGeometry& board, CellRef cell);
 
 } // namespace tamri

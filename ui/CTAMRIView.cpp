@@ -1,29 +1,20 @@
 #include "ui/CTAMRIView.h"
 
-#include "opening/PictureFormats.h"
-#include "picture/CTAMRIDoc.h"
+#include "opening/OpenedPicture.h"
 #include "platform/Translations.h"
 #include "puzzle/DifficultyChoice.h"
-#include "puzzle/Layout.h"
 #include "puzzle/Palette.h"
-#include "puzzle/Play.h"
-#include "puzzle/PlayAids.h"
 #include "puzzle/ScreenDescription.h"
 #include "puzzle/Screens.h"
 #include "puzzle/TitleText.h"
-#include "ui/BoardOverlays.h"
 #include "ui/CSummaryDlg.h"
 #include "ui/DrawingTypes.h"
-#include "ui/Fonts.h"
 #include "ui/InputMap.h"
-#include "ui/Messages.h"
-#include "ui/RefusalDetails.h"
+#include "ui/PictureMessages.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace tamri {
 namespace {
@@ -32,154 +23,176 @@ constexpr int kPreviewMs = 3000;
 // A hidden or covered window may never paint: the ending then starts without waiting further.
 constexpr int kEndingFallbackMs = 250;
 
-// Translated where they are drawn, once the player's language is installed.
-const char* const kWrongExtension = QT_TRANSLATE_NOOP(
-    "tamri::CTAMRIView",
-    "The file you selected does not have the .bmp extension. Select a file with the correct extension and try again.");
-const char* const kTooBig = QT_TRANSLATE_NOOP(
-    "tamri::CTAMRIView",
-    "The image you want is too big. Select a smaller image or set your display to a larger size and try again.");
-const char* const kTooSmall = QT_TRANSLATE_NOOP(
-    "tamri::CTAMRIView",
-    "The image you want is too small. Select a bigger image or set your display to a smaller size and try again.");
-
 const char* const kResumedName = QT_TRANSLATE_NOOP("tamri::CTAMRIView", ", resumed");
 const char* const kResumedDescription =
     QT_TRANSLATE_NOOP("tamri::CTAMRIView", "The game was resumed where it was left. ");
 
+// What only the player gives, as against what happens to the game.
+bool playersInput(Input::Kind kind)
+{
+    return kind != Input::Kind::Picture && kind != Input::Kind::PreviewTick && kind != Input::Kind::Redraw;
+}
+
 } // namespace
 
-const char* const CTAMRIView::kSizeOutOfRangeMessage = QT_TRANSLATE_NOOP(
-    "tamri::CTAMRIView",
-    "This picture's size is outside what the game reads: 50 to 4800 pixels wide and 40 to 4000 high.");
-
-CTAMRIView::CTAMRIView(CTAMRIDoc& doc, CSummaryDlg& summary, SoundPlayer& sound, const Clock& clock,
-                       std::uint32_t seed, QWidget* parent)
+CTAMRIView::CTAMRIView(CSummaryDlg& summary, SoundPlayer& sound, const Clock& clock, std::uint32_t seed,
+                       QWidget* parent)
     : QWidget(parent)
-    , m_doc(doc)
     , m_clock(clock)
     , m_random(seed)
     , m_state(newGameState(clock.now()))
-    , m_ending(doc, sound, summary, *this)
+    , m_ending([this] { Q_EMIT gameClosed(); }, sound, summary, *this)
     , m_quit([](int status) { QCoreApplication::exit(status); })
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_previewTimer.setSingleShot(true);
-    connect(&m_previewTimer, &QTimer::timeout, this, [this] { OnTimer(1); });
+    connect(&m_previewTimer, &QTimer::timeout, this, &CTAMRIView::OnTimer);
     m_endingFallback.setSingleShot(true);
     connect(&m_endingFallback, &QTimer::timeout, this, &CTAMRIView::runPendingEnding);
 }
 
-void CTAMRIView::OnDraw()
+void CTAMRIView::handle(const Input& input)
+{
+    if (input.kind == Input::Kind::Redraw || input.kind == Input::Kind::Picture)
+        OnDraw(input);
+    else
+        play(input);
+}
+
+void CTAMRIView::showPicture(std::shared_ptr<const OpenedPicture> picture, std::shared_ptr<const SavedGame> resume)
+{
+    if (!picture || !picture->news)
+        return;
+    if (resume || startsGame(*picture->news))
+        m_picture = picture;
+    OnDraw(Input::opened(picture->news, std::move(resume)));
+}
+
+void CTAMRIView::OnDraw(const Input& input)
 {
     if (m_quitting)
         return;
-    m_state.counters.m_timePaint = m_clock.now();
-    refreshTitle(m_state.texts, titleDate(m_state.counters.m_timePaint));
+    m_state.screen.texts.m_timePaint = m_clock.now();
+    refreshTitle(m_state.screen.texts, titleDate(m_state.screen.texts.m_timePaint));
     showTitle();
-
-    if (!placeAndLayOut())
+    // A picture opened while the window is too small to play in still becomes the game's: it is
+    // drawn once the window is large enough again.
+    if (!placeAndLayOut() && (m_quitting || input.kind == Input::Kind::Redraw))
         return;
-    m_state.flags.m_nLoadStatus = m_doc.loadStatus();
-    {
+    play(input);
+}
+
+void CTAMRIView::OnTimer()
+{
+    play(Input::previewTick());
+}
+
+void CTAMRIView::play(const Input& input)
+{
+    // In a window too small to play in, the player's input is not taken, but for the end of a look.
+    if (!m_placement && playersInput(input.kind) && input.kind != Input::Kind::PeekEnd)
+        return;
+    if (input.kind == Input::Kind::PreviewTick)
+        m_previewTimer.stop();
+    const InputOutcome outcome = dispatch(m_state, input, m_clock, m_random);
+    if (outcome.describe)
+        m_resumed = false;
+    // The picture of a new game or a resumed one, converted once; every later paint copies it.
+    if (input.picture && input.picture->image &&
+        (outcome.page == InputOutcome::Page::Preview || outcome.page == InputOutcome::Page::Resumed))
+        m_canvas.setPicture(input.picture->image->pixels, input.picture->image->width, input.picture->image->height);
+    if (outcome.page == InputOutcome::Page::Resumed)
+        m_resumed = true;
+    apply(outcome);
+    keepGame(outcome.ending.has_value());
+}
+
+void CTAMRIView::apply(const InputOutcome& outcome)
+{
+    using Page = InputOutcome::Page;
+    if (outcome.page == Page::Preview)
+        m_previewTimer.start(kPreviewMs);
+    if (outcome.page == Page::Resumed)
+        m_previewTimer.stop();
+    const bool drawn = m_placement && !m_canvas.isNull();
+    if (drawn && outcome.whole) {
         CanvasPainter painter(m_canvas);
         drawShortHelp(painter, m_state, m_fonts.button);
     }
-    chooseScreen();
-    describeForScreenReaders();
+    if (drawn)
+        applyPage(outcome);
+    if (drawn && outcome.turned)
+        paintStripe(paintTarget(), m_state.screen.board, m_state.position.board.m_mapShown, outcome.turned->stripe);
+    if (outcome.difficultyChanged) {
+        repaintButton();
+        Q_EMIT difficultyChanged(m_state.ui.flags.m_nDifficulty);
+    }
+    if (m_state.ui.aids.peeking != m_canvas.peeking()) {
+        if (m_state.ui.aids.peeking)
+            m_canvas.startPeek(toQSize(pictureArea()));
+        else
+            m_canvas.endPeek();
+    }
+    if (outcome.summaryAgain)
+        // A box is no work for an input handler: it opens once the input has been handled.
+        QTimer::singleShot(0, this, &CTAMRIView::showSummaryAgain);
+    if (outcome.ending)
+        scheduleEnding(*outcome.ending);
+    if (outcome.describe)
+        describeForScreenReaders();
+    showTitle();
     update();
 }
 
-void CTAMRIView::chooseScreen()
+void CTAMRIView::applyPage(const InputOutcome& outcome)
 {
-    const PictureNews news = m_doc.news();
-    const Screen screen =
-        tamri::chooseScreen(news, isReadExtension(QString::fromStdString(news.path)), m_state.flags.m_bGameOn);
-    if (takesPictureUp(screen))
-        m_doc.takePictureUp();
-    m_message.reset();
-    switch (screen) {
-    case Screen::WrongExtension:
-    case Screen::TooBig:
-    case Screen::TooSmall:
-    case Screen::SizeOutOfRange:
-        m_message = screen;
-        drawMessage(screen);
+    using Page = InputOutcome::Page;
+    switch (outcome.page) {
+    case Page::Unchanged:
         break;
-    case Screen::NewGame:
-        startNewGame();
+    case Page::Instructions:
+    case Page::InstructionsWithButton:
+        drawInstructionsNow(outcome.page == Page::InstructionsWithButton);
         break;
-    case Screen::Board:
-        showBoard(m_state.flags.m_bHelpShown);
+    case Page::Board:
+    case Page::BoardCells:
+        showBoard(outcome.page == Page::Board);
         break;
-    case Screen::HomePage:
-        drawInstructionsNow(true);
+    case Page::White: {
+        CanvasPainter painter(m_canvas);
+        fillClient(painter, m_state, kWhiteBrush);
+        break;
+    }
+    case Page::Refreshed:
+        OnDraw(Input::redraw());
+        break;
+    case Page::Preview:
+        showPreview();
+        break;
+    case Page::Message:
+        if (m_state.screen.message) {
+            CanvasPainter painter(m_canvas);
+            drawPictureMessage(painter, m_state, m_fonts.button, *m_state.screen.message);
+        }
+        break;
+    case Page::Resumed:
+        // The screen a game in play leaves: the board, or the instructions over it.
+        if (m_state.ui.flags.m_bHelpShown)
+            drawInstructionsNow(false);
+        else
+            showBoard(true, true);
         break;
     }
 }
 
-void CTAMRIView::drawMessage(Screen screen)
+void CTAMRIView::showPreview()
 {
-    const PictureNews news = m_doc.news();
-    const QString fileName = QFileInfo(QString::fromStdString(news.path)).fileName();
-    const Size gameArea{m_doc.screenWidth(), m_doc.screenHeight()};
-    CanvasPainter painter(m_canvas);
-    const auto message = [&](const QString& text, const QString& detail) {
-        drawLoadMessage(painter, m_state, m_fonts.button, text, detail);
-    };
-    switch (screen) {
-    case Screen::WrongExtension:
-        message(tr(kWrongExtension), wrongExtensionDetail(fileName));
-        break;
-    case Screen::TooBig:
-        message(tr(kTooBig), sizeRefusalDetail(fileName, true, gameArea, news.cropWouldFit));
-        break;
-    case Screen::TooSmall:
-        message(tr(kTooSmall), news.tooSmallToPlay ? tooSmallToPlayDetail(fileName)
-                                               : sizeRefusalDetail(fileName, false, gameArea, news.cropWouldFit));
-        break;
-    case Screen::SizeOutOfRange:
-        message(tr(kSizeOutOfRangeMessage), sizeOutOfRangeDetail(fileName));
-        break;
-    default:
-        break;
-    }
-}
-
-void CTAMRIView::startNewGame()
-{
-    // Converted once per picture; every later paint copies these values unchanged.
-    m_canvas.setPicture(m_doc.pixels(), m_doc.width(), m_doc.height());
     {
         CanvasPainter painter(m_canvas);
-        painter.fillRect(toQRect(m_state.layout.m_rcShortHelp), toQColor(kWhiteBrush));
+        painter.fillRect(toQRect(m_state.screen.layout.m_rcShortHelp), toQColor(kWhiteBrush));
     }
-    startPreview(m_state, m_random, paintTarget(), m_doc.GetPathName());
-    showTitle();
-    m_previewTimer.start(kPreviewMs);
-    m_resumed = false;
-    keepGame(false);
-}
-
-void CTAMRIView::resumeGame(const SavedGame& game)
-{
-    m_previewTimer.stop();
-    m_canvas.setPicture(m_doc.pixels(), m_doc.width(), m_doc.height());
-    m_doc.takePictureUp();
-    m_message.reset();
-    tamri::resumeGame(m_state, game, m_random, m_clock.now());
-    m_resumed = true;
-    // The screen a game in play leaves: the board, or the instructions over it.
-    if (m_state.flags.m_bHelpShown) {
-        drawInstructionsNow(false);
-    } else {
-        showBoard(true, true);
-    }
-    showTitle();
-    describeForScreenReaders();
-    update();
-    keepGame(false);
+    paintPreview(paintTarget());
 }
 
 std::optional<SavedGame> CTAMRIView::gameInProgress() const
@@ -199,102 +212,37 @@ void CTAMRIView::keepGame(bool ended)
 
 PaintTarget CTAMRIView::paintTarget()
 {
-    return m_canvas.paintTarget(pictureArea());
-}
-
-void CTAMRIView::OnTimer(int id)
-{
-    if (id != 1)
-        return;
-    m_previewTimer.stop();
-    if (onPreviewTick(m_state, m_random, paintTarget(), m_clock.now())) {
-        m_message.reset();
-        m_doc.takePictureUp();
-        describeForScreenReaders();
-        update();
-        keepGame(false);
-    }
+    return m_canvas.paintTarget(toQSize(pictureArea()));
 }
 
 void CTAMRIView::showBoard(bool overInstructions, bool asLeft)
 {
-    if (overInstructions && m_state.flags.m_nLoadStatus == LoadStatus::Accepted) {
-        // Beyond the picture, what a game started from the home page shows there: the page's
-        // background without its text, and the short help's strip whitened by the preview.
-        CanvasPainter painter(m_canvas);
-        fillClient(painter, m_state, kCreamBrush);
-        painter.fillRect(toQRect(m_state.layout.m_rcShortHelp), toQColor(kWhiteBrush));
-    }
-    if (repaintBoard(m_state, paintTarget(), overInstructions, asLeft)) {
-        m_doc.takePictureUp();
-        update();
-    }
-}
-
-void CTAMRIView::play(const Input& input)
-{
-    // In a window too small to play in, only the end of a look is taken.
-    if (!m_placement && input.kind != Input::Kind::PeekEnd)
+    if (isRefused(m_state.ui.flags.m_nLoadStatus))
         return;
-    const InputOutcome outcome = dispatch(m_state, input, m_clock);
-    if (outcome.describe)
-        m_resumed = false;
-    apply(outcome);
-    keepGame(outcome.ending.has_value());
-}
-
-void CTAMRIView::apply(const InputOutcome& outcome)
-{
-    using Page = InputOutcome::Page;
-    if (outcome.page != Page::Unchanged)
-        m_message.reset();
-    switch (outcome.page) {
-    case Page::Unchanged:
-        break;
-    case Page::Instructions:
-    case Page::InstructionsWithButton:
-        drawInstructionsNow(outcome.page == Page::InstructionsWithButton);
-        break;
-    case Page::Board:
-        showBoard(true);
-        break;
-    case Page::White: {
-        CanvasPainter painter(m_canvas);
-        fillClient(painter, m_state, kWhiteBrush);
-        break;
+    if (overInstructions) {
+        // Beyond the picture, what a game started from the home page shows there: the page's
+        // background without its text, and the short help's strip whitened by the preview; then,
+        // under the cells, the preview the tick left there.
+        {
+            CanvasPainter painter(m_canvas);
+            fillClient(painter, m_state, kCreamBrush);
+            painter.fillRect(toQRect(m_state.screen.layout.m_rcShortHelp), toQColor(kWhiteBrush));
+        }
+        paintPreview(paintTarget());
     }
-    case Page::Refreshed:
-        m_doc.dismissRefusal();
-        OnDraw();
-        break;
+    if (asLeft) {
+        paintBoard(paintTarget(), m_state.screen.board, m_state.screen.painted);
+    } else {
+        paintBoard(paintTarget(), m_state.screen.board, m_state.position.board.m_mapShown);
+        m_state.screen.painted = m_state.position.board.m_mapShown;
     }
-    if (outcome.turned)
-        paintStripe(paintTarget(), m_state.board, outcome.turned->stripe);
-    if (outcome.difficultyChanged) {
-        repaintButton();
-        showTitle();
-        Q_EMIT difficultyChanged(m_state.flags.m_nDifficulty);
-    }
-    if (m_state.aids.peeking != m_canvas.peeking()) {
-        if (m_state.aids.peeking)
-            m_canvas.startPeek(pictureArea());
-        else
-            m_canvas.endPeek();
-    }
-    if (outcome.summaryAgain)
-        // A box is no work for an input handler: it opens once the input has been handled.
-        QTimer::singleShot(0, this, &CTAMRIView::showSummaryAgain);
-    if (outcome.ending)
-        scheduleEnding(*outcome.ending);
-    if (outcome.describe)
-        describeForScreenReaders();
     update();
 }
 
 void CTAMRIView::scheduleEnding(EndingOutcome ending)
 {
     m_pendingEnding = std::move(ending);
-    m_state.summaryUnderWay = true;
+    m_state.ui.summaryUnderWay = true;
     update();
     m_endingFallback.start(kEndingFallbackMs);
 }
@@ -307,37 +255,36 @@ void CTAMRIView::runPendingEnding()
     EndingOutcome ending = std::move(*m_pendingEnding);
     m_pendingEnding.reset();
     m_ending.start(
-        std::move(ending), [this](const std::string& summary) { m_state.texts.m_strSummary = summary; },
+        std::move(ending), [this](const std::string& summary) { m_state.run.m_strSummary = summary; },
         [this] { summaryClosed(); });
 }
 
 void CTAMRIView::showSummaryAgain()
 {
-    m_state.summaryUnderWay = true;
+    m_state.ui.summaryUnderWay = true;
     m_ending.showAgain([this] { summaryClosed(); });
 }
 
 void CTAMRIView::summaryClosed()
 {
-    m_state.summaryUnderWay = false;
-    OnDraw();
+    m_state.ui.summaryUnderWay = false;
+    OnDraw(Input::redraw());
 }
 
 void CTAMRIView::drawInstructionsNow(bool withButton)
 {
     CanvasPainter painter(m_canvas);
     drawInstructions(painter, m_state, m_fonts, withButton);
-    m_state.flags.m_bHelpShown = true;
 }
 
 void CTAMRIView::showTitle()
 {
-    window()->setWindowTitle(toQString(m_state.texts.m_strTitle));
+    window()->setWindowTitle(toQString(m_state.screen.texts.m_strTitle));
 }
 
 void CTAMRIView::repaintButton()
 {
-    if (!difficultyButtonShown(m_state))
+    if (!difficultyButtonShown(m_state) || m_canvas.isNull())
         return;
     CanvasPainter painter(m_canvas);
     drawDifficultyButton(painter, m_state, m_fonts.button);
@@ -346,7 +293,7 @@ void CTAMRIView::repaintButton()
 
 void CTAMRIView::forgetPictureName()
 {
-    forgetFileName(m_state.texts);
+    forgetFileName(m_state.screen.texts);
     showTitle();
 }
 
@@ -364,7 +311,7 @@ void CTAMRIView::describeForScreenReaders()
         return;
     }
     const ScreenDescription screen = describeScreen(m_state);
-    if (m_resumed && m_state.flags.m_bGameOn) {
+    if (m_resumed && m_state.position.course.m_bGameOn) {
         setAccessibleName(toQString(screen.name) + tr(kResumedName));
         setAccessibleDescription(tr(kResumedDescription) + toQString(screen.description));
         return;

@@ -5,7 +5,7 @@
 #include "puzzle/GameSaver.h"
 #include "puzzle/GameState.h"
 #include "puzzle/RandomGenerator.h"
-#include "puzzle/Screens.h"
+#include "puzzle/SavedGame.h"
 #include "ui/Canvas.h"
 #include "ui/EndingRun.h"
 #include "ui/ScreenDrawing.h"
@@ -22,44 +22,42 @@
 namespace tamri {
 
 class CSummaryDlg;
-class CTAMRIDoc;
 class Clock;
-class PictureSource;
 class SoundPlayer;
-struct Input;
+struct OpenedPicture;
 
-// The game's one view. Every input becomes a value that the core's dispatch plays; the view then
-// brings its canvas up to date in one place (apply). The canvas is retained: Qt's paint events
-// only copy it to the screen.
+// The game's one view. Everything that happens to the game becomes an Input that the core's
+// dispatch plays: the player's mouse and keys, a picture opened, the preview's end, the window to
+// be drawn again. The view then brings its canvas up to date in one place (apply). The canvas is
+// retained: Qt's paint events only copy it to the screen.
 class CTAMRIView final : public QWidget {
     Q_OBJECT
 public:
     // Ends the program with an exit status; tests replace it.
     using QuitFunction = std::function<void(int)>;
 
-    CTAMRIView(CTAMRIDoc& doc, CSummaryDlg& summary, SoundPlayer& sound, const Clock& clock,
-               std::uint32_t seed, QWidget* parent = nullptr);
+    CTAMRIView(CSummaryDlg& summary, SoundPlayer& sound, const Clock& clock, std::uint32_t seed,
+               QWidget* parent = nullptr);
 
-    // The game's paint: title, layout, and the screen the document's news and the flags call for.
-    // Runs on the first show, after a file was opened, after File New and after a box closed.
-    void OnDraw();
-    // 1: the preview timer's tick, which scrambles and shows the board. Other numbers do nothing.
-    void OnTimer(int id);
+    // An input from outside the view: the whole window to be drawn again (Input::redraw), as on
+    // the first show and after a box over it has closed.
+    void handle(const Input& input);
+    // A picture as the player opened it, played or refused; with `resume`, the saved game put back
+    // on it as it was left. The picture a game is played on is fitted again from it when the
+    // window changes.
+    void showPicture(std::shared_ptr<const OpenedPicture> picture, std::shared_ptr<const SavedGame> resume = {});
+    // The game area pictures are fitted to, for the layout of the window as it is.
+    Size pictureArea() const { return m_state.screen.pictureArea; }
 
     void setQuitFunction(QuitFunction quit) { m_quit = std::move(quit); }
     // A window the player sizes: the game takes any size from the first paint on, drawn at a
     // whole factor where no layout takes the window as it is. Without it the first paint needs a
     // window a layout takes as it is, or says why not and ends the program.
     void setAnyWindowSize(bool any) { m_anyWindowSize = any; }
-    // The picture of the game in play as it was read, to fit it again when the window changes.
-    void setPictureSource(std::shared_ptr<const PictureSource> source) { m_source = std::move(source); }
     // Where closed games are kept; none keeps nothing and the summary shows no bests.
     void setGameRecorder(GameRecorder* recorder) { m_ending.setRecorder(recorder); }
     // Where the game in progress is kept at each change; none keeps nothing.
     void setGameSaver(GameSaver* saver) { m_saver = saver; }
-    // A saved game back on the board, over the document's new picture (its own, just read): the
-    // board, counts and time as they were, the clock going on; screen readers are told.
-    void resumeGame(const SavedGame& game);
     // The game under way as it would be saved now; none once it has closed or before one starts.
     std::optional<SavedGame> gameInProgress() const;
     // Off: every sound is skipped, and nothing waits for it.
@@ -69,7 +67,7 @@ public:
     void setDifficulty(int difficulty);
     // File New: the title stops naming the picture; what is on the screen stays as it is.
     void forgetPictureName();
-    bool layoutDone() const { return m_state.layout.m_bLayoutDone; }
+    bool layoutDone() const { return m_state.screen.layout.m_bLayoutDone; }
     // Where the game lies in the window; none while the window is too small to play in.
     const std::optional<GamePlacement>& placement() const { return m_placement; }
 
@@ -78,16 +76,16 @@ public:
     const QImage& canvas() const { return m_canvas.image(); }
     bool previewTimerActive() const { return m_previewTimer.isActive(); }
     // A closed game's sound and summary box are still under way.
-    bool endingPending() const { return m_state.summaryUnderWay; }
+    bool endingPending() const { return m_state.ui.summaryUnderWay; }
 
-    // The load-status message for a picture whose size the reader cannot take, and what a window
-    // too small for any layout shows, in English: they are shown through tr().
-    static const char* const kSizeOutOfRangeMessage;
+    // What a window too small for any layout shows, in English: it is shown through tr().
     static const char* const kWindowTooSmallMessage;
 
 Q_SIGNALS:
     // The player stepped the difficulty, with the button or its key.
     void difficultyChanged(int difficulty);
+    // A game closed: the picture it was played on may be opened again as a new one.
+    void gameClosed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -100,9 +98,15 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // The game's paint of the whole window for `input` (a redraw or a new picture): the title with
+    // the time of day, the layout, then the screen the core chooses.
+    void OnDraw(const Input& input);
+    // The preview's three seconds are up.
+    void OnTimer();
     void play(const Input& input);
     void playMouse(const QMouseEvent& event);
     void apply(const InputOutcome& outcome);
+    void applyPage(const InputOutcome& outcome);
     // The game placed in the window and laid out for its area: false when there is nothing to
     // paint (a window too small, or the program ending).
     bool placeAndLayOut();
@@ -110,12 +114,9 @@ private:
     // After a change of the window's size: the screen as it was, laid out again.
     void relayOut();
     void redrawAsIs();
-    void drawMessage(Screen screen);
     void drawWindowTooSmall(QPainter& painter);
     void makeFonts();
-    void chooseScreen();
-    void startNewGame();
-    QSize pictureArea() const;
+    void showPreview();
     PaintTarget paintTarget();
     void showTitle();
     void drawInstructionsNow(bool withButton);
@@ -132,7 +133,6 @@ private:
     // The saver told of the game's change, or of its end.
     void keepGame(bool ended);
 
-    CTAMRIDoc& m_doc;
     const Clock& m_clock;
     RandomGenerator m_random;
     GameState m_state;
@@ -141,8 +141,7 @@ private:
     EndingRun m_ending;
     std::optional<EndingOutcome> m_pendingEnding; // waits for the board to reach the screen
     std::optional<GamePlacement> m_placement;
-    std::optional<Screen> m_message; // the picture's message on the screen, if one is
-    std::shared_ptr<const PictureSource> m_source;
+    std::shared_ptr<const OpenedPicture> m_picture; // the one the game is played on
     bool m_anyWindowSize = false;
     bool m_quitting = false;
     GameSaver* m_saver = nullptr;

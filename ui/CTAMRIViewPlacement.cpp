@@ -1,8 +1,7 @@
 // The view's size: where the game sits in the window, its layout, its canvas and the paint.
 #include "ui/CTAMRIView.h"
 
-#include "opening/PictureSource.h"
-#include "picture/CTAMRIDoc.h"
+#include "opening/OpenedPicture.h"
 #include "picture/SampleFit.h"
 #include "puzzle/Layout.h"
 #include "puzzle/LayoutTable.h"
@@ -12,6 +11,7 @@
 #include "ui/DrawingTypes.h"
 #include "ui/Fonts.h"
 #include "ui/Messages.h"
+#include "ui/PictureMessages.h"
 #include "ui/QtTextMeasurer.h"
 
 #include <QPainter>
@@ -51,10 +51,9 @@ bool CTAMRIView::placeAndLayOut()
         setRunTexts(m_state);
     QtTextMeasurer measurer;
     const Size area = placed->area;
-    const LayoutResult result = layoutStep(m_state, Rect{0, 0, area.cx, area.cy}, measurer, bestSampleSize);
+    const LayoutResult result = layoutStep(m_state.screen, Rect{0, 0, area.cx, area.cy}, measurer, bestSampleSize);
     if (result.outcome != LayoutOutcome::Ready)
         return false;
-    m_doc.setScreenSize(result.pictureScreen.cx, result.pictureScreen.cy);
     if (result.relaid || placed != m_placement || m_canvas.isNull()) {
         // The layout and the picture are in the game's pixels, the unit the table was made in;
         // the canvas has the screen's.
@@ -71,11 +70,12 @@ void CTAMRIView::fitPictureAgain()
 {
     // A picture in play is fitted anew for the area from what was read of it, never from the file
     // again; the position of play is in cells, so the board is a fresh fit with the same shifts.
-    const Flags& flags = m_state.flags;
-    const bool inPlay = flags.m_bPreviewTimer || (flags.m_bGameOn && !isRefused(flags.m_nLoadStatus));
-    if (!inPlay || !m_source || !m_source->refit(m_doc))
+    const GameCourse& course = m_state.position.course;
+    const bool inPlay = course.m_bPreviewTimer || (course.m_bGameOn && !isRefused(m_state.ui.flags.m_nLoadStatus));
+    if (!inPlay || !m_picture)
         return;
-    m_canvas.setPicture(m_doc.pixels(), m_doc.width(), m_doc.height());
+    if (const std::shared_ptr<const ScreenImage> image = fitAgain(*m_picture, pictureArea()))
+        m_canvas.setPicture(image->pixels, image->width, image->height);
 }
 
 void CTAMRIView::relayOut()
@@ -97,38 +97,30 @@ void CTAMRIView::redrawAsIs()
         CanvasPainter painter(m_canvas);
         drawShortHelp(painter, m_state, m_fonts.button);
     }
-    const Flags& flags = m_state.flags;
-    if (m_message) {
-        drawMessage(*m_message);
-    } else if (flags.m_bPreviewTimer) {
-        {
-            CanvasPainter painter(m_canvas);
-            painter.fillRect(toQRect(m_state.layout.m_rcShortHelp), toQColor(kWhiteBrush));
-        }
-        paintPreview(paintTarget());
-    } else if (flags.m_bHelpShown) {
-        drawInstructionsNow(!flags.m_bGameOn);
-    } else if (flags.m_bGameOn) {
+    const GameCourse& course = m_state.position.course;
+    if (m_state.screen.message) {
+        CanvasPainter painter(m_canvas);
+        drawPictureMessage(painter, m_state, m_fonts.button, *m_state.screen.message);
+    } else if (course.m_bPreviewTimer) {
+        showPreview();
+    } else if (m_state.ui.flags.m_bHelpShown) {
+        drawInstructionsNow(!course.m_bGameOn);
+    } else if (course.m_bGameOn) {
         showBoard(true);
     } else {
         CanvasPainter painter(m_canvas);
         fillClient(painter, m_state, kWhiteBrush);
     }
-    if (m_state.aids.peeking)
-        m_canvas.startPeek(pictureArea());
+    if (m_state.ui.aids.peeking)
+        m_canvas.startPeek(toQSize(pictureArea()));
     describeForScreenReaders();
     update();
 }
 
 void CTAMRIView::makeFonts()
 {
-    m_fonts.help = fontWithCellHeight(kTextFamily, true, m_state.layout.m_nHelpFontHeight);
-    m_fonts.button = fontWithCellHeight(kTextFamily, true, buttonFontHeight(m_state.layout));
-}
-
-QSize CTAMRIView::pictureArea() const
-{
-    return QSize(m_doc.screenWidth(), m_doc.screenHeight());
+    m_fonts.help = fontWithCellHeight(kTextFamily, true, m_state.screen.layout.m_nHelpFontHeight);
+    m_fonts.button = fontWithCellHeight(kTextFamily, true, buttonFontHeight(m_state.screen.layout));
 }
 
 void CTAMRIView::paintEvent(QPaintEvent*)
@@ -148,10 +140,10 @@ void CTAMRIView::paintEvent(QPaintEvent*)
     painter.drawImage(game.topLeft(), m_canvas.shown());
     painter.translate(game.topLeft());
     painter.scale(m_placement->factor, m_placement->factor);
-    if (m_state.aids.litMove)
-        drawMoveHighlight(painter, m_state.board, *m_state.aids.litMove);
+    if (m_state.ui.aids.litMove)
+        drawMoveHighlight(painter, m_state.screen.board, *m_state.ui.aids.litMove);
     if (keyboardCellShown(m_state))
-        drawKeyboardCursor(painter, m_state.board, m_state.aids.cursorCell);
+        drawKeyboardCursor(painter, m_state.screen.board, m_state.ui.aids.cursorCell);
     // The board that closed the game is now on its way to the screen: the gong and the box may
     // follow, once this paint has been handed to the window system.
     if (m_pendingEnding)

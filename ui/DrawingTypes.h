@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <string_view>
@@ -19,6 +20,11 @@ inline constexpr int kCentredLine = Qt::AlignCenter | Qt::TextSingleLine;
 inline QRect toQRect(const Rect& r)
 {
     return QRect(r.left, r.top, r.width(), r.height());
+}
+
+inline QSize toQSize(Size s)
+{
+    return QSize(s.cx, s.cy);
 }
 
 inline QPoint toQPoint(Point p)

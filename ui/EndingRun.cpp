@@ -1,6 +1,5 @@
 #include "ui/EndingRun.h"
 
-#include "picture/CTAMRIDoc.h"
 #include "platform/SoundPlayer.h"
 #include "puzzle/Summary.h"
 #include "ui/CSummaryDlg.h"
@@ -13,8 +12,8 @@
 
 namespace tamri {
 
-EndingRun::EndingRun(CTAMRIDoc& doc, SoundPlayer& sound, CSummaryDlg& box, QWidget& window)
-    : m_doc(doc)
+EndingRun::EndingRun(std::function<void()> forgetPicture, SoundPlayer& sound, CSummaryDlg& box, QWidget& window)
+    : m_forgetPicture(std::move(forgetPicture))
     , m_sound(sound)
     , m_box(box)
     , m_window(window)
@@ -47,7 +46,8 @@ void EndingRun::start(EndingOutcome ending, std::function<void(const std::string
 
 void EndingRun::forgetDocumentPath()
 {
-    m_doc.forgetPath();
+    if (m_forgetPicture)
+        m_forgetPicture();
 }
 
 void EndingRun::setWindowTitle(std::string_view title)
@@ -55,13 +55,13 @@ void EndingRun::setWindowTitle(std::string_view title)
     m_window.window()->setWindowTitle(toQString(title));
 }
 
-void EndingRun::playSound(int soundId)
+void EndingRun::playSound(SoundId sound)
 {
     if (!m_soundOn)
         return;
     m_soundPlaying = true;
     const QPointer<EndingRun> self(this);
-    m_sound.play(soundId, [self] {
+    m_sound.play(sound, [self] {
         if (!self)
             return;
         self->m_soundPlaying = false;

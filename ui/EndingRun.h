@@ -13,7 +13,6 @@ class QWidget;
 namespace tamri {
 
 class CSummaryDlg;
-class CTAMRIDoc;
 class SoundPlayer;
 
 // A closed game's ending as the player meets it, with nothing waiting on the event loop: the
@@ -22,7 +21,8 @@ class SoundPlayer;
 // out and the records have answered with the picture's bests.
 class EndingRun final : public QObject, private GameHost {
 public:
-    EndingRun(CTAMRIDoc& doc, SoundPlayer& sound, CSummaryDlg& box, QWidget& window);
+    // `forgetPicture` runs first at every ending, so that the picture may be opened again as new.
+    EndingRun(std::function<void()> forgetPicture, SoundPlayer& sound, CSummaryDlg& box, QWidget& window);
 
     // Where closed games are kept; none keeps nothing and the summary shows no bests.
     void setRecorder(GameRecorder* recorder) { m_recorder = recorder; }
@@ -43,12 +43,12 @@ public:
 private:
     void forgetDocumentPath() override;
     void setWindowTitle(std::string_view title) override;
-    void playSound(int soundId) override;
+    void playSound(SoundId sound) override;
     void showSummary(std::string_view text) override;
     void openWhenReady();
     void boxClosed();
 
-    CTAMRIDoc& m_doc;
+    std::function<void()> m_forgetPicture;
     SoundPlayer& m_sound;
     CSummaryDlg& m_box;
     QWidget& m_window;

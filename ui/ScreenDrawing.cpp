@@ -53,25 +53,25 @@ QFont fontFittingLine(const QFont& font, const QString& text, int width)
 
 QFont difficultyLabelFont(const GameState& state, const QFont& buttonFont, const QString& label)
 {
-    return fontFittingLine(buttonFont, label, labelRoom(state.layout.m_rcButton, buttonFont));
+    return fontFittingLine(buttonFont, label, labelRoom(state.screen.layout.m_rcButton, buttonFont));
 }
 
 void drawInstructions(QPainter& painter, const GameState& state, const ViewFonts& fonts, bool withButton)
 {
-    const LayoutState& layout = state.layout;
+    const LayoutState& layout = state.screen.layout;
     fillClient(painter, state, kCreamBrush);
     drawText(painter, fonts.help, kBlackText, layout.m_rcHelpText, kWordBreak,
-             toQString(state.texts.m_strHelp[state.flags.m_nHelpPage == 1 ? 1 : 0]));
+             toQString(state.screen.texts.m_strHelp[state.ui.flags.m_nHelpPage == 1 ? 1 : 0]));
     drawText(painter, fonts.help, kShortHelpText, layout.m_rcShortHelp, kWordBreak,
-             toQString(state.texts.m_strShortHelp));
+             toQString(state.screen.texts.m_strShortHelp));
     if (withButton)
         drawDifficultyButton(painter, state, fonts.button);
 }
 
 void drawDifficultyButton(QPainter& painter, const GameState& state, const QFont& buttonFont)
 {
-    const Rect& button = state.layout.m_rcButton;
-    const int difficulty = state.flags.m_nDifficulty;
+    const Rect& button = state.screen.layout.m_rcButton;
+    const int difficulty = state.ui.flags.m_nDifficulty;
     drawEllipse(painter, button, kBluePen, kSkyBlueBrush);
     if (difficulty == kXtra)
         drawEllipse(painter, button, kRedPen, kPinkBrush);
@@ -81,14 +81,14 @@ void drawDifficultyButton(QPainter& painter, const GameState& state, const QFont
 
 void drawShortHelp(QPainter& painter, const GameState& state, const QFont& buttonFont)
 {
-    drawText(painter, buttonFont, kShortHelpText, state.layout.m_rcShortHelp, kWordBreak,
-             toQString(state.texts.m_strShortHelp));
+    drawText(painter, buttonFont, kShortHelpText, state.screen.layout.m_rcShortHelp, kWordBreak,
+             toQString(state.screen.texts.m_strShortHelp));
 }
 
 void drawLoadMessage(QPainter& painter, const GameState& state, const QFont& buttonFont, const QString& message,
                      const QString& detail)
 {
-    const Rect& area = state.layout.m_rcShortHelp;
+    const Rect& area = state.screen.layout.m_rcShortHelp;
     painter.fillRect(toQRect(area), toQColor(kWhiteBrush));
     drawText(painter, fontFittingLine(buttonFont, message, area.width()), kShortHelpText, area, kCentredLine, message);
     if (detail.isEmpty())
@@ -101,7 +101,7 @@ LoadMessageDetail loadMessageDetail(const GameState& state, const QFont& buttonF
 {
     // Below the message, which keeps its place in the middle of the strip, in a lighter, smaller
     // type so that two or three lines fit; a longer text, as a translation may be, smaller still.
-    const Rect& area = state.layout.m_rcShortHelp;
+    const Rect& area = state.screen.layout.m_rcShortHelp;
     QFont detailFont = buttonFont;
     detailFont.setBold(false);
     detailFont.setPixelSize(std::max(9, buttonFont.pixelSize() * 3 / 4));
@@ -115,7 +115,7 @@ LoadMessageDetail loadMessageDetail(const GameState& state, const QFont& buttonF
 
 void fillClient(QPainter& painter, const GameState& state, Colour colour)
 {
-    painter.fillRect(toQRect(state.layout.m_rcClient), toQColor(colour));
+    painter.fillRect(toQRect(state.screen.layout.m_rcClient), toQColor(colour));
 }
 
 } // namespace tamri

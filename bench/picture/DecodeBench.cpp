@@ -52,7 +52,6 @@ struct Tamri {
     }
     bool load(const Case& c)
     {
-        doc.takePictureUp(); // the view took the last picture up
         QFile file(c.path);
         if (!file.open(QIODevice::ReadOnly))
             return false;

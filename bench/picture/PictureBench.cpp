@@ -70,7 +70,6 @@ struct TamriReader {
     CTAMRIDoc doc;
     bool loadFile(const Case& c)
     {
-        doc.takePictureUp(); // the view took the last picture up
         doc.setScreenSize(c.screenWidth, c.screenHeight);
         std::error_code error;
         auto source = FileByteSource::open(c.path, error);
@@ -78,7 +77,6 @@ struct TamriReader {
     }
     bool loadMemory(const Case& c)
     {
-        doc.takePictureUp();
         doc.setScreenSize(c.screenWidth, c.screenHeight);
         MemoryByteSource source(c.bytes);
         return doc.Serialize(source) == ReadOutcome::Completed && doc.newPicture();

@@ -36,7 +36,6 @@ std::vector<Case> g_cases = {{"landscape", {}}, {"portrait_exif6", {}}, {"portra
 
 bool load(CTAMRIDoc& doc, const Case& c)
 {
-    doc.takePictureUp(); // the view took the last picture up
     QFile file(c.path);
     if (!file.open(QIODevice::ReadOnly))
         return false;

@@ -17,13 +17,13 @@
 namespace tamri {
 namespace {
 
-struct Screen {
+struct Layout {
     const char* name;
     int width, height, u, x0, y0;
 };
 
 // The 1280 x 1024 layout (its fixed picture size) and the largest client the table admits.
-constexpr Screen kScreens[] = {
+constexpr Layout kLayouts[] = {
     {"1280x1020", 1280, 1020, 72, 104, 57},
     {"1899x1559", 1899, 1559, 84, 168, 0},
 };
@@ -35,7 +35,7 @@ struct Game {
     GameState state = newGameState(0);
     PaintTarget target;
 
-    explicit Game(const Screen& screen, int difficulty = kEasy)
+    explicit Game(const Layout& screen, int difficulty = kEasy)
         : picture(static_cast<std::size_t>(screen.width) * screen.height),
           canvas(static_cast<std::size_t>(screen.width) * screen.height)
     {
@@ -43,17 +43,16 @@ struct Game {
             picture[i] = static_cast<std::uint32_t>(i * 2654435761u);
         target = {{canvas.data(), screen.width, screen.height, screen.width},
                   {picture.data(), screen.width, screen.height}};
-        buildGrid(state.board, screen.u, screen.x0, screen.y0);
-        state.flags.m_nDifficulty = difficulty;
+        placeGrid(state.screen.board, screen.u, screen.x0, screen.y0);
         RandomGenerator random(2026);
-        chooseScramble(state, random);
-        applyScramble(state.board, state.scramble, random);
-        state.flags.m_bGameOn = true;
+        chooseScramble(state.position, difficulty, random);
+        applyScramble(state.position, random);
+        state.position.course.m_bGameOn = true;
     }
 };
 
 // Runs one way of putting a screenful of pixels on the canvas, over and over.
-void repaint(benchmark::State& bench, const Screen& screen, void (*paint)(Game&))
+void repaint(benchmark::State& bench, const Layout& screen, void (*paint)(Game&))
 {
     Game game(screen);
     for (auto _ : bench) {
@@ -63,8 +62,8 @@ void repaint(benchmark::State& bench, const Screen& screen, void (*paint)(Game&)
     }
 }
 
-void paintWholeBoard(Game& game) { paintBoard(game.target, game.state.board); }
-void paintMarginsOnly(Game& game) { paintMargins(game.target, game.state.board); }
+void paintWholeBoard(Game& game) { paintBoard(game.target, game.state.screen.board, game.state.position.board.m_mapShown); }
+void paintMarginsOnly(Game& game) { paintMargins(game.target, game.state.screen.board); }
 void copyAllPixels(Game& game)
 {
     std::memcpy(game.canvas.data(), game.picture.data(), game.picture.size() * sizeof(std::uint32_t));
@@ -72,15 +71,15 @@ void copyAllPixels(Game& game)
 
 // A drag's whole effect on the middle row stripe of 11 cells: shift, shown map, stripe and
 // margins repainted, move counted, completion tested. The scramble keeps the board unsolved.
-void oneMove(benchmark::State& bench, const Screen& screen, int difficulty)
+void oneMove(benchmark::State& bench, const Layout& screen, int difficulty)
 {
     Game game(screen, difficulty);
-    game.state.board.m_anColShift[6] = 1;
+    game.state.position.board.m_anColShift[6] = 1;
     const StripeMove move{{StripeKind::Row, 9}, +1};
     for (auto _ : bench) {
-        if (applyMove(game.state, move))
+        if (applyMove(game.state.position, move))
             bench.SkipWithError("the board came out solved");
-        paintStripe(game.target, game.state.board, move.stripe);
+        paintStripe(game.target, game.state.screen.board, game.state.position.board.m_mapShown, move.stripe);
         benchmark::DoNotOptimize(game.canvas.data());
     }
 }
@@ -88,13 +87,12 @@ void oneMove(benchmark::State& bench, const Screen& screen, int difficulty)
 void scrambleAtXtra(benchmark::State& bench)
 {
     GameState state = newGameState(0);
-    buildGrid(state.board, 72, 104, 57);
-    state.flags.m_nDifficulty = kXtra;
+    placeGrid(state.screen.board, 72, 104, 57);
     RandomGenerator random(1);
     for (auto _ : bench) {
-        chooseScramble(state, random);
-        applyScramble(state.board, state.scramble, random);
-        benchmark::DoNotOptimize(state.board.m_mapShown);
+        chooseScramble(state.position, kXtra, random);
+        applyScramble(state.position, random);
+        benchmark::DoNotOptimize(state.position.board.m_mapShown);
     }
 }
 
@@ -142,7 +140,7 @@ private:
 int main(int argc, char** argv)
 {
     using namespace tamri;
-    for (const Screen& screen : kScreens) {
+    for (const Layout& screen : kLayouts) {
         const std::string size = screen.name;
         benchmark::RegisterBenchmark(("Memcpy/" + size).c_str(), repaint, screen, copyAllPixels)
             ->Unit(benchmark::kMicrosecond);
@@ -163,7 +161,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     std::printf("\nRatios in this run (aim: board paint within 3x of memcpy, a move below 0.2 of a board paint)\n");
-    for (const Screen& screen : kScreens) {
+    for (const Layout& screen : kLayouts) {
         const std::string size = screen.name;
         reporter.printRatio("PaintBoard/" + size, "Memcpy/" + size);
         reporter.printRatio("Move/" + size, "PaintBoard/" + size);

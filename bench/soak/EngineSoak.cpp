@@ -84,8 +84,8 @@ int run(const Options& options)
     SoakClock clock;
     SoakHost host;
     GameState state = newGameState(clock.now());
-    state.board = table.board();
-    state.layout.m_rcClient = {0, 0, table.pictureSize().cx, table.pictureSize().cy};
+    state.screen.board = table.board();
+    state.screen.layout.m_rcClient = {0, 0, table.pictureSize().cx, table.pictureSize().cy};
     RunRules rules(clock.now());
     std::mt19937 draw(options.seed);
     // The player speeds up halfway, so that the points per minute climb and the record rules
@@ -103,10 +103,10 @@ int run(const Options& options)
         try {
             moves += playSolvedGame(state, plan, table, clock, host);
             rules.solved(plan.difficulty, clock.now());
-            if (const std::string differences = rules.mismatch(state.counters, host.lastSound);
+            if (const std::string differences = rules.mismatch(state.run, host.lastSound);
                 !differences.empty())
                 throw SoakFailure("counters: " + differences);
-            if (host.lastSound == kSoundReached300)
+            if (host.lastSound == SoundId::Reached300)
                 firstPast300 = game;
         } catch (const SoakFailure& failure) {
             std::printf("FAILED at game %d (difficulty %d, generator seed %u): %s\n", game,
@@ -122,8 +122,8 @@ int run(const Options& options)
     std::printf("%d games, %lld moves in %.2f s: %.0f games/s, %.0f moves/s\n", options.games,
                 moves, seconds, options.games / seconds, double(moves) / seconds);
     std::printf("run counters: total score %d, %d points per minute, records %d high, %d low\n",
-                state.counters.m_nTotalScore, state.counters.m_nPointsPerMinute,
-                state.counters.m_nHighRecord, state.counters.m_nLowRecord);
+                state.run.m_nTotalScore, state.run.m_nPointsPerMinute,
+                state.run.m_nHighRecord, state.run.m_nLowRecord);
     if (firstPast300 > 0)
         std::printf("the high record first passed 300 at game %d (its fanfare played)\n", firstPast300);
     if (samples.size() >= 3) {

@@ -25,10 +25,10 @@ void RunRules::solved(int difficulty, Seconds end)
         m_high = std::max(m_high, m_perMinute);
         m_low = std::min(m_low, m_perMinute);
     }
-    m_sound = m_games > 9 && previousHigh < 300 && m_high >= 300 ? kSoundReached300 : kSoundGong;
+    m_sound = m_games > 9 && previousHigh < 300 && m_high >= 300 ? SoundId::Reached300 : SoundId::Gong;
 }
 
-std::string RunRules::mismatch(const RunCounters& counters, int sound) const
+std::string RunRules::mismatch(const RunCounters& counters, SoundId sound) const
 {
     std::string differences;
     const auto compare = [&differences](const char* name, int actual, int expected) {
@@ -43,7 +43,7 @@ std::string RunRules::mismatch(const RunCounters& counters, int sound) const
     compare("last points per minute", counters.m_nLastPointsPerMinute, m_perMinute);
     compare("high record", counters.m_nHighRecord, m_high);
     compare("low record", counters.m_nLowRecord, m_low);
-    compare("sound", sound, m_sound);
+    compare("sound", static_cast<int>(sound), static_cast<int>(m_sound));
     return differences;
 }
 

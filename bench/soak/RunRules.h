@@ -1,6 +1,7 @@
 #pragma once
 #include "puzzle/Clock.h"
 #include "puzzle/GameState.h"
+#include "puzzle/SoundId.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ public:
 
     // What differs between the engine's counters and sound for the last game and the rules;
     // empty when nothing does.
-    std::string mismatch(const RunCounters& counters, int sound) const;
+    std::string mismatch(const RunCounters& counters, SoundId sound) const;
 
     int score() const { return m_score; }
 
@@ -29,7 +30,7 @@ private:
     int m_perMinute = 0;
     int m_high = 0; // best and worst points per minute from the ninth game on
     int m_low = 0;
-    int m_sound = 0;
+    SoundId m_sound = SoundId::Gong;
 };
 
 } // namespace tamri::soak

@@ -29,7 +29,7 @@ SoakTable::SoakTable(Size client)
     const auto row = findLayoutRow(client.cx, client.cy);
     require(row && !row->fixedScreen, "the soak needs a layout whose picture fills the client");
     m_layoutRow = row->number;
-    buildGrid(m_board, row->cellHalf, row->borderX, row->borderY);
+    placeGrid(m_board, row->cellHalf, row->borderX, row->borderY);
     for (std::size_t i = 0; i < m_picture.size(); ++i)
         m_picture[i] = static_cast<std::uint32_t>(i);
 }
@@ -54,15 +54,17 @@ int playSolvedGame(GameState& state, const GamePlan& plan, SoakTable& table, Soa
                    SoakHost& host)
 {
     const PaintTarget target = table.target();
-    state.flags.m_nDifficulty = plan.difficulty;
+    state.ui.flags.m_nDifficulty = plan.difficulty;
     RandomGenerator random(plan.seed);
-    startPreview(state, random, target, "/soak/picture.bmp");
+    startPreview(state, random, "/soak/picture.bmp");
+    paintPreview(target);
     clock.time += kPreviewSeconds;
-    require(onPreviewTick(state, random, target, clock.now()), "the preview's tick did not start the game");
-    require(!isSolved(state.board), "the scramble left the picture whole");
+    require(endPreview(state, random, clock.now()), "the preview's tick did not start the game");
+    paintBoard(target, state.screen.board, state.position.board.m_mapShown);
+    require(!isSolved(state.position.board), "the scramble left the picture whole");
 
     const std::vector<test::Drag> drags = test::solvingDrags(state);
-    const int leastMoves = state.scramble.m_nLeastMoves;
+    const int leastMoves = state.position.scramble.m_nLeastMoves;
     require(int(drags.size()) == leastMoves, "the solver needs " + std::to_string(drags.size()) +
                                                  " moves, the scramble counts " + std::to_string(leastMoves));
     host = SoakHost{};
@@ -75,20 +77,20 @@ int playSolvedGame(GameState& state, const GamePlan& plan, SoakTable& table, Soa
         require(outcome.result == (last ? ReleaseResult::Solved : ReleaseResult::Moved),
                 "move " + std::to_string(i + 1) + " of " + std::to_string(drags.size()) +
                     (last ? " did not solve the game" : " did not move alone"));
-        paintStripe(target, state.board, outcome.move.stripe);
+        paintStripe(target, state.screen.board, state.position.board.m_mapShown, outcome.move.stripe);
     }
     presentEnding(endGame(state, Ending::Done, clock), host);
 
     const int score = 100 * difficultyFactor(plan.difficulty);
-    require(!state.flags.m_bGameOn, "the game is still on");
-    require(state.board.m_mapShown == identityMap() && state.board.m_anRowShift == StripeTable{} &&
-                state.board.m_anColShift == StripeTable{},
+    require(!state.position.course.m_bGameOn, "the game is still on");
+    require(state.position.board.m_mapShown == identityMap() && state.position.board.m_anRowShift == StripeTable{} &&
+                state.position.board.m_anColShift == StripeTable{},
             "the board is not back to the picture");
     require(table.pixelsOutOfPlace() == 0,
             std::to_string(table.pixelsOutOfPlace()) + " canvas pixels out of place");
-    require(state.texts.m_strSummary.starts_with("DONE!\r\n\r\nScore: " + std::to_string(score) + "\r\n"),
+    require(state.run.m_strSummary.starts_with("DONE!\r\n\r\nScore: " + std::to_string(score) + "\r\n"),
             "the summary does not begin \"DONE!\" with score " + std::to_string(score));
-    require(state.counters.m_nMoves == leastMoves, "the moves were not counted one by one");
+    require(state.position.course.m_nMoves == leastMoves, "the moves were not counted one by one");
     require(host.sounds == 1 && host.summaries == 1 && host.pathForgotten,
             "the ending did not play one sound, show one summary and release the file");
     return leastMoves;

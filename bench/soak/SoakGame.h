@@ -24,7 +24,7 @@ public:
     explicit SoakTable(Size client);
 
     // The board of the layout the client size selects, unscrambled.
-    BoardState board() const { return m_board; }
+    BoardGeometry board() const { return m_board; }
     PaintTarget target();
     int layoutRow() const { return m_layoutRow; }
     Size pictureSize() const { return m_size; }
@@ -34,7 +34,7 @@ public:
 private:
     Size m_size;
     int m_layoutRow = 0;
-    BoardState m_board;
+    BoardGeometry m_board;
     std::vector<std::uint32_t> m_picture; // stored bottom row first, as the document holds it
     std::vector<std::uint32_t> m_canvas;
 };
@@ -47,14 +47,14 @@ struct SoakClock final : Clock {
 // Counts what the end of a game does outside the engine.
 struct SoakHost final : GameHost {
     int sounds = 0;
-    int lastSound = 0;
+    SoundId lastSound = SoundId::Gong;
     int summaries = 0;
     bool pathForgotten = false;
 
-    void playSound(int soundId) override
+    void playSound(SoundId sound) override
     {
         ++sounds;
-        lastSound = soundId;
+        lastSound = sound;
     }
     void forgetDocumentPath() override { pathForgotten = true; }
     void setWindowTitle(std::string_view) override {}

@@ -51,7 +51,7 @@ BENCHMARK_CAPTURE(StartToHomePage, EmptyQtWindow, std::string(TAMRI_MINIMAL_WIND
 
 class SilentSound final : public SoundPlayer {
 public:
-    void play(int, std::function<void()> finished) override
+    void play(SoundId, std::function<void()> finished) override
     {
         if (finished)
             QTimer::singleShot(0, std::move(finished));
@@ -66,10 +66,10 @@ struct LargeGame {
         test::writeFile(path.toStdString(), test::writeBmp(test::patternImage(1600, 1200, 9)));
         view.setFixedSize(1899, 1559);
         view.show();
-        view.OnDraw();
-        openPicture(doc, path);
-        view.OnDraw();
-        view.OnTimer(1);
+        view.handle(Input::redraw());
+        picture = openPicture(doc, path, OpenOptions{PictureShape::ShowWhole, view.pictureArea()}).picture;
+        view.showPicture(picture);
+        view.handle(Input::previewTick());
     }
 
     void release(QPoint from, QPoint to)
@@ -85,13 +85,14 @@ struct LargeGame {
     CSummaryDlg summary;
     SilentSound sound;
     SystemClock clock;
-    CTAMRIView view{doc, summary, sound, clock, 1};
+    CTAMRIView view{summary, sound, clock, 1};
+    std::shared_ptr<const OpenedPicture> picture;
 };
 
 // The long row stripe through the middle, turned one way and back, so the game never ends.
 void turnBackAndForth(LargeGame& game, benchmark::State& state)
 {
-    const BoardState& board = game.view.state().board;
+    const BoardGeometry& board = game.view.state().screen.board;
     const Point vertex = board.m_ptCell[8][6];
     const QPoint centre(vertex.x + board.m_nCellHalf, vertex.y);
     int direction = 1;
@@ -99,7 +100,7 @@ void turnBackAndForth(LargeGame& game, benchmark::State& state)
         game.release(centre, centre + QPoint(20 * direction, 10 * direction));
         direction = -direction;
     }
-    state.counters["moves"] = game.view.state().counters.m_nMoves;
+    state.counters["moves"] = game.view.state().position.course.m_nMoves;
 }
 
 void MoveOnLargestLayout(benchmark::State& state)
@@ -117,8 +118,9 @@ void MoveOnLargestLayoutSaved(benchmark::State& state)
     LargeGame game;
     SavedGameStore store(game.folder.filePath(QStringLiteral("game.json")));
     SavedGameKeeper keeper(store, nullptr);
-    keeper.setPicture(game.folder.filePath(QStringLiteral("large.bmp")), PictureShape::ShowWhole,
-                      QtFuture::makeReadyFuture(QString(64, u'a')));
+    OpenedPicture picture = *game.picture;
+    picture.hash = knownHash(QString(64, u'a'));
+    keeper.setPicture(std::make_shared<const OpenedPicture>(std::move(picture)));
     game.view.setGameSaver(&keeper);
     turnBackAndForth(game, state);
     game.view.setGameSaver(nullptr);
@@ -144,7 +146,7 @@ void WholeBoardOnLargestLayout(benchmark::State& state)
 {
     LargeGame game;
     for (auto _ : state)
-        game.view.OnDraw();
+        game.view.handle(Input::redraw());
 }
 BENCHMARK(WholeBoardOnLargestLayout)->Unit(benchmark::kMicrosecond);
 

@@ -34,7 +34,7 @@ struct Soak {
     ViewHarness h{QSize(1024, 768), 2026};
     ModalCloser closer;
     std::mt19937 random{7};
-    QRect button = toQRect(h.view->state().layout.m_rcButton);
+    QRect button = toQRect(h.view->state().screen.layout.m_rcButton);
 };
 
 // A picture opened and its game under way, with a repaint and the instructions now and then: what
@@ -46,9 +46,9 @@ const char* startGame(Soak& s, const QString& picture)
     if (s.h.open(picture) != OpenResult::Opened || !s.h.view->previewTimerActive())
         return "the picture did not open";
     if (s.random() % 4 == 0)
-        s.h.view->OnDraw(); // a repaint during the preview chooses again
-    s.h.view->OnTimer(1);
-    if (!s.h.view->state().flags.m_bGameOn)
+        s.h.view->handle(Input::redraw()); // a repaint during the preview chooses again
+    s.h.view->handle(Input::previewTick());
+    if (!s.h.view->state().position.course.m_bGameOn)
         return "no game after the tick";
     if (s.random() % 3 == 0) {
         s.h.key(Qt::Key_F1);
@@ -74,12 +74,12 @@ const char* endGame(Soak& s, int game)
     if (s.closer.summaries.size() != summariesBefore + 1)
         return "no summary box";
     const QString expected = quit ? QStringLiteral("QUIT!") : QStringLiteral("DONE!\n\nScore: %1").arg(
-                                                                    100 * difficultyFactor(h.view->state().flags.m_nDifficulty));
+                                                                    100 * difficultyFactor(h.view->state().ui.flags.m_nDifficulty));
     if (!s.closer.summaries.back().startsWith(expected))
         return "a wrong summary";
-    if (h.view->state().flags.m_bGameOn || h.view->state().counters.m_nGamesPlayed != game)
+    if (h.view->state().position.course.m_bGameOn || h.view->state().run.m_nGamesPlayed != game)
         return "the counters are off";
-    if (h.sound.played.back() != (quit ? kSoundQuit : kSoundGong) && h.sound.played.back() != kSoundReached300)
+    if (h.sound.played.back() != (quit ? SoundId::Quit : SoundId::Gong) && h.sound.played.back() != SoundId::Reached300)
         return "a wrong sound";
     h.key(Qt::Key_Space);
     h.key(Qt::Key_F2);

@@ -103,7 +103,6 @@ protected:
         writeBytes(good, bmp24Of(sourcePicture(1024, 768)));
         ASSERT_EQ(openPicture(m_doc, good).result, OpenResult::Opened);
         ASSERT_TRUE(m_doc.newPicture());
-        m_doc.takePictureUp();
         m_shown = m_doc.pixels();
     }
 
@@ -138,7 +137,6 @@ TEST_F(HostilePictures, EachEndsInAPictureOrAMessageAndKeepsThePictureShownBefor
         if (file.ends == Ends::Picture) {
             EXPECT_EQ(outcome.result, OpenResult::Opened) << outcome.message.toStdString();
             EXPECT_TRUE(m_doc.newPicture());
-            m_doc.takePictureUp();
             m_shown = m_doc.pixels();
             continue;
         }
@@ -168,7 +166,6 @@ TEST_F(HostilePictures, KindsADecoderReadsItsOwnWayStillOpen)
                encoded(sourcePicture(1024, 768).convertToFormat(QImage::Format_Grayscale16), "png"));
     names.append("grey-16-bit.png");
     for (const QString& name : names) {
-        m_doc.takePictureUp();
         const OpenOutcome outcome = openPicture(m_doc, m_dir.filePath(name));
         EXPECT_EQ(outcome.result, OpenResult::Opened) << name.toStdString() << ": " << outcome.message.toStdString();
         EXPECT_TRUE(m_doc.newPicture()) << name.toStdString();

@@ -4,6 +4,7 @@
 #include "tests/support/BmpWriter.h"
 #include "tests/support/BytesRead.h"
 #include "tests/support/PictureFiles.h"
+#include "tests/support/WithoutFileOverride.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,11 +44,19 @@ TEST_F(OpenCommand, ReadsAPictureOnceAndNotAgainUnderTheSamePath)
     EXPECT_EQ(first.result, OpenResult::Opened);
     EXPECT_EQ(first.path, path);
     EXPECT_EQ(m_doc.GetPathName(), path.toStdString());
-    EXPECT_TRUE(m_doc.newPicture());
+    // The picture as one value: what it is, and the picture the game plays.
+    ASSERT_TRUE(first.picture);
+    EXPECT_EQ(first.picture->path, path);
+    EXPECT_EQ(first.picture->shape, PictureShape::ShowWhole);
+    ASSERT_TRUE(first.picture->news);
+    EXPECT_EQ(first.picture->news->path, path.toStdString());
+    EXPECT_EQ(first.picture->news->status, LoadStatus::Accepted);
+    ASSERT_TRUE(first.picture->news->image);
+    EXPECT_EQ(first.picture->news->image->pixels, m_doc.pixels());
 
-    m_doc.takePictureUp();
-    EXPECT_EQ(openPicture(m_doc, path).result, OpenResult::SamePath);
-    EXPECT_FALSE(m_doc.newPicture()) << "not read again";
+    const OpenOutcome again = openPicture(m_doc, path);
+    EXPECT_EQ(again.result, OpenResult::SamePath);
+    EXPECT_FALSE(again.picture) << "not read again";
     // The same file under another spelling of its path is the same path once resolved.
     EXPECT_EQ(openPicture(m_doc, m_dir.path() + "/./a.bmp").result, OpenResult::SamePath);
     // Linux names are case-sensitive: A.BMP is another file.
@@ -57,7 +66,6 @@ TEST_F(OpenCommand, ReadsAPictureOnceAndNotAgainUnderTheSamePath)
 TEST_F(OpenCommand, FailuresAreToldAtOnceAndLeaveThePictureAsItWas)
 {
     ASSERT_EQ(openPicture(m_doc, picture("good.bmp", 1024, 768)).result, OpenResult::Opened);
-    m_doc.takePictureUp();
     const std::vector<Colour> pixels = m_doc.pixels();
 
     const QString fifo = m_dir.filePath("pipe.bmp");
@@ -88,7 +96,7 @@ TEST_F(OpenCommand, FailuresAreToldAtOnceAndLeaveThePictureAsItWas)
         EXPECT_FALSE(outcome.message.isEmpty());
         EXPECT_EQ(m_doc.pixels(), pixels) << "the picture is intact after " << c.path.toStdString();
         EXPECT_EQ(m_doc.width(), 1024);
-        EXPECT_FALSE(m_doc.newPicture());
+        EXPECT_FALSE(outcome.picture) << "no picture is handed on";
         if (c.result == OpenResult::UnexpectedFormat) {
             EXPECT_TRUE(outcome.message.startsWith("Unexpected file format.")) << outcome.message.toStdString();
             EXPECT_TRUE(outcome.message.contains(outcome.path)) << "the message names the file";
@@ -101,10 +109,10 @@ TEST_F(OpenCommand, FailuresAreToldAtOnceAndLeaveThePictureAsItWas)
 
 TEST_F(OpenCommand, AnUnreadableFileIsToldAsSuch)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     const QString path = picture("secret.bmp", 1024, 768);
     ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0), 0);
+    const test::WithoutFileOverride asAnyone;
+    ASSERT_TRUE(asAnyone.active());
     const OpenOutcome outcome = openPicture(m_doc, path);
     EXPECT_EQ(outcome.result, OpenResult::CannotOpen);
     EXPECT_TRUE(outcome.message.contains("ermission")) << outcome.message.toStdString();
@@ -140,7 +148,6 @@ TEST_F(OpenCommand, TheContentChoosesTheReaderNeverTheName)
         {"text-named.bmp", "Dear player, this is a letter and not a picture.", OpenResult::UnexpectedFormat},
     };
     for (const auto& c : cases) {
-        m_doc.takePictureUp();
         const QString path = m_dir.filePath(c.name);
         test::writeBytes(path, c.bytes);
         const OpenOutcome outcome = openPicture(m_doc, path);

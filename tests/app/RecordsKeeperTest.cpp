@@ -28,6 +28,7 @@ namespace {
 
 using test::gamesInFile;
 using test::hashOf;
+using test::pictureAt;
 using test::recordOf;
 
 // Long enough for any answer on a loaded machine; the waits end as soon as the answer is there.
@@ -100,7 +101,7 @@ TEST_F(RecordsKeeperTest, KeysEachGameByTheSha256OfTheWholeFileAsItWasOpened)
             test::writeBytes(path, *c.bytes);
         RecordsStore store(path + QStringLiteral(".records.json"));
         RecordsKeeper keeper(store);
-        keeper.setPicture(path);
+        keeper.setPicture(pictureAt(path));
         if (c.removedOnceOpened) {
             ASSERT_TRUE(QFile::remove(path));
         }
@@ -128,13 +129,13 @@ TEST_F(RecordsKeeperTest, AnEarlierPicturesHashNeverReachesTheGamesOfTheNext)
     RecordsStore store(recordsPath());
     RecordsKeeper keeper(store);
 
-    keeper.setPicture(first);
-    keeper.setPicture(inDir("second.bmp"));
+    keeper.setPicture(pictureAt(first));
+    keeper.setPicture(pictureAt(inDir("second.bmp")));
     recordAndWait(keeper, aGame());
     recordAndWait(keeper, aGame()); // played again without opening it again
     // The last hash taken and the one under way both belong to pictures before this one.
-    keeper.setPicture(inDir("third.bmp"));
-    keeper.setPicture(inDir("missing.bmp"));
+    keeper.setPicture(pictureAt(inDir("third.bmp")));
+    keeper.setPicture(pictureAt(inDir("missing.bmp")));
     recordAndWait(keeper, aGame());
 
     EXPECT_EQ(playedByHash(store), (std::map<std::string, std::int64_t>{{hashOf("second"), 2}}));
@@ -149,7 +150,7 @@ TEST_F(RecordsKeeperTest, AHashNoLongerWantedStopsWithoutReadingTheRestOfTheFile
         const char* name;
         std::function<void(RecordsKeeper&)> then;
     } cases[] = {
-        {"another picture opens", [this](RecordsKeeper& keeper) { keeper.setPicture(inDir("small.bmp")); }},
+        {"another picture opens", [this](RecordsKeeper& keeper) { keeper.setPicture(pictureAt(inDir("small.bmp"))); }},
         {"the keeper goes with its window", [](RecordsKeeper&) {}},
     };
     for (const auto& c : cases) {
@@ -159,7 +160,7 @@ TEST_F(RecordsKeeperTest, AHashNoLongerWantedStopsWithoutReadingTheRestOfTheFile
                 {
                     RecordsStore store(recordsPath());
                     RecordsKeeper keeper(store);
-                    keeper.setPicture(huge);
+                    keeper.setPicture(pictureAt(huge));
                     c.then(keeper);
                 }
                 // The program's end waits likewise for every job still running.
@@ -192,7 +193,7 @@ TEST_F(RecordsKeeperTest, AGameWaitingForItsPicturesHashIsNeverLost)
         QFile::remove(recordsPath());
         RecordsStore store(recordsPath());
         std::optional<RecordsKeeper> keeper(std::in_place, store);
-        keeper->setPicture(big);
+        keeper->setPicture(pictureAt(big));
         bool answered = false;
         keeper->record(aGame(true, 100), [&answered](PictureBests) { answered = true; });
         if (c.keeperGoes) {
@@ -203,7 +204,7 @@ TEST_F(RecordsKeeperTest, AGameWaitingForItsPicturesHashIsNeverLost)
             QCoreApplication::processEvents();
             EXPECT_FALSE(answered) << "no answer once the keeper is gone";
         } else {
-            keeper->setPicture(inDir("small.bmp"));
+            keeper->setPicture(pictureAt(inDir("small.bmp")));
             ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, kAnswerWaitMs));
             EXPECT_EQ(playedByHash(store), (std::map<std::string, std::int64_t>{{bigHash, 1}}));
         }
@@ -215,7 +216,7 @@ TEST_F(RecordsKeeperTest, RecordReturnsAtOnceAndTheAnswersComeInOrderOnceAnother
     test::writeBytes(inDir("picture.bmp"), "picture");
     RecordsStore store(recordsPath(), std::chrono::minutes(1));
     RecordsKeeper keeper(store);
-    keeper.setPicture(inDir("picture.bmp"));
+    keeper.setPicture(pictureAt(inDir("picture.bmp")));
     ASSERT_TRUE(QDir().mkpath(inDir("data")));
     QLockFile otherCopy(recordsPath() + QStringLiteral(".lock"));
     ASSERT_TRUE(otherCopy.tryLock(0));

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/RecordsJson.h"
+#include "opening/OpenedPicture.h"
 #include "platform/FileContent.h"
 #include "puzzle/Records.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,6 +32,12 @@ inline RecordedGame solvedGame(const std::string& hash, int difficulty, int scor
 inline RecordedGame quitGame(const std::string& hash, int difficulty, int moves, Seconds seconds)
 {
     return RecordedGame{FinishedGame{difficulty, false, 0, moves, seconds, 0}, hash, "/pictures/a.bmp"};
+}
+
+// The picture at `path` as the window makes it the current one: its hash started as it is opened.
+inline std::shared_ptr<const OpenedPicture> pictureAt(const QString& path)
+{
+    return std::make_shared<const OpenedPicture>(OpenedPicture{path, PictureShape::ShowWhole, {}, {}, startHashing(path)});
 }
 
 inline QByteArray readBytes(const QString& path)

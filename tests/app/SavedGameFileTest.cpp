@@ -39,9 +39,9 @@ SavedGame savedFrom(const GameState& state, const char* path = "/pictures/ä b.b
 SavedGame instructionsOverGame()
 {
     GameState state = test::playAt(kHard, 10, 2);
-    state.flags.m_bHelpShown = true;
-    state.flags.m_nHelpPage = 1;
-    state.aids.peeks = 2;
+    state.ui.flags.m_bHelpShown = true;
+    state.ui.flags.m_nHelpPage = 1;
+    state.position.facts.peeks = 2;
     return savedFrom(state);
 }
 

@@ -58,11 +58,11 @@ int main(int argc, char** argv)
     // painted, the application at the preview's tick. The position of play is in cells, the same
     // in every layout.
     tamri::GameState state = tamri::newGameState(0);
-    tamri::buildGrid(state.board, row->cellHalf, row->borderX, row->borderY);
-    state.flags.m_nDifficulty = std::atoi(argv[3]);
+    tamri::placeGrid(state.screen.board, row->cellHalf, row->borderX, row->borderY);
+    state.ui.flags.m_nDifficulty = std::atoi(argv[3]);
     tamri::RandomGenerator random(seed(argv[2]));
-    tamri::chooseScramble(state, random);
-    tamri::applyScramble(state.board, state.scramble, random);
+    tamri::chooseScramble(state.position, state.ui.flags.m_nDifficulty, random);
+    tamri::applyScramble(state.position, random);
 
     if (keys) {
         for (const std::string& key : tamri::test::solvingKeys(state))

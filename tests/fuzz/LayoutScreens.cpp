@@ -84,7 +84,7 @@ LayoutScreen screenFor(int row, Size client)
 {
     GameState state = newGameState(0);
     NoText measurer;
-    const LayoutResult result = layoutStep(state, {0, 0, client.cx, client.cy}, measurer, bestSampleSize);
+    const LayoutResult result = layoutStep(state.screen, {0, 0, client.cx, client.cy}, measurer, bestSampleSize);
     if (result.outcome != LayoutOutcome::Ready)
         tableDisagrees(row, client, "has no layout");
     return {row, client, result.pictureScreen};

@@ -222,26 +222,24 @@ TEST(CTAMRIDoc, TooBigAndTooSmallReadOnlyTheHeaderAndLeaveTheFlag)
     }
 }
 
-// While a picture waits for the view, a read is ignored and nothing changes.
-TEST(CTAMRIDoc, PendingPictureGuardIgnoresTheNextRead)
+// Each picture is handed on as a value once read, so nothing waits for the view: the next read
+// replaces the picture, and its copy handed on before stays as it was.
+TEST(CTAMRIDoc, EachReadReplacesThePictureAndTheCopyHandedOnStays)
 {
     CTAMRIDoc doc;
     setScreen(doc, 64, 48);
     ASSERT_EQ(readBytes(doc, writeBmp(patternImage(64, 48, 1))), ReadOutcome::Completed);
     ASSERT_TRUE(doc.newPicture());
-    const auto pixels = doc.pixels();
-    const BitmapHeader header = doc.header();
+    const std::vector<Colour> firstPixels = doc.pixels();
+    const std::shared_ptr<const ScreenImage> first = doc.screenImage();
+    EXPECT_EQ(first->pixels, firstPixels);
+    EXPECT_EQ(first->width, 64);
+    EXPECT_EQ(first->height, 48);
 
-    std::uint64_t position = 99;
-    EXPECT_EQ(readBytes(doc, writeBmp(patternImage(60, 45, 2)), &position), ReadOutcome::Ignored);
-    EXPECT_EQ(position, 0u);
-    EXPECT_EQ(doc.pixels(), pixels);
-    EXPECT_EQ(doc.header(), header);
-    EXPECT_TRUE(doc.newPicture());
-
-    doc.takePictureUp(); // the view took the picture up
     EXPECT_EQ(readBytes(doc, writeBmp(patternImage(64, 48, 2))), ReadOutcome::Completed);
-    EXPECT_NE(doc.pixels(), pixels);
+    EXPECT_TRUE(doc.newPicture());
+    EXPECT_NE(doc.pixels(), firstPixels);
+    EXPECT_EQ(first->pixels, firstPixels);
 }
 
 // The status is reset by every read that passes the guard.
@@ -262,7 +260,6 @@ TEST(CTAMRIDoc, EndOfFileAbandonsTheReadAndKeepsTheSize)
     CTAMRIDoc doc;
     setScreen(doc, 64, 48);
     ASSERT_EQ(readBytes(doc, writeBmp(patternImage(64, 48))), ReadOutcome::Completed);
-    doc.takePictureUp();
     ASSERT_EQ(readBytes(doc, writeBmp(patternImage(200, 48))), ReadOutcome::Completed);
     ASSERT_EQ(doc.loadStatus(), LoadStatus::TooBig); // reset by the next read
     setScreen(doc, 70, 50);

@@ -277,7 +277,6 @@ TEST(HostileInput, NoHostileReadDisturbsAPublishedPicture)
         if (c.expect == Expect::Picture)
             continue;
         SCOPED_TRACE(c.name);
-        doc.takePictureUp();
         setScreen(doc, c.screenWidth, c.screenHeight);
         readBytes(doc, c.file());
         ASSERT_EQ(doc.pixels(), pixels);

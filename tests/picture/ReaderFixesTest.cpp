@@ -114,7 +114,6 @@ TEST(ScreenImageFromScreenSize, TheImageIsReallocatedOnlyWhenTheScreenSizeChange
     for (int i = 0; i < 4; ++i) {
         const auto file = writeBmp(patternImage(64, 48, std::uint32_t(i)));
         MemoryByteSource source(file);
-        doc.takePictureUp();
         allocation::reset();
         ASSERT_EQ(doc.Serialize(source), ReadOutcome::Completed);
         if (i >= 2) {
@@ -127,7 +126,6 @@ TEST(ScreenImageFromScreenSize, TheImageIsReallocatedOnlyWhenTheScreenSizeChange
     EXPECT_EQ(buffers[3], buffers[1]);
 
     setScreen(doc, 80, 60);
-    doc.takePictureUp();
     ASSERT_EQ(readBytes(doc, writeBmp(patternImage(64, 48))), ReadOutcome::Completed);
     EXPECT_EQ(doc.pixels().size(), 80u * 60u);
     EXPECT_EQ(doc.pixelCount(), 80 * 60);
@@ -172,7 +170,6 @@ TEST_P(FailedRead, AFailedReadLeavesThePictureAndItsSize)
     CTAMRIDoc doc;
     setScreen(doc, 64, 48);
     ASSERT_EQ(readBytes(doc, first), ReadOutcome::Completed);
-    doc.takePictureUp();
     const auto pixels = doc.pixels();
     setScreen(doc, 70, 50); // a different screen size makes it harder: the image must not change
     const ReadOutcome outcome = readBytes(doc, failing.file);

@@ -40,10 +40,9 @@ TEST(BoardGrid, StripeTablesMatchTheBoardsShape)
 
 TEST(BoardGrid, StripesEndInBorderCellsAndMoveOnlyInnerCells)
 {
-    BoardState board;
     for (const StripeKind kind : {StripeKind::Row, StripeKind::Column}) {
         for (int index = 0; index < kGridSize; ++index) {
-            const auto [first, length] = movablePart(board, {kind, index});
+            const auto [first, length] = movablePart({kind, index});
             const auto cell = [&](int p) { return kind == StripeKind::Row ? CellRef{index, p} : CellRef{p, index}; };
             if (length == 0)
                 continue;
@@ -57,13 +56,12 @@ TEST(BoardGrid, StripesEndInBorderCellsAndMoveOnlyInnerCells)
 
 TEST(BoardGrid, VerticesOfTheSmallestLayout)
 {
-    BoardState board;
-    buildGrid(board, 47, 24, -3);
+    BoardGeometry board;
+    placeGrid(board, 47, 24, -3);
     // Cell (8, 0) is centred on the board's top left corner; (9, 13) at (682, 561).
     EXPECT_EQ(board.m_ptCell[8][0], (Point{-23, -3}));
     EXPECT_EQ(board.m_ptCell[9][13], (Point{682 - 47, 561}));
     EXPECT_EQ(board.m_ptCell[0][0], (Point{0, 0})) << "positions off the board keep (0, 0)";
-    EXPECT_EQ(board.m_mapShown, identityMap());
 }
 
 TEST(BoardGrid, RowSpansFormTheDiamond)

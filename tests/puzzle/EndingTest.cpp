@@ -25,15 +25,15 @@ struct EndingRun {
 
     EndingRun()
     {
-        state.flags.m_bGameOn = true;
-        state.texts.m_strFileName = " -- /home/me/a.bmp";
-        refreshTitle(state.texts, "12/15/26 23:49:09");
+        state.position.course.m_bGameOn = true;
+        state.screen.texts.m_strFileName = " -- /home/me/a.bmp";
+        refreshTitle(state.screen.texts, "12/15/26 23:49:09");
     }
     // The summary as it has always read: without the game's time, which follows it.
     std::string end(Ending ending)
     {
         presentEnding(endGame(state, ending, clock), host);
-        const std::string& summary = state.texts.m_strSummary;
+        const std::string& summary = state.run.m_strSummary;
         return summary.substr(0, summary.rfind("\r\n\r\nTime: "));
     }
 };
@@ -41,14 +41,14 @@ struct EndingRun {
 TEST(EndGame, SolvedGameOfTheWorkedExample)
 {
     EndingRun run;
-    run.state.flags.m_nDifficulty = kMedium;
-    run.state.scramble.m_nGameDifficulty = kMedium;
-    run.state.texts.m_strDifficulty = " -- MED.";
-    run.state.scramble.m_nLeastMoves = 7;
-    run.state.counters.m_nMoves = 9;
-    run.state.counters.m_nGamesPlayed = 2;
-    run.state.counters.m_nTotalScore = 100;
-    run.state.counters.m_nLastPointsPerMinute = 15;
+    run.state.ui.flags.m_nDifficulty = kMedium;
+    run.state.position.facts.difficulty = kMedium;
+    run.state.screen.texts.m_strDifficulty = " -- MED.";
+    run.state.position.scramble.m_nLeastMoves = 7;
+    run.state.position.course.m_nMoves = 9;
+    run.state.run.m_nGamesPlayed = 2;
+    run.state.run.m_nTotalScore = 100;
+    run.state.run.m_nLastPointsPerMinute = 15;
     run.clock.time = 12 * 60;
 
     const std::string summary = run.end(Ending::Done);
@@ -62,11 +62,11 @@ TEST(EndGame, SolvedGameOfTheWorkedExample)
     EXPECT_EQ(run.host.events,
               (std::vector<std::string>{"forget path", "title " + title, "sound 101",
                                         "summary " + summary + "\r\n\r\nTime: 12:00"}));
-    EXPECT_EQ(run.state.counters.m_nPointsPerMinute, 21);
-    EXPECT_EQ(run.state.counters.m_nLastPointsPerMinute, 21);
-    EXPECT_EQ(run.state.counters.m_timeEnd, 12 * 60);
-    EXPECT_FALSE(run.state.flags.m_bGameOn);
-    EXPECT_EQ(run.state.texts.m_strFileName, " ");
+    EXPECT_EQ(run.state.run.m_nPointsPerMinute, 21);
+    EXPECT_EQ(run.state.run.m_nLastPointsPerMinute, 21);
+    EXPECT_EQ(run.state.run.m_timeEnd, 12 * 60);
+    EXPECT_FALSE(run.state.position.course.m_bGameOn);
+    EXPECT_EQ(run.state.screen.texts.m_strFileName, " ");
 }
 
 // Each case ends one solved game at EASY after the given history; `lines` is what the summary
@@ -77,7 +77,7 @@ struct EndingCase {
     Seconds seconds;
     int score;
     std::string lines;
-    int sound = kSoundGong;
+    SoundId sound = SoundId::Gong;
 };
 
 class SolvedGameEnding : public ::testing::TestWithParam<EndingCase> {};
@@ -86,19 +86,19 @@ TEST_P(SolvedGameEnding, ScoresCountsAndRecords)
 {
     const EndingCase& c = GetParam();
     EndingRun run;
-    run.state.scramble.m_nLeastMoves = c.leastMoves;
-    run.state.counters.m_nMoves = c.moves;
-    run.state.counters.m_nGamesPlayed = c.gamesBefore;
-    run.state.counters.m_nTotalScore = c.totalBefore;
-    run.state.counters.m_nLastPointsPerMinute = c.lastPerMinute;
-    run.state.counters.m_nHighRecord = c.high;
-    run.state.counters.m_nLowRecord = c.low;
+    run.state.position.scramble.m_nLeastMoves = c.leastMoves;
+    run.state.position.course.m_nMoves = c.moves;
+    run.state.run.m_nGamesPlayed = c.gamesBefore;
+    run.state.run.m_nTotalScore = c.totalBefore;
+    run.state.run.m_nLastPointsPerMinute = c.lastPerMinute;
+    run.state.run.m_nHighRecord = c.high;
+    run.state.run.m_nLowRecord = c.low;
     run.clock.time = c.seconds;
 
     const std::string summary = run.end(Ending::Done);
-    EXPECT_EQ(run.state.counters.m_nScore, c.score);
+    EXPECT_EQ(run.state.run.m_nScore, c.score);
     EXPECT_EQ(summary, "DONE!\r\n\r\nScore: " + std::to_string(c.score) + c.lines + kClosing);
-    EXPECT_EQ(run.host.events[2], "sound " + std::to_string(c.sound));
+    EXPECT_EQ(run.host.events[2], "sound " + std::to_string(static_cast<int>(c.sound)));
 }
 
 // The three lines every summary has: time on, games played, cumulative score.
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{"a new record of 300 plays the fanfare", 7, 7, 11, 3500, 0, 299, 10, 720, 100,
                    counted("12 Minutes", "12 Games", 3600) + performance(300) +
                        line("300 Points Per Minute Is A New Record For You!"),
-                   kSoundReached300},
+                   SoundId::Reached300},
         EndingCase{"a record already above 300 keeps the gong", 7, 7, 11, 3500, 0, 300, 10, 660, 100,
                    counted("11 Minutes", "12 Games", 3600) + performance(327) +
                        line("327 Points Per Minute Is A New Record For You!")}),
@@ -154,13 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EndGame, QuitResetsFirstScoresNothingAndKeepsTheRecordFlag)
 {
     EndingRun run;
-    run.state.board.m_anRowShift[8] = 3;
-    run.state.board.m_mapShown[8][3] = {8, 5};
-    run.state.counters.m_nTotalScore = 400;
-    run.state.counters.m_bReached300 = true;
+    run.state.position.board.m_anRowShift[8] = 3;
+    run.state.position.board.m_mapShown[8][3] = {8, 5};
+    run.state.run.m_nTotalScore = 400;
+    run.state.run.m_bReached300 = true;
     run.clock.time = 125;
     bool resetBeforeTheBox = false;
-    run.host.onSummary = [&] { resetBeforeTheBox = isSolved(run.state.board) && run.state.board.m_anRowShift[8] == 0; };
+    run.host.onSummary = [&] { resetBeforeTheBox = isSolved(run.state.position.board) && run.state.position.board.m_anRowShift[8] == 0; };
 
 
     const std::string summary = run.end(Ending::Quit);
@@ -170,23 +170,23 @@ TEST(EndGame, QuitResetsFirstScoresNothingAndKeepsTheRecordFlag)
     EXPECT_TRUE(resetBeforeTheBox);
     EXPECT_EQ(run.host.events[0], "forget path");
     EXPECT_EQ(run.host.events[2], "sound 103");
-    EXPECT_EQ(run.state.counters.m_nScore, 0);
-    EXPECT_TRUE(run.state.counters.m_bReached300);
+    EXPECT_EQ(run.state.run.m_nScore, 0);
+    EXPECT_TRUE(run.state.run.m_bReached300);
 }
 
 TEST(EndGame, ClosesTheGameBeforeAnythingIsShown)
 {
     EndingRun run;
-    run.state.scramble.m_nLeastMoves = 4;
-    run.state.counters.m_nMoves = 4;
-    run.state.board.m_anRowShift[8] = 11; // at XTRA shifts may stand anywhere once the picture is whole
+    run.state.position.scramble.m_nLeastMoves = 4;
+    run.state.position.course.m_nMoves = 4;
+    run.state.position.board.m_anRowShift[8] = 11; // at XTRA shifts may stand anywhere once the picture is whole
     const EndingOutcome outcome = endGame(run.state, Ending::Done, run.clock);
     EXPECT_TRUE(run.host.events.empty()) << "the view shows the board before the ending";
-    EXPECT_FALSE(run.state.flags.m_bGameOn) << "no move may follow the closing one";
-    EXPECT_EQ(run.state.board.m_anRowShift[8], 0);
-    EXPECT_EQ(run.state.board.m_mapShown, identityMap());
-    EXPECT_EQ(outcome.summary, run.state.texts.m_strSummary) << "F2 shows the same text again";
-    EXPECT_EQ(outcome.soundId, kSoundGong);
+    EXPECT_FALSE(run.state.position.course.m_bGameOn) << "no move may follow the closing one";
+    EXPECT_EQ(run.state.position.board.m_anRowShift[8], 0);
+    EXPECT_EQ(run.state.position.board.m_mapShown, identityMap());
+    EXPECT_EQ(outcome.summary, run.state.run.m_strSummary) << "F2 shows the same text again";
+    EXPECT_EQ(outcome.sound, SoundId::Gong);
     EXPECT_EQ(outcome.title.find("a.bmp"), std::string::npos);
 }
 
@@ -194,12 +194,12 @@ TEST(Score, FactorByDifficulty)
 {
     for (const auto& [difficulty, score] : {std::pair{kEasy, 100}, {kMedium, 200}, {kHard, 400}, {kXtra, 500}}) {
         EndingRun run;
-        run.state.scramble.m_nGameDifficulty = difficulty;
-        run.state.scramble.m_nLeastMoves = 6;
-        run.state.counters.m_nMoves = 6;
+        run.state.position.facts.difficulty = difficulty;
+        run.state.position.scramble.m_nLeastMoves = 6;
+        run.state.position.course.m_nMoves = 6;
         run.end(Ending::Done);
-        EXPECT_EQ(run.state.counters.m_nScore, score);
-        EXPECT_EQ(run.state.counters.m_nTotalScore, score);
+        EXPECT_EQ(run.state.run.m_nScore, score);
+        EXPECT_EQ(run.state.run.m_nTotalScore, score);
     }
 }
 

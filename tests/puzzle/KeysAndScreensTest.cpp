@@ -19,7 +19,7 @@ enum class State { HomePage, Blank, Playing, InstructionsInPlay, Rejected, Press
 GameState stateOf(State s)
 {
     GameState state = newGameState(0);
-    Flags& f = state.flags;
+    Flags& f = state.ui.flags;
     switch (s) {
     case State::HomePage:
         f.m_bHelpShown = true;
@@ -27,19 +27,19 @@ GameState stateOf(State s)
     case State::Blank:
         break;
     case State::Playing:
-        f.m_bGameOn = true;
+        state.position.course.m_bGameOn = true;
         break;
     case State::InstructionsInPlay:
-        f.m_bGameOn = true;
+        state.position.course.m_bGameOn = true;
         f.m_bHelpShown = true;
         break;
     case State::Rejected:
         f.m_bHelpShown = true;
-        f.m_bGameOn = true;
+        state.position.course.m_bGameOn = true;
         f.m_nLoadStatus = LoadStatus::TooBig;
         break;
     case State::PressInPreview:
-        f.m_bGameOn = true;
+        state.position.course.m_bGameOn = true;
         f.m_bPressInPreview = true;
         break;
     }
@@ -119,19 +119,19 @@ TEST(Keys, EveryKeyInEveryState)
         const FakeClock clock;
         const KeyOutcome outcome = onKey(state, c.key, clock);
         EXPECT_EQ(outcome.action, c.action);
-        EXPECT_EQ(state.flags.m_bHelpShown, c.helpShownAfter);
-        EXPECT_EQ(state.flags.m_bGameOn, c.gameOnAfter);
-        EXPECT_EQ(state.flags.m_nHelpPage, c.pageAfter);
+        EXPECT_EQ(state.ui.flags.m_bHelpShown, c.helpShownAfter);
+        EXPECT_EQ(state.position.course.m_bGameOn, c.gameOnAfter);
+        EXPECT_EQ(state.ui.flags.m_nHelpPage, c.pageAfter);
         if (c.action == KeyAction::ShowInstructions) {
             EXPECT_EQ(outcome.withButton, c.withButton);
         }
         if (c.action == KeyAction::DismissRefusal) {
-            EXPECT_EQ(state.flags.m_nLoadStatus, LoadStatus::Accepted);
-            EXPECT_EQ(state.texts.m_strFileName, " ");
+            EXPECT_EQ(state.ui.flags.m_nLoadStatus, LoadStatus::Accepted);
+            EXPECT_EQ(state.screen.texts.m_strFileName, " ");
         }
         if (c.action == KeyAction::QuitGame) {
             EXPECT_TRUE(outcome.ending.summary.starts_with("QUIT!\r\n\r\nScore: 0\r\n"));
-            EXPECT_EQ(outcome.ending.soundId, kSoundQuit);
+            EXPECT_EQ(outcome.ending.sound, SoundId::Quit);
         }
     }
 }
@@ -142,42 +142,60 @@ TEST(Keys, HeldPageDownTurnsThePageAtEveryRepeat)
     const FakeClock clock;
     for (int repeat = 1; repeat <= 5; ++repeat) {
         EXPECT_EQ(onKey(state, GameKey::PageDown, clock).action, KeyAction::ShowInstructions);
-        EXPECT_EQ(state.flags.m_nHelpPage, repeat % 2);
+        EXPECT_EQ(state.ui.flags.m_nHelpPage, repeat % 2);
     }
 }
 
-struct ScreenCase {
-    const char* name;
-    bool newPicture;
-    LoadStatus status;
-    bool nameRead;
-    bool gameOn;
-    Screen screen;
-};
-
-TEST(ScreenChoice, TheFirstMatchingCaseDecides)
+TEST(ScreenChoice, ANewPictureIsPlayedOrToldWhyNot)
 {
-    const ScreenCase cases[] = {
-        {"start, no picture", false, LoadStatus::Accepted, true, false, Screen::HomePage},
-        {"accepted picture", true, LoadStatus::Accepted, true, false, Screen::NewGame},
-        {"accepted picture during a game", true, LoadStatus::Accepted, true, true, Screen::NewGame},
-        {"accepted picture, name not read", true, LoadStatus::Accepted, false, false, Screen::WrongExtension},
-        {"too big, name not read", false, LoadStatus::TooBig, false, false, Screen::TooBig},
-        {"too big, at every paint", false, LoadStatus::TooBig, true, true, Screen::TooBig},
-        {"too small", false, LoadStatus::TooSmall, true, false, Screen::TooSmall},
-        {"size out of range", true, LoadStatus::OutOfRange, true, false, Screen::SizeOutOfRange},
-        {"size out of range, name not read", true, LoadStatus::OutOfRange, false, false, Screen::WrongExtension},
-        {"size out of range, taken up", false, LoadStatus::OutOfRange, true, true, Screen::SizeOutOfRange},
-        {"game on", false, LoadStatus::Accepted, true, true, Screen::Board},
-        {"game over", false, LoadStatus::Accepted, true, false, Screen::HomePage},
+    const struct {
+        const char* name;
+        LoadStatus status;
+        bool nameRead;
+        Screen screen;
+    } cases[] = {
+        {"accepted picture", LoadStatus::Accepted, true, Screen::NewGame},
+        {"accepted picture, name not read", LoadStatus::Accepted, false, Screen::WrongExtension},
+        {"too big", LoadStatus::TooBig, true, Screen::TooBig},
+        {"too big, name not read", LoadStatus::TooBig, false, Screen::TooBig},
+        {"too small", LoadStatus::TooSmall, true, Screen::TooSmall},
+        {"size out of range", LoadStatus::OutOfRange, true, Screen::SizeOutOfRange},
+        {"size out of range, name not read", LoadStatus::OutOfRange, false, Screen::WrongExtension},
     };
-    for (const ScreenCase& c : cases) {
+    for (const auto& c : cases) {
         PictureNews news;
-        news.newPicture = c.newPicture;
         news.status = c.status;
-        EXPECT_EQ(chooseScreen(news, c.nameRead, c.gameOn), c.screen) << c.name;
+        news.nameRead = c.nameRead;
+        EXPECT_EQ(screenForNews(news), c.screen) << c.name;
         // The recent-file list takes exactly the pictures whose screen starts a game.
-        EXPECT_EQ(startsGame(news, c.nameRead), c.screen == Screen::NewGame) << c.name;
+        EXPECT_EQ(startsGame(news), c.screen == Screen::NewGame) << c.name;
+    }
+}
+
+TEST(ScreenChoice, APaintOfTheWholeWindowTellsARefusalAgainAndChoosesAPreviewsScrambleAgain)
+{
+    const struct {
+        const char* name;
+        LoadStatus status;
+        bool preview;
+        bool gameOn;
+        Screen screen;
+    } cases[] = {
+        {"start, no picture", LoadStatus::Accepted, false, false, Screen::HomePage},
+        {"too big, at every paint", LoadStatus::TooBig, false, true, Screen::TooBig},
+        {"too small", LoadStatus::TooSmall, false, false, Screen::TooSmall},
+        {"size out of range", LoadStatus::OutOfRange, false, false, Screen::SizeOutOfRange},
+        {"preview under way", LoadStatus::Accepted, true, false, Screen::NewGame},
+        {"preview over a game", LoadStatus::Accepted, true, true, Screen::NewGame},
+        {"game on", LoadStatus::Accepted, false, true, Screen::Board},
+        {"game over", LoadStatus::Accepted, false, false, Screen::HomePage},
+    };
+    for (const auto& c : cases) {
+        GameState state = newGameState(0);
+        state.ui.flags.m_nLoadStatus = c.status;
+        state.position.course.m_bPreviewTimer = c.preview;
+        state.position.course.m_bGameOn = c.gameOn;
+        EXPECT_EQ(screenForRedraw(state), c.screen) << c.name;
     }
 }
 

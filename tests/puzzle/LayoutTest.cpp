@@ -32,10 +32,10 @@ TEST(LayoutStep, RefusesSizesWithoutALayoutWithTheirMessages)
     for (const auto& c : cases) {
         GameState state = newGameState(0);
         FakeMeasurer measurer;
-        const LayoutResult result = layoutStep(state, clientOf(c.client.cx, c.client.cy), measurer, bestSampleSize);
+        const LayoutResult result = layoutStep(state.screen, clientOf(c.client.cx, c.client.cy), measurer, bestSampleSize);
         EXPECT_EQ(result.outcome, c.outcome) << c.client.cx << " x " << c.client.cy;
         EXPECT_EQ(abortMessage(result.outcome), c.message);
-        EXPECT_FALSE(state.layout.m_bLayoutDone) << "a refused size must not freeze a layout";
+        EXPECT_FALSE(state.screen.layout.m_bLayoutDone) << "a refused size must not freeze a layout";
     }
 }
 
@@ -53,7 +53,7 @@ TEST(LayoutStep, PicturesFitTheClientExceptInRowFour)
     for (const auto& c : cases) {
         GameState state = newGameState(0);
         FakeMeasurer measurer;
-        const LayoutResult result = layoutStep(state, clientOf(c.client.cx, c.client.cy), measurer, bestSampleSize);
+        const LayoutResult result = layoutStep(state.screen, clientOf(c.client.cx, c.client.cy), measurer, bestSampleSize);
         ASSERT_EQ(result.outcome, LayoutOutcome::Ready);
         EXPECT_EQ(result.pictureScreen, c.pictureScreen) << c.client.cx << " x " << c.client.cy;
     }
@@ -64,15 +64,15 @@ TEST(LayoutStep, FirstLayoutOfTheSmallestRow)
     GameState state = newGameState(0);
     FakeMeasurer measurer;
     measurer.lines = 25; // page 2 fits once 9 + 25 h <= 553: at 21 pixels
-    ASSERT_EQ(layoutStep(state, clientOf(792, 553), measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
+    ASSERT_EQ(layoutStep(state.screen, clientOf(792, 553), measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
 
-    const LayoutState& layout = state.layout;
+    const LayoutState& layout = state.screen.layout;
     EXPECT_EQ(layout.m_nMarginX, 10);
     EXPECT_EQ(layout.m_nMarginY, 9);
     EXPECT_EQ(buttonFontHeight(layout), 16);
     EXPECT_EQ(measurer.fontsSelected, (std::vector<int>{27, 25, 23, 21}));
     EXPECT_EQ(layout.m_nHelpFontHeight, 21);
-    EXPECT_EQ(measurer.firstMeasured, state.texts.m_strHelp[1] + "\n\n" + state.texts.m_strShortHelp);
+    EXPECT_EQ(measurer.firstMeasured, state.screen.texts.m_strHelp[1] + "\n\n" + state.screen.texts.m_strShortHelp);
 
     // "W" is 22 high in the fitted font: the short help is five of those above the margin.
     EXPECT_EQ(layout.m_sizeW, (Size{21, 22}));
@@ -81,10 +81,10 @@ TEST(LayoutStep, FirstLayoutOfTheSmallestRow)
     EXPECT_EQ(layout.m_rcHelpText, (Rect{10, 9, 782, 422}));
     EXPECT_EQ(layout.m_rcLayout, clientOf(792, 553));
 
-    EXPECT_EQ(state.board.m_nCellHalf, 47);
-    EXPECT_EQ(state.board.m_nBorderX, 24);
-    EXPECT_EQ(state.board.m_nBorderY, -3);
-    EXPECT_EQ(state.board.m_ptCell[8][0], (Point{-23, -3}));
+    EXPECT_EQ(state.screen.board.m_nCellHalf, 47);
+    EXPECT_EQ(state.screen.board.m_nBorderX, 24);
+    EXPECT_EQ(state.screen.board.m_nBorderY, -3);
+    EXPECT_EQ(state.screen.board.m_ptCell[8][0], (Point{-23, -3}));
 }
 
 TEST(LayoutStep, TheFontShrinksUntilEachPageFitsAboveTheShortHelp)
@@ -95,9 +95,9 @@ TEST(LayoutStep, TheFontShrinksUntilEachPageFitsAboveTheShortHelp)
     FakeMeasurer measurer;
     measurer.lines = 20;
     measurer.pageLines = 20;
-    ASSERT_EQ(layoutStep(state, clientOf(792, 553), measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
-    EXPECT_EQ(state.layout.m_nHelpFontHeight, 19);
-    EXPECT_LE(state.layout.m_rcHelpText.top + 20 * 19, state.layout.m_rcHelpText.bottom);
+    ASSERT_EQ(layoutStep(state.screen, clientOf(792, 553), measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
+    EXPECT_EQ(state.screen.layout.m_nHelpFontHeight, 19);
+    EXPECT_LE(state.screen.layout.m_rcHelpText.top + 20 * 19, state.screen.layout.m_rcHelpText.bottom);
 }
 
 TEST(LayoutStep, PageTwoNamesTheSampleSizeThatFitsTheGameArea)
@@ -113,8 +113,8 @@ TEST(LayoutStep, PageTwoNamesTheSampleSizeThatFitsTheGameArea)
     for (const auto& c : cases) {
         GameState state = newGameState(0);
         FakeMeasurer measurer;
-        ASSERT_EQ(layoutStep(state, c.client, measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
-        EXPECT_NE(state.texts.m_strHelp[1].find(c.advice), std::string::npos) << c.advice;
+        ASSERT_EQ(layoutStep(state.screen, c.client, measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
+        EXPECT_NE(state.screen.texts.m_strHelp[1].find(c.advice), std::string::npos) << c.advice;
     }
 }
 
@@ -124,10 +124,10 @@ TEST(LayoutStep, HelpFontStopsShrinkingAtAReadableHeight)
         GameState state = newGameState(0);
         FakeMeasurer measurer;
         measurer.lines = 100000; // never fits
-        ASSERT_EQ(layoutStep(state, clientOf(width, 768), measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
-        EXPECT_GE(state.layout.m_nHelpFontHeight, kSmallestHelpFont);
-        EXPECT_LT(state.layout.m_nHelpFontHeight - 2, kSmallestHelpFont);
-        EXPECT_EQ(measurer.fontsSelected.back(), state.layout.m_nHelpFontHeight);
+        ASSERT_EQ(layoutStep(state.screen, clientOf(width, 768), measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
+        EXPECT_GE(state.screen.layout.m_nHelpFontHeight, kSmallestHelpFont);
+        EXPECT_LT(state.screen.layout.m_nHelpFontHeight - 2, kSmallestHelpFont);
+        EXPECT_EQ(measurer.fontsSelected.back(), state.screen.layout.m_nHelpFontHeight);
     }
 }
 
@@ -135,32 +135,32 @@ TEST(LayoutStep, TheLayoutIsKeptForTheSameAreaAndMadeAnewForAnotherWithThePositi
 {
     GameState state = newGameState(0);
     FakeMeasurer measurer;
-    const LayoutResult first = layoutStep(state, clientOf(1280, 1000), measurer, bestSampleSize);
+    const LayoutResult first = layoutStep(state.screen, clientOf(1280, 1000), measurer, bestSampleSize);
     ASSERT_EQ(first.outcome, LayoutOutcome::Ready);
     EXPECT_TRUE(first.relaid);
-    const LayoutState firstLayout = state.layout;
+    const LayoutState firstLayout = state.screen.layout;
     const std::size_t measured = measurer.fontsSelected.size();
     // A game in play must survive a repaint, and a new layout too.
-    state.board.m_anRowShift[8] = 3;
-    state.board.m_mapShown[8][5] = {8, 6};
+    state.position.board.m_anRowShift[8] = 3;
+    state.position.board.m_mapShown[8][5] = {8, 6};
 
-    const LayoutResult again = layoutStep(state, clientOf(1280, 1000), measurer, bestSampleSize);
+    const LayoutResult again = layoutStep(state.screen, clientOf(1280, 1000), measurer, bestSampleSize);
     EXPECT_EQ(again.outcome, LayoutOutcome::Ready);
     EXPECT_FALSE(again.relaid);
     EXPECT_EQ(again.pictureScreen, (Size{1280, 1020}));
     EXPECT_EQ(measurer.fontsSelected.size(), measured);
-    EXPECT_EQ(state.layout.m_rcHelpText, firstLayout.m_rcHelpText);
+    EXPECT_EQ(state.screen.layout.m_rcHelpText, firstLayout.m_rcHelpText);
 
-    const LayoutResult other = layoutStep(state, clientOf(1899, 1040), measurer, bestSampleSize);
+    const LayoutResult other = layoutStep(state.screen, clientOf(1899, 1040), measurer, bestSampleSize);
     EXPECT_EQ(other.outcome, LayoutOutcome::Ready);
     EXPECT_TRUE(other.relaid);
     EXPECT_EQ(other.pictureScreen, (Size{1899, 1040}));
-    EXPECT_EQ(state.layout.m_rcLayout, (Rect{0, 0, 1899, 1040}));
-    EXPECT_NE(state.layout.m_rcHelpText, firstLayout.m_rcHelpText);
-    EXPECT_EQ(state.board.m_nCellHalf, 84) << "the cells of the new row";
-    EXPECT_EQ(state.board.m_ptCell[8][0], (Point{168 - 84, state.board.m_nBorderY}));
-    EXPECT_EQ(state.board.m_anRowShift[8], 3);
-    EXPECT_EQ(state.board.m_mapShown[8][5], (CellRef{8, 6}));
+    EXPECT_EQ(state.screen.layout.m_rcLayout, (Rect{0, 0, 1899, 1040}));
+    EXPECT_NE(state.screen.layout.m_rcHelpText, firstLayout.m_rcHelpText);
+    EXPECT_EQ(state.screen.board.m_nCellHalf, 84) << "the cells of the new row";
+    EXPECT_EQ(state.screen.board.m_ptCell[8][0], (Point{168 - 84, state.screen.board.m_nBorderY}));
+    EXPECT_EQ(state.position.board.m_anRowShift[8], 3);
+    EXPECT_EQ(state.position.board.m_mapShown[8][5], (CellRef{8, 6}));
 }
 
 } // namespace

@@ -42,9 +42,10 @@ TEST(PaintCell, ShowsTheMappedCellsPixels)
 {
     const TestPicture picture(kWidth, kHeight);
     GuardedSurface canvas(kWidth, kHeight);
-    BoardState board = smallBoard();
-    board.m_mapShown[9][5] = {11, 4};
-    paintCell({canvas.surface(), picture.view()}, board, 9, 5);
+    const BoardGeometry board = smallBoard();
+    CellMap shown = identityMap();
+    shown[9][5] = {11, 4};
+    paintCell({canvas.surface(), picture.view()}, board, shown, 9, 5);
 
     const Point to = board.m_ptCell[9][5];
     const Point from = board.m_ptCell[11][4];
@@ -68,12 +69,11 @@ TEST(PaintCell, ShowsTheMappedCellsPixels)
 // left alone. Reading one column too far would pick up the next stored row's first pixel.
 TEST(PaintCell, NeverReadsOrWritesPastAnEdge)
 {
-    BoardState board = smallBoard();
+    const BoardGeometry board = smallBoard();
     const Point corner = board.m_ptCell[9][13]; // the bottom right border cell
     const TestPicture picture(corner.x + kU, corner.y + 2);
     GuardedSurface canvas(corner.x + kU + 1, corner.y + 1, 2 * kU);
-    board.m_mapShown[9][13] = {9, 13};
-    paintCell({canvas.surface(), picture.view()}, board, 9, 13);
+    paintCell({canvas.surface(), picture.view()}, board, identityMap(), 9, 13);
 
     int painted = 0;
     for (int dy = -kU; dy < kU; ++dy) {
@@ -135,7 +135,7 @@ TEST(PaintBoard, UnscrambledBoardShowsThePictureInPlace)
 {
     const TestPicture picture(kWidth, kHeight);
     GuardedSurface board(kWidth, kHeight);
-    paintBoard({board.surface(), picture.view()}, smallBoard());
+    paintBoard({board.surface(), picture.view()}, smallBoard(), identityMap());
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             if (board.at(x, y) != kUntouched) {
@@ -151,17 +151,18 @@ TEST(PaintBoard, UnscrambledBoardShowsThePictureInPlace)
 TEST(ScaledSurface, EveryPixelBecomesABlockAndNothingSpills)
 {
     const TestPicture picture(kWidth, kHeight);
-    BoardState board = smallBoard();
-    board.m_mapShown[9][5] = {11, 4};
-    board.m_mapShown[6][8] = {6, 9};
+    const BoardGeometry board = smallBoard();
+    CellMap shown = identityMap();
+    shown[9][5] = {11, 4};
+    shown[6][8] = {6, 9};
     GuardedSurface single(kWidth, kHeight);
     GuardedSurface doubled(2 * kWidth, 2 * kHeight);
-    paintBoard({single.surface(), picture.view()}, board);
+    paintBoard({single.surface(), picture.view()}, board, shown);
     PixelSurface scaled = doubled.surface();
     scaled.width = kWidth;
     scaled.height = kHeight;
     scaled.scaleNum = 2;
-    paintBoard({scaled, picture.view()}, board);
+    paintBoard({scaled, picture.view()}, board, shown);
     for (int y = -2; y < 2 * kHeight + 2; ++y)
         for (int x = -2; x < 2 * kWidth + 2; ++x) {
             const bool inside = x >= 0 && x < 2 * kWidth && y >= 0 && y < 2 * kHeight;
@@ -174,10 +175,11 @@ TEST(ScaledSurface, EveryPixelBecomesABlockAndNothingSpills)
 TEST(ScaledSurface, FractionalRatiosTileTheSurfaceWithTheNearestBlocks)
 {
     const TestPicture picture(kWidth, kHeight);
-    BoardState board = smallBoard();
-    board.m_mapShown[9][5] = {11, 4};
+    const BoardGeometry board = smallBoard();
+    CellMap shown = identityMap();
+    shown[9][5] = {11, 4};
     GuardedSurface single(kWidth, kHeight);
-    paintBoard({single.surface(), picture.view()}, board);
+    paintBoard({single.surface(), picture.view()}, board, shown);
     for (const auto& [num, den] : {std::pair{2, 1}, std::pair{3, 2}, std::pair{5, 4}, std::pair{7, 4}, std::pair{5, 2}}) {
         SCOPED_TRACE(::testing::Message() << num << "/" << den);
         const int deviceWidth = kWidth * num / den, deviceHeight = kHeight * num / den;
@@ -187,7 +189,7 @@ TEST(ScaledSurface, FractionalRatiosTileTheSurfaceWithTheNearestBlocks)
         scaled.height = kHeight;
         scaled.scaleNum = num;
         scaled.scaleDen = den;
-        paintBoard({scaled, picture.view()}, board);
+        paintBoard({scaled, picture.view()}, board, shown);
         // The game pixel of device column d: the last one whose block starts at or before d.
         const auto gameOf = [&](int d) {
             int v = 0;

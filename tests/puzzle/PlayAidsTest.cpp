@@ -17,37 +17,37 @@ using testing::FakeClock;
 GameState gameInPlay()
 {
     GameState state = newGameState(0);
-    state.layout.m_rcClient = {0, 0, 1280, 1000};
-    buildGrid(state.board, 72, 104, 57);
-    state.board.m_anRowShift[8] = 2;
-    state.scramble.m_nLeastMoves = 2;
-    state.flags.m_bGameOn = true;
+    state.screen.layout.m_rcClient = {0, 0, 1280, 1000};
+    placeGrid(state.screen.board, 72, 104, 57);
+    state.position.board.m_anRowShift[8] = 2;
+    state.position.scramble.m_nLeastMoves = 2;
+    state.position.course.m_bGameOn = true;
     return state;
 }
 
 TEST(Peek, ShowsThePictureCountsAndRefusesMoves)
 {
     GameState state = gameInPlay();
-    const BoardState before = state.board;
+    const BoardPosition before = state.position.board;
     ASSERT_TRUE(startPeek(state));
-    EXPECT_EQ(state.aids.peeks, 1);
+    EXPECT_EQ(state.position.facts.peeks, 1);
     EXPECT_FALSE(startPeek(state)) << "one look at a time";
 
     // Neither a drag nor a key turns a stripe while the picture is shown.
-    const Point v = state.board.m_ptCell[8][6];
+    const Point v = state.screen.board.m_ptCell[8][6];
     const Point down{v.x + 72, v.y};
     onPress(state, down);
     EXPECT_EQ(onRelease(state, {down.x + 30, down.y + 20}).result, ReleaseResult::Ignored);
-    state.aids.cursorCell = {8, 6};
+    state.ui.aids.cursorCell = {8, 6};
     EXPECT_EQ(turnAtCursor(state, StripeTurn::RowToLowerRight).result, ReleaseResult::Ignored);
-    EXPECT_EQ(state.board.m_mapShown, before.m_mapShown);
-    EXPECT_EQ(state.board.m_anRowShift, before.m_anRowShift);
-    EXPECT_EQ(state.counters.m_nMoves, 0);
+    EXPECT_EQ(state.position.board.m_mapShown, before.m_mapShown);
+    EXPECT_EQ(state.position.board.m_anRowShift, before.m_anRowShift);
+    EXPECT_EQ(state.position.course.m_nMoves, 0);
 
     EXPECT_TRUE(endPeek(state));
     EXPECT_FALSE(endPeek(state));
     ASSERT_TRUE(startPeek(state));
-    EXPECT_EQ(state.aids.peeks, 2);
+    EXPECT_EQ(state.position.facts.peeks, 2);
 }
 
 TEST(Peek, OnlyDuringAGameInPlay)
@@ -56,16 +56,16 @@ TEST(Peek, OnlyDuringAGameInPlay)
         const char* name;
         void (*set)(GameState&);
     } states[] = {
-        {"no game", [](GameState& s) { s.flags.m_bGameOn = false; }},
-        {"instructions shown", [](GameState& s) { s.flags.m_bHelpShown = true; }},
-        {"preview", [](GameState& s) { s.flags.m_bPreviewTimer = true; }},
-        {"refused picture", [](GameState& s) { s.flags.m_nLoadStatus = LoadStatus::TooSmall; }},
+        {"no game", [](GameState& s) { s.position.course.m_bGameOn = false; }},
+        {"instructions shown", [](GameState& s) { s.ui.flags.m_bHelpShown = true; }},
+        {"preview", [](GameState& s) { s.position.course.m_bPreviewTimer = true; }},
+        {"refused picture", [](GameState& s) { s.ui.flags.m_nLoadStatus = LoadStatus::TooSmall; }},
     };
     for (const auto& s : states) {
         GameState state = gameInPlay();
         s.set(state);
         EXPECT_FALSE(startPeek(state)) << s.name;
-        EXPECT_EQ(state.aids.peeks, 0) << s.name;
+        EXPECT_EQ(state.position.facts.peeks, 0) << s.name;
     }
 }
 
@@ -93,16 +93,16 @@ TEST(KeyboardCursor, MovesAlongTheStripesAndStopsAtTheEdges)
     };
     for (const auto& c : cases) {
         GameState state = gameInPlay();
-        state.aids.cursorCell = c.from;
+        state.ui.aids.cursorCell = c.from;
         ASSERT_TRUE(isCell(c.from.a, c.from.b));
         EXPECT_TRUE(moveCursor(state, c.step));
-        EXPECT_EQ(state.aids.cursorCell, c.to) << c.from.a << "," << c.from.b;
-        EXPECT_TRUE(state.aids.cursorShown);
+        EXPECT_EQ(state.ui.aids.cursorCell, c.to) << c.from.a << "," << c.from.b;
+        EXPECT_TRUE(state.ui.aids.cursorShown);
     }
     GameState homePage = newGameState(0);
-    homePage.flags.m_bHelpShown = true;
+    homePage.ui.flags.m_bHelpShown = true;
     EXPECT_FALSE(moveCursor(homePage, CursorStep::Right));
-    EXPECT_FALSE(homePage.aids.cursorShown) << "a mouse-only game never shows it";
+    EXPECT_FALSE(homePage.ui.aids.cursorShown) << "a mouse-only game never shows it";
 }
 
 TEST(KeyboardCursor, DrawnOnlyOverTheBoardOfAGame)
@@ -115,11 +115,11 @@ TEST(KeyboardCursor, DrawnOnlyOverTheBoardOfAGame)
         const char* name;
         void (*set)(GameState&);
     } covered[] = {
-        {"instructions", [](GameState& s) { s.flags.m_bHelpShown = true; }},
-        {"a new picture's preview", [](GameState& s) { s.flags.m_bPreviewTimer = true; }},
-        {"a look at the picture", [](GameState& s) { s.aids.peeking = true; }},
-        {"a refused picture", [](GameState& s) { s.flags.m_nLoadStatus = LoadStatus::TooBig; }},
-        {"the game's end", [](GameState& s) { s.flags.m_bGameOn = false; }},
+        {"instructions", [](GameState& s) { s.ui.flags.m_bHelpShown = true; }},
+        {"a new picture's preview", [](GameState& s) { s.position.course.m_bPreviewTimer = true; }},
+        {"a look at the picture", [](GameState& s) { s.ui.aids.peeking = true; }},
+        {"a refused picture", [](GameState& s) { s.ui.flags.m_nLoadStatus = LoadStatus::TooBig; }},
+        {"the game's end", [](GameState& s) { s.position.course.m_bGameOn = false; }},
     };
     for (const auto& c : covered) {
         GameState hidden = state;
@@ -146,8 +146,8 @@ TEST(KeyboardTurns, EachTurnIsTheMoveOfADragTheSameWay)
         for (const auto& way : ways) {
             GameState byKey = gameInPlay();
             GameState byDrag = gameInPlay();
-            byKey.aids.cursorCell = cell;
-            const Point v = byDrag.board.m_ptCell[cell.a][cell.b];
+            byKey.ui.aids.cursorCell = cell;
+            const Point v = byDrag.screen.board.m_ptCell[cell.a][cell.b];
             const Point down{v.x + 72, v.y};
             onPress(byDrag, down);
             const ReleaseOutcome dragged = onRelease(byDrag, {down.x + way.dx, down.y + way.dy});
@@ -157,8 +157,8 @@ TEST(KeyboardTurns, EachTurnIsTheMoveOfADragTheSameWay)
             if (keyed.result == ReleaseResult::Moved || keyed.result == ReleaseResult::Solved) {
                 EXPECT_EQ(keyed.move, dragged.move);
             }
-            EXPECT_TRUE(byKey.board.m_mapShown == byDrag.board.m_mapShown);
-            EXPECT_EQ(byKey.counters.m_nMoves, byDrag.counters.m_nMoves);
+            EXPECT_TRUE(byKey.position.board.m_mapShown == byDrag.position.board.m_mapShown);
+            EXPECT_EQ(byKey.position.course.m_nMoves, byDrag.position.course.m_nMoves);
         }
     }
 }
@@ -166,7 +166,7 @@ TEST(KeyboardTurns, EachTurnIsTheMoveOfADragTheSameWay)
 TEST(KeyboardTurns, TwoTurnsBackSolveTheGame)
 {
     GameState state = gameInPlay();
-    state.aids.cursorCell = {8, 6};
+    state.ui.aids.cursorCell = {8, 6};
     EXPECT_EQ(turnAtCursor(state, StripeTurn::RowToLowerRight).result, ReleaseResult::Moved);
     EXPECT_EQ(turnAtCursor(state, StripeTurn::RowToLowerRight).result, ReleaseResult::Solved);
 }
@@ -174,31 +174,31 @@ TEST(KeyboardTurns, TwoTurnsBackSolveTheGame)
 TEST(DifficultyKey, StepsOnlyOnTheHomePage)
 {
     GameState home = newGameState(0);
-    home.layout.m_bLayoutDone = true;
-    home.flags.m_bHelpShown = true;
+    home.screen.layout.m_bLayoutDone = true;
+    home.ui.flags.m_bHelpShown = true;
     EXPECT_TRUE(stepDifficultyByKey(home));
-    EXPECT_EQ(home.flags.m_nDifficulty, kMedium);
-    EXPECT_TRUE(home.texts.m_strTitle.ends_with(" -- MED."));
+    EXPECT_EQ(home.ui.flags.m_nDifficulty, kMedium);
+    EXPECT_TRUE(home.screen.texts.m_strTitle.ends_with(" -- MED."));
 
     GameState playing = gameInPlay();
-    playing.flags.m_bHelpShown = true; // the instructions over a game
+    playing.ui.flags.m_bHelpShown = true; // the instructions over a game
     EXPECT_FALSE(stepDifficultyByKey(playing));
     GameState blank = newGameState(0);
     EXPECT_FALSE(stepDifficultyByKey(blank));
-    EXPECT_EQ(playing.flags.m_nDifficulty, kEasy);
+    EXPECT_EQ(playing.ui.flags.m_nDifficulty, kEasy);
 }
 
 TEST(GameTime, RunsFromTheScrambleToTheEnd)
 {
     for (const auto& [seconds, text] : {std::pair{0, "0:00"}, {9, "0:09"}, {65, "1:05"}, {3725, "1:02:05"}}) {
         GameState state = gameInPlay();
-        state.counters.m_timeGameStart = 1000;
-        state.aids.peeks = seconds > 60 ? 3 : 0;
+        state.position.facts.startedAt = 1000;
+        state.position.facts.peeks = seconds > 60 ? 3 : 0;
         FakeClock clock;
         clock.time = 1000 + seconds;
         const EndingOutcome ending = endGame(state, Ending::Quit, clock);
         EXPECT_EQ(ending.game.seconds, seconds);
-        EXPECT_EQ(ending.game.peeks, state.aids.peeks);
+        EXPECT_EQ(ending.game.peeks, state.position.facts.peeks);
         const std::string closing = "press F2 to look at this box again.";
         const std::string after = ending.summary.substr(ending.summary.find(closing) + closing.size());
         EXPECT_EQ(after, "\r\n\r\nTime: " + std::string(text) +
@@ -210,28 +210,28 @@ TEST(GameTime, RunsFromTheScrambleToTheEnd)
 TEST(ScreenReaders, ToldWhereThePlayerIs)
 {
     GameState state = newGameState(0);
-    state.flags.m_bHelpShown = true;
+    state.ui.flags.m_bHelpShown = true;
     EXPECT_EQ(describeScreen(state).name, "TAMRI: home page, page 1 of 2, difficulty EASY");
-    state.flags.m_nHelpPage = 1;
-    state.flags.m_nDifficulty = kXtra;
+    state.ui.flags.m_nHelpPage = 1;
+    state.ui.flags.m_nDifficulty = kXtra;
     EXPECT_EQ(describeScreen(state).name, "TAMRI: home page, page 2 of 2, difficulty XTRA");
 
-    state.flags.m_bHelpShown = false;
-    state.flags.m_bPreviewTimer = true;
+    state.ui.flags.m_bHelpShown = false;
+    state.position.course.m_bPreviewTimer = true;
     EXPECT_EQ(describeScreen(state).name, "TAMRI: preview");
 
     state = gameInPlay();
-    state.scramble.m_nGameDifficulty = kHard;
-    state.counters.m_nMoves = 1;
+    state.position.facts.difficulty = kHard;
+    state.position.course.m_nMoves = 1;
     EXPECT_EQ(describeScreen(state).name, "TAMRI: playing at HARD, 1 move");
-    state.counters.m_nMoves = 7;
+    state.position.course.m_nMoves = 7;
     EXPECT_EQ(describeScreen(state).name, "TAMRI: playing at HARD, 7 moves");
     EXPECT_NE(describeScreen(state).description.find("arrow keys"), std::string::npos);
 
     FakeClock clock;
     endGame(state, Ending::Quit, clock);
     EXPECT_EQ(describeScreen(state).name, "TAMRI: game over, QUIT! Score: 0");
-    state.flags.m_nLoadStatus = LoadStatus::TooBig;
+    state.ui.flags.m_nLoadStatus = LoadStatus::TooBig;
     EXPECT_EQ(describeScreen(state).name, "TAMRI: picture refused");
 }
 

@@ -38,18 +38,20 @@ TEST(PlayProperty, EveryScrambleUndoneByDragsEndsDoneWithFullMarks)
         for (std::uint32_t seed = 1; seed <= 250; ++seed) {
             SCOPED_TRACE(::testing::Message() << "difficulty " << difficulty << " seed " << seed);
             GameState state = newGameState(0);
-            state.board = testing::smallBoard();
-            state.layout.m_rcClient = {0, 0, picture.width, picture.height};
-            state.flags.m_nDifficulty = difficulty;
+            state.screen.board = testing::smallBoard();
+            state.screen.layout.m_rcClient = {0, 0, picture.width, picture.height};
+            state.ui.flags.m_nDifficulty = difficulty;
             RandomGenerator random(seed);
             GuardedSurface canvas(picture.width, picture.height);
             const PaintTarget target{canvas.surface(), picture.view()};
             FakeClock clock;
             RecordingHost host;
 
-            startPreview(state, random, target, "/pictures/a.bmp");
-            ASSERT_TRUE(onPreviewTick(state, random, target, clock.now()));
-            ASSERT_FALSE(isSolved(state.board));
+            startPreview(state, random, "/pictures/a.bmp");
+            paintPreview(target);
+            ASSERT_TRUE(endPreview(state, random, clock.now()));
+            paintBoard(target, state.screen.board, state.position.board.m_mapShown);
+            ASSERT_FALSE(isSolved(state.position.board));
             ASSERT_GT(pixelsOutOfPlace(canvas, picture), 0) << "the board shows the scramble";
 
             std::vector<StripeId> order = test::scrambleOrder(state);
@@ -57,22 +59,22 @@ TEST(PlayProperty, EveryScrambleUndoneByDragsEndsDoneWithFullMarks)
                 std::reverse(order.begin(), order.end());
             else
                 std::shuffle(order.begin(), order.end(), std::mt19937(seed));
-            const std::vector<test::Drag> drags = test::undoingDrags(state.board, order);
-            ASSERT_EQ(static_cast<int>(drags.size()), state.scramble.m_nLeastMoves);
+            const std::vector<test::Drag> drags = test::undoingDrags(state.screen.board, state.position.board, order);
+            ASSERT_EQ(static_cast<int>(drags.size()), state.position.scramble.m_nLeastMoves);
 
-            int movesLeft = state.scramble.m_nLeastMoves;
+            int movesLeft = state.position.scramble.m_nLeastMoves;
             for (const test::Drag& drag : drags) {
                 ASSERT_EQ(onPress(state, drag.down), PressResult::DragStarted) << "ended before the last move";
                 --movesLeft;
                 ASSERT_EQ(testing::releaseAndShow(state, drag.up, target, clock, host),
                           movesLeft == 0 ? ReleaseResult::Solved : ReleaseResult::Moved);
             }
-            EXPECT_TRUE(state.texts.m_strSummary.starts_with(
+            EXPECT_TRUE(state.run.m_strSummary.starts_with(
                 "DONE!\r\n\r\nScore: " + std::to_string(100 * difficultyFactor(difficulty)) + "\r\n"));
-            EXPECT_FALSE(state.flags.m_bGameOn);
-            EXPECT_EQ(state.board.m_mapShown, identityMap());
-            EXPECT_EQ(state.board.m_anRowShift, StripeTable{});
-            EXPECT_EQ(state.board.m_anColShift, StripeTable{});
+            EXPECT_FALSE(state.position.course.m_bGameOn);
+            EXPECT_EQ(state.position.board.m_mapShown, identityMap());
+            EXPECT_EQ(state.position.board.m_anRowShift, StripeTable{});
+            EXPECT_EQ(state.position.board.m_anColShift, StripeTable{});
             EXPECT_EQ(pixelsOutOfPlace(canvas, picture), 0);
         }
     }

@@ -26,7 +26,7 @@ struct RecordingHost : GameHost {
     std::vector<std::string> events;
     std::function<void()> onSummary; // runs while the modal box is "open"
 
-    void playSound(int soundId) override { events.push_back("sound " + std::to_string(soundId)); }
+    void playSound(SoundId sound) override { events.push_back("sound " + std::to_string(static_cast<int>(sound))); }
     void forgetDocumentPath() override { events.push_back("forget path"); }
     void setWindowTitle(std::string_view title) override { events.push_back("title " + std::string{title}); }
     void showSummary(std::string_view text) override
@@ -44,7 +44,7 @@ inline ReleaseResult releaseAndShow(GameState& state, Point up, const PaintTarge
 {
     const ReleaseOutcome outcome = onRelease(state, up);
     if (outcome.result == ReleaseResult::Moved || outcome.result == ReleaseResult::Solved)
-        paintStripe(target, state.board, outcome.move.stripe);
+        paintStripe(target, state.screen.board, state.position.board.m_mapShown, outcome.move.stripe);
     if (outcome.result == ReleaseResult::Solved)
         presentEnding(endGame(state, Ending::Done, clock), host);
     return outcome.result;
@@ -130,10 +130,10 @@ inline constexpr int kSmallY0 = 5;
 inline constexpr int kSmallWidth = 2 * kSmallX0 + 16 * kSmallU;
 inline constexpr int kSmallHeight = 12 * kSmallU + 2 * kSmallY0 + 42;
 
-inline BoardState smallBoard()
+inline BoardGeometry smallBoard()
 {
-    BoardState board;
-    buildGrid(board, kSmallU, kSmallX0, kSmallY0);
+    BoardGeometry board;
+    placeGrid(board, kSmallU, kSmallX0, kSmallY0);
     return board;
 }
 

@@ -39,43 +39,43 @@ TEST_P(SavedGameRoundTrip, ComesBackAsItWasAndPlaysOnAlike)
 
     // Another run: another generator, another start, the clock past the save.
     GameState after = newGameState(kStart + 5000);
-    after.flags.m_nDifficulty = kEasy;
+    after.ui.flags.m_nDifficulty = kEasy;
     const Seconds resumed = kStart + 9000;
     RandomGenerator afterRandom(777);
     resumeGame(after, *game, afterRandom, resumed);
 
-    if (before.flags.m_bPreviewTimer) {
+    if (before.position.course.m_bPreviewTimer) {
         // The tick that never came: the same shifts onto the board, by the same rule.
         RandomGenerator beforeRandom(777);
-        applyScramble(before.board, before.scramble, beforeRandom);
-        before.board.m_mapPainted = before.board.m_mapShown;
-        before.flags.m_bGameOn = true;
-        EXPECT_EQ(after.counters.m_nMoves, 0);
-        EXPECT_EQ(after.counters.m_timeGameStart, resumed);
+        applyScramble(before.position, beforeRandom);
+        before.screen.painted = before.position.board.m_mapShown;
+        before.position.course.m_bGameOn = true;
+        EXPECT_EQ(after.position.course.m_nMoves, 0);
+        EXPECT_EQ(after.position.facts.startedAt, resumed);
     } else {
-        EXPECT_EQ(after.counters.m_nMoves, before.counters.m_nMoves);
-        EXPECT_EQ(resumed - after.counters.m_timeGameStart, saved - before.counters.m_timeGameStart)
+        EXPECT_EQ(after.position.course.m_nMoves, before.position.course.m_nMoves);
+        EXPECT_EQ(resumed - after.position.facts.startedAt, saved - before.position.facts.startedAt)
             << "the clock goes on from where it stopped";
     }
-    EXPECT_TRUE(after.flags.m_bGameOn);
-    EXPECT_FALSE(after.flags.m_bPreviewTimer);
-    EXPECT_EQ(after.flags.m_bHelpShown, before.flags.m_bHelpShown && before.flags.m_bGameOn);
-    EXPECT_EQ(after.flags.m_nHelpPage, game->helpPage);
-    EXPECT_EQ(after.board.m_mapShown, before.board.m_mapShown);
-    EXPECT_EQ(after.board.m_mapPainted, before.board.m_mapPainted) << "the screen as it was left";
-    EXPECT_EQ(after.board.m_anRowShift, before.board.m_anRowShift);
-    EXPECT_EQ(after.board.m_anColShift, before.board.m_anColShift);
-    EXPECT_EQ(after.scramble.m_nGameDifficulty, before.scramble.m_nGameDifficulty);
-    EXPECT_EQ(after.scramble.m_nLeastMoves, before.scramble.m_nLeastMoves);
-    EXPECT_EQ(after.flags.m_nDifficulty, before.scramble.m_nGameDifficulty) << "the title's difficulty";
-    EXPECT_EQ(after.aids.peeks, before.aids.peeks);
+    EXPECT_TRUE(after.position.course.m_bGameOn);
+    EXPECT_FALSE(after.position.course.m_bPreviewTimer);
+    EXPECT_EQ(after.ui.flags.m_bHelpShown, before.ui.flags.m_bHelpShown && before.position.course.m_bGameOn);
+    EXPECT_EQ(after.ui.flags.m_nHelpPage, game->helpPage);
+    EXPECT_EQ(after.position.board.m_mapShown, before.position.board.m_mapShown);
+    EXPECT_EQ(after.screen.painted, before.screen.painted) << "the screen as it was left";
+    EXPECT_EQ(after.position.board.m_anRowShift, before.position.board.m_anRowShift);
+    EXPECT_EQ(after.position.board.m_anColShift, before.position.board.m_anColShift);
+    EXPECT_EQ(after.position.facts.difficulty, before.position.facts.difficulty);
+    EXPECT_EQ(after.position.scramble.m_nLeastMoves, before.position.scramble.m_nLeastMoves);
+    EXPECT_EQ(after.ui.flags.m_nDifficulty, before.position.facts.difficulty) << "the title's difficulty";
+    EXPECT_EQ(after.position.facts.peeks, before.position.facts.peeks);
 
     // The same moves after it give the same boards, at XTRA too where the order of moves counts.
     for (const StripeMove& move : kMoves) {
         makeMove(before, move);
         makeMove(after, move);
-        ASSERT_EQ(after.board.m_mapShown, before.board.m_mapShown);
-        ASSERT_EQ(after.board.m_mapPainted, before.board.m_mapPainted);
+        ASSERT_EQ(after.position.board.m_mapShown, before.position.board.m_mapShown);
+        ASSERT_EQ(after.screen.painted, before.screen.painted);
     }
 }
 
@@ -92,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"InstructionsPageTwoOverAGame",
                   [] {
                       GameState state = playAt(kHard, 10, 2);
-                      state.flags.m_bHelpShown = true;
-                      state.flags.m_nHelpPage = 1;
-                      state.aids.peeks = 3;
+                      state.ui.flags.m_bHelpShown = true;
+                      state.ui.flags.m_nHelpPage = 1;
+                      state.position.facts.peeks = 3;
                       return state;
                   }}),
     [](const ::testing::TestParamInfo<RoundTrip>& each) { return std::string(each.param.name); });
@@ -105,20 +105,20 @@ TEST(SavedGame, NothingIsSavedWithoutAGameUnderWay)
     EXPECT_FALSE(saveGame(home, kStart)) << "the home page";
 
     GameState closing = playAt(kEasy, 11, 1);
-    closing.summaryUnderWay = true;
+    closing.ui.summaryUnderWay = true;
     EXPECT_FALSE(saveGame(closing, kStart)) << "a game whose summary is under way has ended";
 
     GameState refused = previewAt(kEasy, 12);
-    refused.flags.m_nLoadStatus = LoadStatus::TooBig;
+    refused.ui.flags.m_nLoadStatus = LoadStatus::TooBig;
     EXPECT_FALSE(saveGame(refused, kStart)) << "a refused picture's preview never starts";
 
     GameState refusedOverGame = playAt(kEasy, 13, 1);
-    refusedOverGame.flags.m_nLoadStatus = LoadStatus::TooBig;
+    refusedOverGame.ui.flags.m_nLoadStatus = LoadStatus::TooBig;
     EXPECT_TRUE(saveGame(refusedOverGame, kStart)) << "the game behind a refusal goes on";
 
     // A new picture opened during a game: its preview has drawn a new scramble over the old board.
     GameState previewOverGame = playAt(kEasy, 17, 2);
-    previewOverGame.flags.m_bPreviewTimer = true;
+    previewOverGame.position.course.m_bPreviewTimer = true;
     const std::optional<SavedGame> saved = saveGame(previewOverGame, kStart);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->phase, SavedGame::Phase::Preview);

@@ -47,8 +47,8 @@ TEST(Scramble, SeedOneAtEasy)
 {
     RandomGenerator random(1);
     GameState state = newGameState(0);
-    state.counters.m_nMoves = 5;
-    chooseScramble(state, random);
+    state.position.course.m_nMoves = 5;
+    chooseScramble(state.position, state.ui.flags.m_nDifficulty, random);
 
     StripeTable rowShift{};
     rowShift[8] = 9;
@@ -56,20 +56,20 @@ TEST(Scramble, SeedOneAtEasy)
     StripeTable colShift{};
     colShift[5] = 6;
     colShift[8] = 9;
-    EXPECT_EQ(state.board.m_anRowShift, rowShift);
-    EXPECT_EQ(state.board.m_anColShift, colShift);
-    EXPECT_EQ(state.scramble.m_nRowShifted, 2);
-    EXPECT_EQ(state.scramble.m_nColShifted, 2);
-    EXPECT_EQ(state.scramble.m_nLeastMoves, 9);
-    EXPECT_EQ(state.counters.m_nMoves, 0);
+    EXPECT_EQ(state.position.board.m_anRowShift, rowShift);
+    EXPECT_EQ(state.position.board.m_anColShift, colShift);
+    EXPECT_EQ(state.position.scramble.m_nRowShifted, 2);
+    EXPECT_EQ(state.position.scramble.m_nColShifted, 2);
+    EXPECT_EQ(state.position.scramble.m_nLeastMoves, 9);
+    EXPECT_EQ(state.position.course.m_nMoves, 0);
 
-    applyScramble(state.board, state.scramble, random);
+    applyScramble(state.position, random);
     const std::array<int, 13> rowOrder{5, 10, 8, 12, 3, 0, 7, 6, 2, 4, 1, 11, 9};
     const std::array<int, 13> colOrder{2, 9, 11, 0, 8, 3, 10, 6, 5, 7, 1, 12, 4};
-    EXPECT_TRUE(std::equal(rowOrder.begin(), rowOrder.end(), state.scramble.m_anRowOrder.begin()));
-    EXPECT_TRUE(std::equal(colOrder.begin(), colOrder.end(), state.scramble.m_anColOrder.begin()));
+    EXPECT_TRUE(std::equal(rowOrder.begin(), rowOrder.end(), state.position.scramble.m_anRowOrder.begin()));
+    EXPECT_TRUE(std::equal(colOrder.begin(), colOrder.end(), state.position.scramble.m_anColOrder.begin()));
 
-    const CellMap& shown = state.board.m_mapShown;
+    const CellMap& shown = state.position.board.m_mapShown;
     EXPECT_EQ(shown[8][1], (CellRef{8, 10})) << "row 8 moved 9 cells up-left, wrapping";
     EXPECT_EQ(shown[8][5], (CellRef{5, 5})) << "column 5, applied last, covers row 8";
     EXPECT_EQ(shown[11][5], (CellRef{8, 3})) << "column 5 carries what row 8 put there";
@@ -80,7 +80,6 @@ TEST(Scramble, SeedOneAtEasy)
         for (int b = 0; b < kGridSize; ++b)
             moved += shown[a][b] != CellRef{a, b};
     EXPECT_EQ(moved, 38);
-    EXPECT_EQ(state.board.m_mapWork, shown);
 }
 
 TEST(Scramble, ChoicesStayWithinTheLimitsOfEachDifficulty)
@@ -120,10 +119,10 @@ TEST(Scramble, ChoicesStayWithinTheLimitsOfEachDifficulty)
 TEST(Scramble, OrdersArePermutationsAndZeroShiftsChangeNothing)
 {
     RandomGenerator random(7);
-    BoardState board;
-    ScrambleState scramble;
-    applyScramble(board, scramble, random);
-    EXPECT_EQ(board.m_mapShown, identityMap());
+    Position position;
+    applyScramble(position, random);
+    const ScrambleState& scramble = position.scramble;
+    EXPECT_EQ(position.board.m_mapShown, identityMap());
     for (const StripeTable& order : {scramble.m_anRowOrder, scramble.m_anColOrder}) {
         std::array<int, 13> sorted{};
         std::copy_n(order.begin(), 13, sorted.begin());

@@ -7,22 +7,22 @@
 namespace tamri {
 namespace {
 
-BoardState smallestLayoutBoard()
+BoardGeometry smallestLayoutBoard()
 {
-    BoardState board;
-    buildGrid(board, 47, 24, -3);
+    BoardGeometry board;
+    placeGrid(board, 47, 24, -3);
     return board;
 }
 
 // The 1280 x 1024 layout leaves margins that no cell's bounding box reaches.
-BoardState rowFourBoard()
+BoardGeometry rowFourBoard()
 {
-    BoardState board;
-    buildGrid(board, 72, 104, 57);
+    BoardGeometry board;
+    placeGrid(board, 72, 104, 57);
     return board;
 }
 
-Point centreOf(const BoardState& board, int a, int b)
+Point centreOf(const BoardGeometry& board, int a, int b)
 {
     const Point v = board.m_ptCell[a][b];
     return {v.x + board.m_nCellHalf, v.y};
@@ -72,8 +72,8 @@ TEST(DragClassification, StripesWithoutRoomToMoveGiveNoMove)
 
 TEST(HitTest, NearestCentreWithTiesToTheSmallerRowThenColumn)
 {
-    BoardState board;
-    buildGrid(board, 48, 24, 0); // an even u puts the points halfway between centres on pixels
+    BoardGeometry board;
+    placeGrid(board, 48, 24, 0); // an even u puts the points halfway between centres on pixels
     const Point c = centreOf(board, 9, 5);
     const struct {
         Point offset;
@@ -96,7 +96,7 @@ TEST(HitTest, NearestCentreWithTiesToTheSmallerRowThenColumn)
 
 TEST(HitTest, PressOutsideEveryCellHitsNothing)
 {
-    const BoardState board = rowFourBoard();
+    const BoardGeometry board = rowFourBoard();
     EXPECT_FALSE(hitTest(board, {10, 500})) << "left of the board's first cells";
     EXPECT_FALSE(hitTest(board, {600, 1000})) << "below the bottom border cells";
     EXPECT_EQ(hitTest(board, {32, 57})->cell, (CellRef{8, 0})) << "the box's edge counts";
@@ -106,7 +106,7 @@ TEST(HitTest, PressOutsideEveryCellHitsNothing)
 
 TEST(DecideMove, PressAndReleaseGiveAtMostOneMove)
 {
-    const BoardState board = smallestLayoutBoard();
+    const BoardGeometry board = smallestLayoutBoard();
     const Point corner = centreOf(board, 8, 0); // a border cell still picks its row stripe
     const Point down{corner.x + 5, corner.y + 5};
     EXPECT_EQ(decideMove(board, down, {down.x + 30, down.y + 30}), (StripeMove{{StripeKind::Row, 8}, -1}));
@@ -119,10 +119,10 @@ TEST(DecideMove, PressAndReleaseGiveAtMostOneMove)
 TEST(StripeMoves, ThreeTurnsOfAThreeCellStripeComeBackRound)
 {
     for (const int difficulty : {kEasy, kXtra}) {
-        BoardState board = smallestLayoutBoard();
+        BoardPosition board;
         board.m_anColShift[6] = 4;
         updateShownMap(board, {{StripeKind::Column, 6}, 0}, kEasy);
-        const BoardState before = board;
+        const BoardPosition before = board;
         const StripeMove move{{StripeKind::Row, 4}, +1};
         for (int turn = 1; turn <= 3; ++turn) {
             stepShift(board, move);
@@ -135,7 +135,7 @@ TEST(StripeMoves, ThreeTurnsOfAThreeCellStripeComeBackRound)
 
 TEST(StripeMoves, ShiftsWrapWithinTheStripe)
 {
-    BoardState board;
+    BoardPosition board;
     stepShift(board, {{StripeKind::Column, 2}, -1});
     EXPECT_EQ(board.m_anColShift[2], 2);
     stepShift(board, {{StripeKind::Column, 2}, +1});
@@ -152,7 +152,7 @@ TEST(StripeMoves, OrderOfUndoMattersOnlyAtXtra)
     const StripeMove rowBack{row.stripe, -1};
     const StripeMove columnBack{column.stripe, -1};
     const auto play = [](int difficulty, std::initializer_list<StripeMove> moves) {
-        BoardState board;
+        BoardPosition board;
         for (const StripeMove& m : moves) {
             stepShift(board, m);
             updateShownMap(board, m, difficulty);

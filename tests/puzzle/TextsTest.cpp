@@ -75,11 +75,11 @@ TEST(TitleText, DateLikeTheCRuntimesDefaultLocale)
 TEST(TitleText, NewRunShowsNoticeDateVersionAndEasy)
 {
     GameState state = newGameState(0);
-    refreshTitle(state.texts, "12/15/26 23:49:09");
-    EXPECT_EQ(state.texts.m_strTitle, "TAMRI (C) 2026 the TAMRI developers -- 12/15/26 23:49:09 -- Version D606  -- EASY");
-    state.texts.m_strFileName = " -- /home/me/a.bmp";
-    rebuildTitle(state.texts);
-    EXPECT_TRUE(state.texts.m_strTitle.ends_with("D606 -- /home/me/a.bmp -- EASY"));
+    refreshTitle(state.screen.texts, "12/15/26 23:49:09");
+    EXPECT_EQ(state.screen.texts.m_strTitle, "TAMRI (C) 2026 the TAMRI developers -- 12/15/26 23:49:09 -- Version D606  -- EASY");
+    state.screen.texts.m_strFileName = " -- /home/me/a.bmp";
+    rebuildTitle(state.screen.texts);
+    EXPECT_TRUE(state.screen.texts.m_strTitle.ends_with("D606 -- /home/me/a.bmp -- EASY"));
 }
 
 } // namespace

@@ -105,11 +105,11 @@ protected:
 TEST_F(CoreTexts, TheInstructionsAndTheTitle)
 {
     GameState state = newGameState(0);
-    for (const std::string& text : {state.texts.m_strShortHelp, state.texts.m_strHelp[0], state.texts.m_strHelp[1],
-                                    state.texts.m_strMakerInfo, makerNotice()})
+    for (const std::string& text : {state.screen.texts.m_strShortHelp, state.screen.texts.m_strHelp[0], state.screen.texts.m_strHelp[1],
+                                    state.screen.texts.m_strMakerInfo, makerNotice()})
         expectAllTranslated(text);
-    refreshTitle(state.texts, "12/15/26 23:49:09");
-    expectAllTranslated(state.texts.m_strTitle);
+    refreshTitle(state.screen.texts, "12/15/26 23:49:09");
+    expectAllTranslated(state.screen.texts.m_strTitle);
     for (int difficulty = kEasy; difficulty <= kXtra; ++difficulty) {
         expectAllTranslated(difficultyLabel(difficulty));
         expectAllTranslated(difficultyTitlePart(difficulty));
@@ -124,8 +124,8 @@ TEST_F(CoreTexts, PageTwoNamesTheSamplesForTheScreen)
     for (const Size client : {Size{1280, 1024}, Size{1899, 1400}}) {
         GameState state = newGameState(0);
         testing::FakeMeasurer measurer;
-        ASSERT_EQ(layoutStep(state, Rect{0, 0, client.cx, client.cy}, measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
-        expectAllTranslated(state.texts.m_strHelp[1]);
+        ASSERT_EQ(layoutStep(state.screen, Rect{0, 0, client.cx, client.cy}, measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
+        expectAllTranslated(state.screen.texts.m_strHelp[1]);
     }
 }
 
@@ -143,15 +143,15 @@ TEST_F(CoreTexts, EverySummaryLine)
                           Case{Ending::Done, 9, 0, 120, 80, 600, 0}, Case{Ending::Done, 9, 0, 120, 110, 600, 0},
                           Case{Ending::Done, 9, 0, 0, 0, 600, 0}}) {
         GameState state = newGameState(0);
-        state.flags.m_bGameOn = true;
-        state.scramble.m_nLeastMoves = 7;
-        state.counters.m_nMoves = 7;
-        state.counters.m_nGamesPlayed = c.gamesBefore;
-        state.counters.m_nTotalScore = 100 * c.gamesBefore;
-        state.counters.m_nLastPointsPerMinute = c.lastPerMinute;
-        state.counters.m_nHighRecord = c.high;
-        state.counters.m_nLowRecord = c.low;
-        state.aids.peeks = c.peeks;
+        state.position.course.m_bGameOn = true;
+        state.position.scramble.m_nLeastMoves = 7;
+        state.position.course.m_nMoves = 7;
+        state.run.m_nGamesPlayed = c.gamesBefore;
+        state.run.m_nTotalScore = 100 * c.gamesBefore;
+        state.run.m_nLastPointsPerMinute = c.lastPerMinute;
+        state.run.m_nHighRecord = c.high;
+        state.run.m_nLowRecord = c.low;
+        state.position.facts.peeks = c.peeks;
         testing::FakeClock clock;
         clock.time = c.seconds;
         std::string summary = endGame(state, c.ending, clock).summary;
@@ -167,18 +167,18 @@ TEST_F(CoreTexts, WhatAScreenReaderIsTold)
 {
     GameState state = newGameState(0);
     std::vector<ScreenDescription> told{describeScreen(state)};
-    state.flags.m_bHelpShown = true;
+    state.ui.flags.m_bHelpShown = true;
     told.push_back(describeScreen(state));
-    state.flags.m_bGameOn = true;
+    state.position.course.m_bGameOn = true;
     told.push_back(describeScreen(state));
-    state.flags.m_bHelpShown = false;
-    state.counters.m_nMoves = 1;
+    state.ui.flags.m_bHelpShown = false;
+    state.position.course.m_nMoves = 1;
     told.push_back(describeScreen(state));
-    state.aids.peeking = true;
+    state.ui.aids.peeking = true;
     told.push_back(describeScreen(state));
-    state.flags.m_bPreviewTimer = true;
+    state.position.course.m_bPreviewTimer = true;
     told.push_back(describeScreen(state));
-    state.flags.m_nLoadStatus = LoadStatus::TooBig;
+    state.ui.flags.m_nLoadStatus = LoadStatus::TooBig;
     told.push_back(describeScreen(state));
     for (const ScreenDescription& screen : told) {
         expectAllTranslated(screen.name == "TAMRI" ? std::string() : screen.name);

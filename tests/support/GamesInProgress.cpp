@@ -1,5 +1,6 @@
 #include "tests/support/GamesInProgress.h"
 
+#include "puzzle/Mouse.h"
 #include "puzzle/Painting.h"
 #include "puzzle/RandomGenerator.h"
 #include "puzzle/Scramble.h"
@@ -17,19 +18,17 @@ const std::vector<StripeMove>& sampleMoves()
 
 void makeMove(GameState& state, const StripeMove& move)
 {
-    stepShift(state.board, move);
-    updateShownMap(state.board, move, state.scramble.m_nGameDifficulty);
-    notePaintedStripe(state.board, move.stripe);
-    ++state.counters.m_nMoves;
+    applyMove(state.position, move);
+    notePaintedStripe(state.screen.painted, state.position.board.m_mapShown, move.stripe);
 }
 
 GameState previewAt(int difficulty, std::uint32_t seed)
 {
     GameState state = newGameState(kGameStart);
-    state.flags.m_nDifficulty = difficulty;
+    state.ui.flags.m_nDifficulty = difficulty;
     RandomGenerator random(seed);
-    chooseScramble(state, random);
-    state.flags.m_bPreviewTimer = true;
+    chooseScramble(state.position, difficulty, random);
+    state.position.course.m_bPreviewTimer = true;
     return state;
 }
 
@@ -37,11 +36,11 @@ GameState playAt(int difficulty, std::uint32_t seed, int moves)
 {
     GameState state = previewAt(difficulty, seed);
     RandomGenerator random(seed + 1);
-    applyScramble(state.board, state.scramble, random);
-    state.board.m_mapPainted = state.board.m_mapShown; // the tick paints the whole board
-    state.flags.m_bPreviewTimer = false;
-    state.flags.m_bGameOn = true;
-    state.counters.m_timeGameStart = kGameStart;
+    applyScramble(state.position, random);
+    state.screen.painted = state.position.board.m_mapShown; // the tick paints the whole board
+    state.position.course.m_bPreviewTimer = false;
+    state.position.course.m_bGameOn = true;
+    state.position.facts.startedAt = kGameStart;
     const std::vector<StripeMove>& all = sampleMoves();
     for (int i = 0; i < moves; ++i)
         makeMove(state, all[static_cast<std::size_t>(i) % all.size()]);

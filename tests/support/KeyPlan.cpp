@@ -31,17 +31,16 @@ void walk(std::vector<std::string>& keys, CellRef from, CellRef to)
 
 std::vector<std::string> solvingKeys(const GameState& state)
 {
-    const BoardState& board = state.board;
     std::vector<std::string> keys;
-    CellRef cursor = state.aids.cursorCell;
+    CellRef cursor = state.ui.aids.cursorCell;
     for (const StripeId& stripe : solvingOrder(state)) {
-        const StripeExtent part = movablePart(board, stripe);
+        const StripeExtent part = movablePart(stripe);
         const CellRef cell = stripe.kind == StripeKind::Row ? CellRef{stripe.index, part.first}
                                                             : CellRef{part.first, stripe.index};
         walk(keys, cursor, cell);
         cursor = cell;
         // Direction -1 moves the picture down-right along a row stripe, up-right along a column.
-        const StripeUndo undo = undoOf(board, stripe);
+        const StripeUndo undo = undoOf(state.position.board, stripe);
         const bool back = undo.direction < 0;
         const char* key = stripe.kind == StripeKind::Row ? (back ? "c" : "q") : (back ? "e" : "z");
         keys.insert(keys.end(), static_cast<std::size_t>(undo.turns), key);

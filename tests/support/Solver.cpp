@@ -9,9 +9,9 @@ namespace {
 
 // A press on a movable cell of the stripe, then half a cell along it: left for +1 in both
 // families; up along a row stripe, down along a column stripe.
-Drag dragAlong(const BoardState& board, StripeId stripe, int direction, int cellOffset)
+Drag dragAlong(const BoardGeometry& board, StripeId stripe, int direction, int cellOffset)
 {
-    const StripeExtent part = movablePart(board, stripe);
+    const StripeExtent part = movablePart(stripe);
     const int position = part.first + cellOffset % part.length;
     const CellRef cell = stripe.kind == StripeKind::Row ? CellRef{stripe.index, position}
                                                         : CellRef{position, stripe.index};
@@ -29,11 +29,11 @@ std::vector<StripeId> scrambleOrder(const GameState& state)
 {
     std::vector<StripeId> order;
     for (int k = 0; k < 13; ++k) {
-        const int a = state.scramble.m_anRowOrder[k] + 3;
-        const int b = state.scramble.m_anColOrder[k] + 1;
-        if (state.board.m_anRowShift[a] != 0)
+        const int a = state.position.scramble.m_anRowOrder[k] + 3;
+        const int b = state.position.scramble.m_anColOrder[k] + 1;
+        if (state.position.board.m_anRowShift[a] != 0)
             order.push_back({StripeKind::Row, a});
-        if (state.board.m_anColShift[b] != 0)
+        if (state.position.board.m_anColShift[b] != 0)
             order.push_back({StripeKind::Column, b});
     }
     return order;
@@ -42,33 +42,34 @@ std::vector<StripeId> scrambleOrder(const GameState& state)
 std::vector<StripeId> solvingOrder(const GameState& state)
 {
     std::vector<StripeId> order = scrambleOrder(state);
-    if (state.scramble.m_nGameDifficulty == kXtra)
+    if (state.position.facts.difficulty == kXtra)
         std::reverse(order.begin(), order.end());
     return order;
 }
 
-StripeUndo undoOf(const BoardState& board, StripeId stripe)
+StripeUndo undoOf(const BoardPosition& board, StripeId stripe)
 {
-    const int length = movablePart(board, stripe).length;
+    const int length = movablePart(stripe).length;
     const int shift = (stripe.kind == StripeKind::Row ? board.m_anRowShift : board.m_anColShift)[stripe.index];
     return shift <= length - shift ? StripeUndo{-1, shift} : StripeUndo{+1, length - shift};
 }
 
-std::vector<Drag> undoingDrags(const BoardState& board, const std::vector<StripeId>& order)
+std::vector<Drag> undoingDrags(const BoardGeometry& geometry, const BoardPosition& board,
+                               const std::vector<StripeId>& order)
 {
     std::vector<Drag> drags;
     int cellOffset = 0;
     for (const StripeId& stripe : order) {
         const StripeUndo undo = undoOf(board, stripe);
         for (int turn = 0; turn < undo.turns; ++turn)
-            drags.push_back(dragAlong(board, stripe, undo.direction, cellOffset++));
+            drags.push_back(dragAlong(geometry, stripe, undo.direction, cellOffset++));
     }
     return drags;
 }
 
 std::vector<Drag> solvingDrags(const GameState& state)
 {
-    return undoingDrags(state.board, solvingOrder(state));
+    return undoingDrags(state.screen.board, state.position.board, solvingOrder(state));
 }
 
 } // namespace tamri::test

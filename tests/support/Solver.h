@@ -26,13 +26,14 @@ struct StripeUndo {
     int direction;
     int turns;
 };
-StripeUndo undoOf(const BoardState& board, StripeId stripe);
+StripeUndo undoOf(const BoardPosition& board, StripeId stripe);
 
 // The drags that bring each stripe of `order` back, in that order, each the shorter way round
 // (its shift stepped down to 0, or up through its length). At XTRA the order must be the
 // reverse of scrambleOrder; at the other difficulties any order solves the board. Consecutive
 // drags press different cells, so no two of them make a double-click.
-std::vector<Drag> undoingDrags(const BoardState& board, const std::vector<StripeId>& order);
+std::vector<Drag> undoingDrags(const BoardGeometry& geometry, const BoardPosition& board,
+                               const std::vector<StripeId>& order);
 
 // The drags that solve the game on the board as it is after the preview's tick.
 std::vector<Drag> solvingDrags(const GameState& state);

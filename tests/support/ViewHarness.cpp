@@ -54,21 +54,26 @@ bool ModalCloser::waitForMessages(std::size_t count)
 
 ViewHarness::ViewHarness(QSize client, std::uint32_t seed)
 {
-    view = std::make_unique<CTAMRIView>(doc, summary, sound, clock, seed);
+    view = std::make_unique<CTAMRIView>(summary, sound, clock, seed);
     m_input = view.get();
     view->setQuitFunction([this](int status) { quits.push_back(status); });
     view->setFixedSize(client);
+    QObject::connect(view.get(), &CTAMRIView::gameClosed, [this] { doc.forgetPath(); });
     view->show();
-    view->OnDraw();
+    view->handle(Input::redraw());
 }
 
 OpenResult ViewHarness::open(const QString& path)
 {
-    const OpenOutcome outcome = openPicture(doc, path, options);
-    if (doc.newPicture() && doc.loadStatus() == LoadStatus::Accepted)
-        m_input->setPictureSource(outcome.source);
-    if (outcome.result != OpenResult::SamePath)
-        m_input->OnDraw();
+    OpenOptions fitted = options;
+    fitted.area = m_input->pictureArea();
+    const OpenOutcome outcome = openPicture(doc, path, fitted);
+    if (outcome.result == OpenResult::UnexpectedFormat)
+        m_input->handle(Input::openFailed());
+    if (outcome.picture)
+        m_input->showPicture(outcome.picture);
+    else if (outcome.result != OpenResult::SamePath)
+        m_input->handle(Input::redraw());
     return outcome.result;
 }
 

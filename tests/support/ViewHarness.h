@@ -21,7 +21,7 @@ namespace tamri::test {
 // Plays every sound in no time, as a sound that cannot play: it is over just after it started.
 class RecordingSound final : public SoundPlayer {
 public:
-    void play(int id, std::function<void()> finished) override
+    void play(SoundId id, std::function<void()> finished) override
     {
         played.push_back(id);
         if (onPlay)
@@ -29,8 +29,8 @@ public:
         if (finished)
             QTimer::singleShot(0, std::move(finished));
     }
-    std::vector<int> played;
-    std::function<void(int)> onPlay; // runs as the sound would start
+    std::vector<SoundId> played;
+    std::function<void(SoundId)> onPlay; // runs as the sound would start
 };
 
 class SettableClock final : public Clock {

@@ -53,10 +53,10 @@ TEST(LanguageChoice, EveryListedTranslationIsEmbedded)
 std::string summaryOf(int gamesBefore, Seconds seconds)
 {
     GameState state = newGameState(0);
-    state.flags.m_bGameOn = true;
-    state.scramble.m_nLeastMoves = 7;
-    state.counters.m_nMoves = 7;
-    state.counters.m_nGamesPlayed = gamesBefore;
+    state.position.course.m_bGameOn = true;
+    state.position.scramble.m_nLeastMoves = 7;
+    state.position.course.m_nMoves = 7;
+    state.run.m_nGamesPlayed = gamesBefore;
     testing::FakeClock clock;
     clock.time = seconds;
     return endGame(state, Ending::Done, clock).summary;
@@ -79,8 +79,8 @@ TEST(LanguageChoice, WithoutACatalogueQtSpeaksTheCoresEnglishWordForWord)
     EXPECT_TRUE(contains(englishOne, "You Have Been On For: 1 Minute\r\n")) << englishOne;
     EXPECT_TRUE(contains(englishOne, "You Have Played: 1 Game\r\n")) << englishOne;
     const GameState state = newGameState(0);
-    EXPECT_EQ(state.texts.m_strHelp, englishState.texts.m_strHelp);
-    EXPECT_EQ(state.texts.m_strShortHelp, englishState.texts.m_strShortHelp);
+    EXPECT_EQ(state.screen.texts.m_strHelp, englishState.screen.texts.m_strHelp);
+    EXPECT_EQ(state.screen.texts.m_strShortHelp, englishState.screen.texts.m_strShortHelp);
     EXPECT_EQ(titleDate(1'700'000'000), localDateText(1'700'000'000)) << "month/day/year, 24-hour time";
 }
 

@@ -21,6 +21,7 @@
 #include "ui/CSummaryDlg.h"
 #include "ui/DrawingTypes.h"
 #include "ui/Fonts.h"
+#include "ui/PictureMessages.h"
 #include "ui/QtTextMeasurer.h"
 #include "ui/RefusalDetails.h"
 #include "ui/ScreenDrawing.h"
@@ -82,7 +83,7 @@ GameState laidOut(Size client)
 {
     GameState state = newGameState(0);
     QtTextMeasurer measurer;
-    EXPECT_EQ(layoutStep(state, Rect{0, 0, client.cx, client.cy}, measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
+    EXPECT_EQ(layoutStep(state.screen, Rect{0, 0, client.cx, client.cy}, measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
     return state;
 }
 
@@ -104,13 +105,13 @@ TEST_P(LanguageFit, TheInstructionsOnEveryLayoutRow)
     for (const Size& client : everyRowsExtremes()) {
         AT(client);
         const GameState state = laidOut(client);
-        const LayoutState& layout = state.layout;
+        const LayoutState& layout = state.screen.layout;
         EXPECT_GE(layout.m_nHelpFontHeight, kSmallestHelpFont);
         const QFont help = fontWithCellHeight(kTextFamily, true, layout.m_nHelpFontHeight);
         for (int page = 0; page < 2; ++page)
-            EXPECT_LE(wrappedHeight(help, layout.m_rcHelpText, state.texts.m_strHelp[page]), layout.m_rcHelpText.height())
+            EXPECT_LE(wrappedHeight(help, layout.m_rcHelpText, state.screen.texts.m_strHelp[page]), layout.m_rcHelpText.height())
                 << "page " << page + 1 << " at font " << layout.m_nHelpFontHeight;
-        EXPECT_LE(wrappedHeight(help, layout.m_rcShortHelp, state.texts.m_strShortHelp), layout.m_rcShortHelp.height());
+        EXPECT_LE(wrappedHeight(help, layout.m_rcShortHelp, state.screen.texts.m_strShortHelp), layout.m_rcShortHelp.height());
     }
 }
 
@@ -122,10 +123,10 @@ TEST_P(LanguageFit, TheDifficultyLabelsInsideTheButton)
     for (const Size& client : everyRowsExtremes()) {
         AT(client);
         const GameState state = laidOut(client);
-        const QFont button = fontWithCellHeight(kTextFamily, true, buttonFontHeight(state.layout));
+        const QFont button = fontWithCellHeight(kTextFamily, true, buttonFontHeight(state.screen.layout));
         // The label's line stands across the circle's middle: its room is the chord at the line's
         // top and bottom, inside the outline.
-        const double radius = state.layout.m_rcButton.width() / 2.0;
+        const double radius = state.screen.layout.m_rcButton.width() / 2.0;
         for (int difficulty = kEasy; difficulty <= kXtra; ++difficulty) {
             const QString label = toQString(difficultyLabel(difficulty));
             const QFont font = difficultyLabelFont(state, button, label);
@@ -144,15 +145,15 @@ TEST_P(LanguageFit, TheRefusalsUnderARefusedPicture)
     for (const Size& client : everyRowsExtremes()) {
         AT(client);
         const GameState state = laidOut(client);
-        const QFont button = fontWithCellHeight(kTextFamily, true, buttonFontHeight(state.layout));
-        const Rect& strip = state.layout.m_rcShortHelp;
+        const QFont button = fontWithCellHeight(kTextFamily, true, buttonFontHeight(state.screen.layout));
+        const Rect& strip = state.screen.layout.m_rcShortHelp;
         for (const char* message : {"The file you selected does not have the .bmp extension. Select a file with the "
                                     "correct extension and try again.",
                                     "The image you want is too big. Select a smaller image or set your display to a "
                                     "larger size and try again.",
                                     "The image you want is too small. Select a bigger image or set your display to a "
                                     "smaller size and try again.",
-                                    CTAMRIView::kSizeOutOfRangeMessage}) {
+                                    kSizeOutOfRangeMessage}) {
             const QString shown = QCoreApplication::translate("tamri::CTAMRIView", message);
             const QFont font = fontFittingLine(button, shown, strip.width());
             EXPECT_LE(QFontMetrics(font).horizontalAdvance(shown), strip.width()) << shown.toStdString();
@@ -178,7 +179,7 @@ TEST_P(LanguageFit, TheWindowTooSmallMessageInHalfTheSmallestWindow)
     for (const Size& client : everyRowsExtremes()) {
         AT(client);
         const GameState state = laidOut(client);
-        const QFont button = fontWithCellHeight(kTextFamily, true, buttonFontHeight(state.layout));
+        const QFont button = fontWithCellHeight(kTextFamily, true, buttonFontHeight(state.screen.layout));
         const QRect needed = QFontMetrics(button).boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, shown);
         EXPECT_TRUE(box.contains(needed)) << shown.toStdString();
     }
@@ -188,15 +189,15 @@ TEST_P(LanguageFit, TheLongestSummaryInItsBox)
 {
     // The tenth game of a run: its trend, its records, the looks at the picture and the bests.
     GameState state = newGameState(0);
-    state.flags.m_bGameOn = true;
-    state.scramble.m_nLeastMoves = 7;
-    state.counters.m_nMoves = 9;
-    state.counters.m_nGamesPlayed = 9;
-    state.counters.m_nTotalScore = 1000;
-    state.counters.m_nLastPointsPerMinute = 150;
-    state.counters.m_nHighRecord = 200;
-    state.counters.m_nLowRecord = 10;
-    state.aids.peeks = 12;
+    state.position.course.m_bGameOn = true;
+    state.position.scramble.m_nLeastMoves = 7;
+    state.position.course.m_nMoves = 9;
+    state.run.m_nGamesPlayed = 9;
+    state.run.m_nTotalScore = 1000;
+    state.run.m_nLastPointsPerMinute = 150;
+    state.run.m_nHighRecord = 200;
+    state.run.m_nLowRecord = 10;
+    state.position.facts.peeks = 12;
     testing::FakeClock clock;
     clock.time = 10 * 60;
     std::string summary = endGame(state, Ending::Done, clock).summary;

@@ -3,7 +3,6 @@
 // window goes on answering meanwhile.
 #include "tests/support/ViewHarness.h"
 
-#include "picture/CTAMRIDoc.h"
 #include "puzzle/GameState.h"
 #include "ui/EndingRun.h"
 
@@ -20,13 +19,13 @@ namespace {
 // A sound that plays until the test lets it end.
 class HeldSound final : public SoundPlayer {
 public:
-    void play(int id, std::function<void()> finished) override
+    void play(SoundId id, std::function<void()> finished) override
     {
         played.push_back(id);
         m_finished = std::move(finished);
     }
     void end() { std::exchange(m_finished, {})(); }
-    std::vector<int> played;
+    std::vector<SoundId> played;
 
 private:
     std::function<void()> m_finished;
@@ -51,25 +50,24 @@ EndingOutcome solvedGame()
 {
     EndingOutcome ending;
     ending.title = "TAMRI -- EASY";
-    ending.soundId = kSoundGong;
+    ending.sound = SoundId::Gong;
     ending.summary = "DONE!\r\n\r\nScore: 100";
     ending.game = FinishedGame{kEasy, true, 100, 7, 95, 0};
     return ending;
 }
 
 struct Ending {
-    CTAMRIDoc doc;
+    bool pictureForgotten = false;
     HeldSound sound;
     HeldRecorder recorder;
     CSummaryDlg box;
     QWidget window;
-    EndingRun run{doc, sound, box, window};
+    EndingRun run{[this] { pictureForgotten = true; }, sound, box, window};
     std::string shown;
     bool closed = false;
 
     Ending()
     {
-        doc.SetPathName("/pictures/sea.png");
         run.setRecorder(&recorder);
         window.show();
         run.start(solvedGame(), [this](const std::string& text) { shown = text; }, [this] { closed = true; });
@@ -82,9 +80,9 @@ TEST(EndingRun, TheBoxWaitsForTheSoundAndTheRecordsWhileTheWindowAnswers)
         SCOPED_TRACE(soundFirst ? "the sound ends first" : "the records answer first");
         Ending e;
         // At once: the file forgotten, the title without it, the gong started, the game recorded.
-        EXPECT_EQ(e.doc.GetPathName(), "");
+        EXPECT_TRUE(e.pictureForgotten);
         EXPECT_EQ(e.window.windowTitle(), "TAMRI -- EASY");
-        EXPECT_EQ(e.sound.played, std::vector<int>{kSoundGong});
+        EXPECT_EQ(e.sound.played, std::vector<SoundId>{SoundId::Gong});
         ASSERT_EQ(e.recorder.games.size(), 1u);
         EXPECT_EQ(e.recorder.games[0].moves, 7);
 
@@ -117,11 +115,10 @@ TEST(EndingRun, TheBoxWaitsForTheSoundAndTheRecordsWhileTheWindowAnswers)
 
 TEST(EndingRun, WithoutSoundOrRecordsTheBoxOpensAtOnceAndAgainOnAsk)
 {
-    CTAMRIDoc doc;
     HeldSound sound;
     CSummaryDlg box;
     QWidget window;
-    EndingRun run(doc, sound, box, window);
+    EndingRun run({}, sound, box, window);
     run.setSoundOn(false);
     int closed = 0;
     run.start(solvedGame(), {}, [&closed] { ++closed; });

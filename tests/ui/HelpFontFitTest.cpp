@@ -28,16 +28,16 @@ TEST(HelpFontFit, BothPagesAndTheShortHelpFitOnEveryLayout)
             SCOPED_TRACE(::testing::Message() << "row " << row << " at " << client.cx << "x" << client.cy);
             GameState state = newGameState(0);
             QtTextMeasurer measurer;
-            ASSERT_EQ(layoutStep(state, Rect{0, 0, client.cx, client.cy}, measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
-            const LayoutState& layout = state.layout;
+            ASSERT_EQ(layoutStep(state.screen, Rect{0, 0, client.cx, client.cy}, measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
+            const LayoutState& layout = state.screen.layout;
             if (layout.m_nHelpFontHeight - 2 < kSmallestHelpFont)
                 continue; // at the floor the text may not fit; it must stay readable
             const QFont font = fontWithCellHeight(kTextFamily, true, layout.m_nHelpFontHeight);
             for (int page = 0; page < 2; ++page)
-                EXPECT_LE(wrappedHeight(font, layout.m_rcHelpText, state.texts.m_strHelp[page]),
+                EXPECT_LE(wrappedHeight(font, layout.m_rcHelpText, state.screen.texts.m_strHelp[page]),
                           layout.m_rcHelpText.height())
                     << "page " << page + 1 << " at font " << layout.m_nHelpFontHeight;
-            EXPECT_LE(wrappedHeight(font, layout.m_rcShortHelp, state.texts.m_strShortHelp),
+            EXPECT_LE(wrappedHeight(font, layout.m_rcShortHelp, state.screen.texts.m_strShortHelp),
                       layout.m_rcShortHelp.height());
         }
     }

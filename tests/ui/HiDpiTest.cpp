@@ -42,10 +42,10 @@ protected:
 TEST_F(HiDpi, TheLayoutIsInGamePixelsAndTheCanvasInDevicePixels)
 {
     ViewHarness h(kClient, 1);
-    EXPECT_EQ(h.view->state().layout.m_rcLayout, (Rect{0, 0, 1024, 768}));
-    EXPECT_EQ(h.view->state().board.m_nCellHalf, 61) << "the layout row of a 1024 x 768 game area";
+    EXPECT_EQ(h.view->state().screen.layout.m_rcLayout, (Rect{0, 0, 1024, 768}));
+    EXPECT_EQ(h.view->state().screen.board.m_nCellHalf, 61) << "the layout row of a 1024 x 768 game area";
     EXPECT_EQ(h.view->canvas().size(), QSize(2048, 1536));
-    EXPECT_EQ(h.doc.screenWidth(), 1024);
+    EXPECT_EQ(h.view->pictureArea().cx, 1024);
 }
 
 TEST_F(HiDpi, PicturePixelsAreDoubledNeverSmoothed)
@@ -65,7 +65,7 @@ TEST_F(HiDpi, TextIsDrawnAtTheScreensResolution)
     ViewHarness h(kClient, 3);
     // Text scaled up from game pixels would show only uniform 2 x 2 blocks; text drawn for the
     // screen has edges inside them.
-    const QRect text = toQRect(h.view->state().layout.m_rcHelpText);
+    const QRect text = toQRect(h.view->state().screen.layout.m_rcHelpText);
     int finer = 0;
     for (int y = text.top(); y < text.top() + 200; ++y)
         for (int x = text.left(); x < text.right(); ++x)
@@ -78,7 +78,7 @@ TEST_F(HiDpi, DragsLandOnTheCellUnderThePointerAndSolveTheGame)
     ViewHarness h(kClient, 4);
     h.open(h.writePicture("picture.bmp", 1024, 768));
     const QImage preview = h.view->canvas();
-    h.view->OnTimer(1);
+    h.view->handle(Input::previewTick());
     ASSERT_NE(h.view->canvas(), preview);
     ModalCloser closer;
     QImage solved;

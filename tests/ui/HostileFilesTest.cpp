@@ -98,9 +98,9 @@ TEST_P(HostileFiles, DuringAGameTheGameAndPictureStayAsTheyWere)
     const Hostile& c = GetParam();
     ViewHarness h(QSize(1024, 768), 21);
     ASSERT_EQ(h.open(h.writePicture("good.bmp", 1024, 768)), OpenResult::Opened);
-    h.view->OnTimer(1);
+    h.view->handle(Input::previewTick());
     const std::vector<Colour> pixels = h.doc.pixels();
-    const CellMap shown = h.view->state().board.m_mapShown;
+    const CellMap shown = h.view->state().position.board.m_mapShown;
 
     const QString path = h.folder.filePath(QStringLiteral("hostile.bmp"));
     writeFile(path.toStdString(), c.bytes());
@@ -124,8 +124,8 @@ TEST_P(HostileFiles, DuringAGameTheGameAndPictureStayAsTheyWere)
     EXPECT_EQ(h.doc.pixels(), pixels) << "the picture is intact";
     EXPECT_EQ(h.doc.width(), 1024);
     EXPECT_EQ(h.doc.height(), 768);
-    EXPECT_TRUE(h.view->state().flags.m_bGameOn) << "the game goes on";
-    EXPECT_EQ(h.view->state().board.m_mapShown, shown);
+    EXPECT_TRUE(h.view->state().position.course.m_bGameOn) << "the game goes on";
+    EXPECT_EQ(h.view->state().position.board.m_mapShown, shown);
 }
 
 TEST_P(HostileFiles, TheRealProgramSaysSoAndEndsNormally)
@@ -202,7 +202,7 @@ TEST(HostileFiles, AGigabyteBehindAPictureKeepsNeitherTheWindowWaitingNorTheGame
         whole.addData(QByteArrayView(zeros).first(std::min<qint64>(left, zeros.size())));
 
     ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(300000)) << "the hash never ended";
-    view->OnTimer(1);
+    view->handle(Input::previewTick());
     ModalCloser closer;
     h.key(Qt::Key_End);
     ASSERT_EQ(closer.summaries.size(), 1U);

@@ -58,21 +58,21 @@ TEST(FileNew, ForgetsTheFileAndLeavesTheBoardAsItIs)
 
     // During the preview: no fresh scramble, the preview goes on.
     g.frame->openFile(path);
-    const StripeTable shifts = g.view->state().board.m_anRowShift;
+    const StripeTable shifts = g.view->state().position.board.m_anRowShift;
     const QImage preview = g.view->canvas();
     g.shortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    EXPECT_EQ(g.view->state().board.m_anRowShift, shifts);
+    EXPECT_EQ(g.view->state().position.board.m_anRowShift, shifts);
     EXPECT_EQ(g.view->canvas(), preview);
     EXPECT_TRUE(g.view->previewTimerActive());
     EXPECT_EQ(g.h.doc.GetPathName(), "");
     EXPECT_FALSE(g.frame->windowTitle().contains("kept.bmp"));
 
     // During a game: the board stays, and the same file opens again as a new game.
-    g.view->OnTimer(1);
+    g.view->handle(Input::previewTick());
     const QImage board = g.view->canvas();
     g.shortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(g.view->canvas(), board);
-    EXPECT_TRUE(g.view->state().flags.m_bGameOn);
+    EXPECT_TRUE(g.view->state().position.course.m_bGameOn);
     EXPECT_FALSE(g.frame->windowTitle().contains("kept.bmp"));
     g.frame->openFile(path);
     EXPECT_TRUE(g.view->previewTimerActive());
@@ -149,10 +149,10 @@ TEST(RecentFiles, OnlyPicturesThatStartAGameAreListed)
         // Space puts the refusal away; F1, the button and End work again.
         g.h.key(Qt::Key_Space);
         g.h.key(Qt::Key_F1);
-        EXPECT_TRUE(g.view->state().flags.m_bHelpShown);
-        const QPoint button = toQRect(g.view->state().layout.m_rcButton).center();
+        EXPECT_TRUE(g.view->state().ui.flags.m_bHelpShown);
+        const QPoint button = toQRect(g.view->state().screen.layout.m_rcButton).center();
         QTest::mouseClick(g.view, Qt::LeftButton, {}, button);
-        EXPECT_EQ(g.view->state().flags.m_nDifficulty, kMedium);
+        EXPECT_EQ(g.view->state().ui.flags.m_nDifficulty, kMedium);
     }
 }
 
@@ -226,7 +226,7 @@ TEST(Preferences, DifficultySoundAndPictureShapeLastFromRunToRun)
         g.frame->keepPreferencesIn(settings);
         g.h.key(Qt::Key_D); // the difficulty key on the home page
         g.h.key(Qt::Key_D);
-        EXPECT_EQ(g.view->state().flags.m_nDifficulty, kHard);
+        EXPECT_EQ(g.view->state().ui.flags.m_nDifficulty, kHard);
         g.shortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
         EXPECT_FALSE(g.view->soundOn());
         menuAction(*g.frame, QStringLiteral("&Only Pictures That Fit"))->trigger();
@@ -238,14 +238,14 @@ TEST(Preferences, DifficultySoundAndPictureShapeLastFromRunToRun)
 
     FramedGame next;
     next.frame->keepPreferencesIn(settings);
-    EXPECT_EQ(next.view->state().flags.m_nDifficulty, kHard);
-    EXPECT_TRUE(next.view->state().texts.m_strTitle.ends_with(" -- HARD"));
+    EXPECT_EQ(next.view->state().ui.flags.m_nDifficulty, kHard);
+    EXPECT_TRUE(next.view->state().screen.texts.m_strTitle.ends_with(" -- HARD"));
     EXPECT_FALSE(next.view->soundOn());
     EXPECT_TRUE(menuAction(*next.frame, QStringLiteral("&Only Pictures That Fit"))->isChecked());
 
     // Off means silent: a game ends without a sound.
     next.frame->openFile(next.h.writePicture("p.bmp", 1024, 768));
-    next.view->OnTimer(1);
+    next.view->handle(Input::previewTick());
     ModalCloser closer;
     next.h.key(Qt::Key_End);
     EXPECT_EQ(closer.summaries.size(), 1u);

@@ -68,7 +68,7 @@ TEST(MainFrame, TheDoNothingShortcutsDoNothingAndSaveNeverWrites)
     frame.activateWindow(); // shortcuts of the window work while it is the active one
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     frame.openFile(path);
-    view->OnTimer(1);
+    view->handle(Input::previewTick());
     const QImage board = view->canvas();
     const std::vector<QKeySequence> keys = {
         QKeySequence(Qt::CTRL | Qt::Key_S),        QKeySequence(Qt::CTRL | Qt::Key_Z),
@@ -85,7 +85,7 @@ TEST(MainFrame, TheDoNothingShortcutsDoNothingAndSaveNeverWrites)
         reaching.count = 0;
     }
     EXPECT_EQ(view->canvas(), board);
-    EXPECT_TRUE(view->state().flags.m_bGameOn);
+    EXPECT_TRUE(view->state().position.course.m_bGameOn);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before) << "the picture file is untouched";
 }

@@ -69,7 +69,7 @@ void expectUpright(ViewHarness& h, QRect shown, int tolerance)
 
 void expectScreen(ViewHarness& h, QSize picture, Shows shows, int tolerance)
 {
-    const QSize area(h.doc.screenWidth(), h.doc.screenHeight());
+    const QSize area(h.view->pictureArea().cx, h.view->pictureArea().cy);
     switch (shows) {
     case Shows::TooBig:
     case Shows::TooSmall:
@@ -120,7 +120,7 @@ TEST_P(PictureShapeScreens, EachChoiceShowsWhatThePlayerExpects)
             SCOPED_TRACE(testing::Message() << screen.client.width() << "x" << screen.client.height() << " choice " << i);
             ViewHarness h(screen.client, 3);
             h.options.shape = choices[i];
-            const QSize picture = c.picture.isEmpty() ? QSize(h.doc.screenWidth(), h.doc.screenHeight()) : c.picture;
+            const QSize picture = c.picture.isEmpty() ? QSize(h.view->pictureArea().cx, h.view->pictureArea().cy) : c.picture;
             const QString path = h.folder.filePath("picture.png");
             writeBytes(path, encoded(quadrants(picture), "png"));
             ASSERT_EQ(h.open(path), OpenResult::Opened);
@@ -158,7 +158,7 @@ TEST(PictureShapeScreens, AClassicBitmapInRangeIsTheSameUnderEveryChoice)
         for (int i = 0; i < 3; ++i) {
             ViewHarness h(client, 3);
             h.options.shape = choices[i];
-            const QSize picture(h.doc.screenWidth() * 9 / 10, h.doc.screenHeight() * 11 / 10);
+            const QSize picture(h.view->pictureArea().cx * 9 / 10, h.view->pictureArea().cy * 11 / 10);
             ASSERT_EQ(h.open(h.writePicture("classic.bmp", picture.width(), picture.height())), OpenResult::Opened);
             ASSERT_TRUE(h.view->previewTimerActive());
             shown[i] = h.view->canvas();

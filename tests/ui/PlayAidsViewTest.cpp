@@ -37,11 +37,11 @@ class KeyboardGame : public ::testing::TestWithParam<int> {};
 TEST_P(KeyboardGame, SolvedWithKeysAlone)
 {
     ViewHarness h(kClient, 30 + static_cast<std::uint32_t>(GetParam()));
-    while (h.view->state().flags.m_nDifficulty != GetParam())
+    while (h.view->state().ui.flags.m_nDifficulty != GetParam())
         h.key(Qt::Key_D);
     h.open(h.writePicture("picture.bmp", 1024, 768, GetParam() == kXtra));
     const QImage preview = h.view->canvas();
-    h.view->OnTimer(1);
+    h.view->handle(Input::previewTick());
     ASSERT_EQ(onScreen(h), h.view->canvas()) << "no cell is drawn before a key is used";
 
     const std::vector<std::string> keys = solvingKeys(h.view->state());
@@ -50,9 +50,9 @@ TEST_P(KeyboardGame, SolvedWithKeysAlone)
     QImage solved;
     closer.onSummary = [&] { solved = h.view->canvas(); };
     for (const std::string& key : keys) {
-        ASSERT_TRUE(h.view->state().flags.m_bGameOn) << "ended before the last key";
+        ASSERT_TRUE(h.view->state().position.course.m_bGameOn) << "ended before the last key";
         h.key(qtKey(key));
-        if (key == "Right" && h.view->state().flags.m_bGameOn) {
+        if (key == "Right" && h.view->state().position.course.m_bGameOn) {
             EXPECT_NE(onScreen(h), h.view->canvas()) << "the keyboard's cell is drawn once used";
         }
     }
@@ -77,7 +77,7 @@ TEST(Peek, TheRightButtonShowsThePictureAndTheBoardComesBackAsItWas)
     ViewHarness h(kClient, 41);
     h.open(h.writePicture("picture.bmp", 1024, 768));
     const QImage preview = h.view->canvas();
-    h.view->OnTimer(1);
+    h.view->handle(Input::previewTick());
     const QImage board = h.view->canvas();
     const Drag drag = solvingDrags(h.view->state()).front();
 
@@ -85,12 +85,12 @@ TEST(Peek, TheRightButtonShowsThePictureAndTheBoardComesBackAsItWas)
     EXPECT_EQ(onScreen(h), preview) << "the whole picture, as in the preview";
     EXPECT_EQ(h.view->canvas(), board) << "the board itself is untouched";
     h.drag(QPoint(drag.down.x, drag.down.y), QPoint(drag.up.x, drag.up.y));
-    EXPECT_EQ(h.view->state().counters.m_nMoves, 0) << "no move while looking";
+    EXPECT_EQ(h.view->state().position.course.m_nMoves, 0) << "no move while looking";
     pressRight(h, QEvent::MouseButtonRelease, QPoint(500, 400));
     EXPECT_EQ(onScreen(h), board);
 
     h.key(Qt::Key_P); // press and release of the look key
-    EXPECT_EQ(h.view->state().aids.peeks, 2);
+    EXPECT_EQ(h.view->state().position.facts.peeks, 2);
     ModalCloser closer;
     h.key(Qt::Key_End);
     ASSERT_EQ(closer.summaries.size(), 1u);
@@ -119,7 +119,7 @@ TEST(Records, EachGameIsKeptAndItsBestsShown)
     h.view->setGameRecorder(&recorder);
     h.open(h.writePicture("picture.bmp", 1024, 768));
     h.clock.time += 3;
-    h.view->OnTimer(1);
+    h.view->handle(Input::previewTick());
     h.clock.time += 125;
     ModalCloser closer;
     for (const Drag& drag : solvingDrags(h.view->state()))
@@ -142,7 +142,7 @@ TEST(Records, TheEndingWaitsForTheRecordsAnswerWithInputIgnored)
     recorder.holdAnswers = true;
     h.view->setGameRecorder(&recorder);
     h.open(h.writePicture("picture.bmp", 1024, 768));
-    h.view->OnTimer(1);
+    h.view->handle(Input::previewTick());
     ModalCloser closer;
     const std::size_t soundsBefore = h.sound.played.size();
     // Not h.key(), which waits for the ending. The gong may sound meanwhile; the box waits.
@@ -179,7 +179,7 @@ TEST(ScreenReaders, TheViewTellsWhereThePlayerIs)
     EXPECT_EQ(name(), "TAMRI: home page, page 2 of 2, difficulty MED.");
     h.open(h.writePicture("picture.bmp", 1024, 768));
     EXPECT_EQ(name(), "TAMRI: preview");
-    h.view->OnTimer(1);
+    h.view->handle(Input::previewTick());
     EXPECT_EQ(name(), "TAMRI: playing at MED., 0 moves");
     const std::vector<Drag> drags = solvingDrags(h.view->state());
     ASSERT_GT(drags.size(), 1u);

@@ -40,7 +40,7 @@ QStringList printedPages(const Texts& texts, QPageSize::PageSizeId paper = QPage
 
 Texts runTexts()
 {
-    Texts texts = newGameState(0).texts;
+    Texts texts = newGameState(0).screen.texts;
     refreshTitle(texts, "12/15/26 23:49:09");
     return texts;
 }

@@ -24,7 +24,7 @@ enum class Phase { Preview, Play, Instructions, Summary };
 QImage freshScreen(const ViewHarness& h, const QString& path, bool board)
 {
     CTAMRIDoc fresh;
-    fresh.setScreenSize(h.doc.screenWidth(), h.doc.screenHeight());
+    fresh.setScreenSize(h.view->pictureArea().cx, h.view->pictureArea().cy);
     EXPECT_EQ(openPicture(fresh, path).result, OpenResult::Opened);
     std::vector<std::uint32_t> picture(fresh.pixels().size());
     std::transform(fresh.pixels().begin(), fresh.pixels().end(), picture.begin(), toScreenPixel);
@@ -34,7 +34,7 @@ QImage freshScreen(const ViewHarness& h, const QString& path, bool board)
                       static_cast<int>(screen.bytesPerLine() / 4), h.view->placement()->factor, 1};
     target.picture = {picture.data(), fresh.width(), fresh.height()};
     if (board)
-        paintBoard(target, h.view->state().board);
+        paintBoard(target, h.view->state().screen.board, h.view->state().position.board.m_mapShown);
     else
         paintPreview(target);
     return screen;
@@ -70,7 +70,7 @@ TEST_P(Resize, TheGameGoesOnAsAFreshFitWithTheSamePosition)
     const QString path = h.writePicture("picture.bmp", 1024, 768);
     h.open(path);
     if (c.phase != Phase::Preview) {
-        h.view->OnTimer(1);
+        h.view->handle(Input::previewTick());
         // Two moves made, one look taken.
         const std::vector<Drag> drags = solvingDrags(h.view->state());
         ASSERT_GE(drags.size(), 3u);
@@ -102,41 +102,41 @@ TEST_P(Resize, TheGameGoesOnAsAFreshFitWithTheSamePosition)
         };
         h.key(Qt::Key_End);
         ASSERT_TRUE(resizedUnderTheBox);
-        EXPECT_FALSE(h.view->state().flags.m_bGameOn);
-        EXPECT_TRUE(h.view->state().flags.m_bHelpShown) << "the home page follows the box";
+        EXPECT_FALSE(h.view->state().position.course.m_bGameOn);
+        EXPECT_TRUE(h.view->state().ui.flags.m_bHelpShown) << "the home page follows the box";
         return;
     }
     resizeAll();
 
     const GameState& after = h.view->state();
     const QSize last = c.sizes.back();
-    EXPECT_EQ(toQRect(after.layout.m_rcLayout).size(),
+    EXPECT_EQ(toQRect(after.screen.layout.m_rcLayout).size(),
               QSize(h.view->placement()->area.cx, h.view->placement()->area.cy));
-    EXPECT_EQ(after.board.m_anRowShift, before.board.m_anRowShift);
-    EXPECT_EQ(after.board.m_anColShift, before.board.m_anColShift);
-    EXPECT_EQ(after.board.m_mapShown, before.board.m_mapShown);
-    EXPECT_EQ(after.scramble.m_anRowOrder, before.scramble.m_anRowOrder);
-    EXPECT_EQ(after.counters.m_nMoves, before.counters.m_nMoves);
-    EXPECT_EQ(after.counters.m_timeGameStart, before.counters.m_timeGameStart);
-    EXPECT_EQ(after.aids.peeks, before.aids.peeks);
-    EXPECT_EQ(after.flags.m_bGameOn, before.flags.m_bGameOn);
+    EXPECT_EQ(after.position.board.m_anRowShift, before.position.board.m_anRowShift);
+    EXPECT_EQ(after.position.board.m_anColShift, before.position.board.m_anColShift);
+    EXPECT_EQ(after.position.board.m_mapShown, before.position.board.m_mapShown);
+    EXPECT_EQ(after.position.scramble.m_anRowOrder, before.position.scramble.m_anRowOrder);
+    EXPECT_EQ(after.position.course.m_nMoves, before.position.course.m_nMoves);
+    EXPECT_EQ(after.position.facts.startedAt, before.position.facts.startedAt);
+    EXPECT_EQ(after.position.facts.peeks, before.position.facts.peeks);
+    EXPECT_EQ(after.position.course.m_bGameOn, before.position.course.m_bGameOn);
 
     switch (c.phase) {
     case Phase::Preview:
         // The three seconds go on: no fresh scramble, no new start of the timer.
         EXPECT_TRUE(h.view->previewTimerActive());
         EXPECT_EQ(h.view->canvas(), freshScreen(h, path, false)) << "the preview at " << last.width();
-        h.view->OnTimer(1);
+        h.view->handle(Input::previewTick());
         break;
     case Phase::Instructions:
-        EXPECT_TRUE(after.flags.m_bHelpShown);
+        EXPECT_TRUE(after.ui.flags.m_bHelpShown);
         h.key(Qt::Key_Space);
         break;
     case Phase::Play:
     case Phase::Summary:
         break;
     }
-    ASSERT_TRUE(h.view->state().flags.m_bGameOn);
+    ASSERT_TRUE(h.view->state().position.course.m_bGameOn);
     EXPECT_EQ(h.view->canvas(), freshScreen(h, path, true)) << "the board at " << last.width();
 
     // The rest of the game at the new size, by drags on the cells under the pointer.

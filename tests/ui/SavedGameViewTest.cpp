@@ -56,7 +56,7 @@ struct ProgramRun {
 
     bool awaitBoard()
     {
-        return QTest::qWaitFor([this] { return view->state().flags.m_bGameOn; });
+        return QTest::qWaitFor([this] { return view->state().position.course.m_bGameOn; });
     }
 
     void drag(const Drag& drag)
@@ -74,7 +74,7 @@ struct ProgramRun {
     CSummaryDlg summary;
     RecordingSound sound;
     SettableClock clock;
-    CTAMRIView* view = new CTAMRIView(doc, summary, sound, clock, 5); // the frame owns it
+    CTAMRIView* view = new CTAMRIView(summary, sound, clock, 5); // the frame owns it
     CMainFrame frame{doc, *view, recent};
     std::vector<int> quits;
 };
@@ -105,9 +105,9 @@ protected:
     {
         ProgramRun first(folder(), 1'700'000'000);
         ASSERT_TRUE(first.start(picture));
-        first.view->OnTimer(1);
+        first.view->handle(Input::previewTick());
         first.drag(solvingDrags(first.view->state()).front());
-        ASSERT_EQ(first.view->state().counters.m_nMoves, 1);
+        ASSERT_EQ(first.view->state().position.course.m_nMoves, 1);
         first.settle();
     }
     QString gameFile() const { return m_dir.filePath(QStringLiteral("game.json")); }
@@ -137,7 +137,7 @@ TEST_P(SavedGameResume, TheNextStartPutsTheGameBackAndItSolvesWithTheMovesOfBoth
         ProgramRun first(folder(), 1'700'000'000);
         first.view->setDifficulty(c.difficulty);
         ASSERT_TRUE(first.start(picture));
-        first.view->OnTimer(1);
+        first.view->handle(Input::previewTick());
         drags = solvingDrags(first.view->state());
         ASSERT_GT(drags.size(), std::size_t{kFirstRun});
         first.clock.time += kPlayed;
@@ -145,9 +145,9 @@ TEST_P(SavedGameResume, TheNextStartPutsTheGameBackAndItSolvesWithTheMovesOfBoth
             first.drag(drags[static_cast<std::size_t>(i)]);
         if (c.instructions)
             QTest::keyClick(first.view, Qt::Key_F1);
-        ASSERT_EQ(first.view->state().counters.m_nMoves, kFirstRun);
+        ASSERT_EQ(first.view->state().position.course.m_nMoves, kFirstRun);
         boardBefore = first.view->canvas().copy();
-        titleBefore = first.view->state().texts.m_strFileName + first.view->state().texts.m_strDifficulty;
+        titleBefore = first.view->state().screen.texts.m_strFileName + first.view->state().screen.texts.m_strDifficulty;
         if (c.closed) {
             first.clock.time += 5; // the close saves the time up to it
             first.frame.close();
@@ -161,10 +161,10 @@ TEST_P(SavedGameResume, TheNextStartPutsTheGameBackAndItSolvesWithTheMovesOfBoth
     ASSERT_TRUE(second.start());
     ASSERT_TRUE(second.awaitBoard()) << "resumed";
     const GameState& state = second.view->state();
-    EXPECT_EQ(state.counters.m_nMoves, kFirstRun);
-    EXPECT_EQ(second.clock.now() - state.counters.m_timeGameStart, kPlayed + (c.closed ? 5 : 0));
-    EXPECT_EQ(state.flags.m_bHelpShown, c.instructions);
-    EXPECT_EQ(state.texts.m_strFileName + state.texts.m_strDifficulty, titleBefore);
+    EXPECT_EQ(state.position.course.m_nMoves, kFirstRun);
+    EXPECT_EQ(second.clock.now() - state.position.facts.startedAt, kPlayed + (c.closed ? 5 : 0));
+    EXPECT_EQ(state.ui.flags.m_bHelpShown, c.instructions);
+    EXPECT_EQ(state.screen.texts.m_strFileName + state.screen.texts.m_strDifficulty, titleBefore);
     EXPECT_TRUE(second.frame.windowTitle().contains(picture));
     EXPECT_TRUE(second.view->accessibleName().endsWith(QStringLiteral(", resumed")))
         << second.view->accessibleName().toStdString();
@@ -211,7 +211,7 @@ TEST_F(SavedGameView, AGameKilledInItsPreviewComesBackScrambledAndSolves)
     ASSERT_TRUE(second.start());
     ASSERT_TRUE(second.awaitBoard());
     EXPECT_FALSE(second.view->previewTimerActive());
-    EXPECT_EQ(second.view->state().counters.m_nMoves, 0);
+    EXPECT_EQ(second.view->state().position.course.m_nMoves, 0);
     ModalCloser closer;
     for (const Drag& drag : solvingDrags(second.view->state()))
         second.drag(drag);
@@ -238,8 +238,8 @@ TEST_P(SavedGameDropped, APictureGoneOrChangedEndsTheGameAsPlayedWithAMessageNam
     ASSERT_TRUE(closer.waitForMessages(1));
     EXPECT_TRUE(closer.messages[0].contains(picture)) << closer.messages[0].toStdString();
     EXPECT_TRUE(closer.messages[0].contains(QString::fromLatin1(GetParam().told))) << closer.messages[0].toStdString();
-    EXPECT_FALSE(second.view->state().flags.m_bGameOn);
-    EXPECT_TRUE(second.view->state().flags.m_bHelpShown) << "the home page";
+    EXPECT_FALSE(second.view->state().position.course.m_bGameOn);
+    EXPECT_TRUE(second.view->state().ui.flags.m_bHelpShown) << "the home page";
     ASSERT_TRUE(QTest::qWaitFor([&] { return second.records.records().totals.games == 1; }));
     EXPECT_EQ(second.records.records().totals.solved, 0);
     second.saved.flush();
@@ -281,7 +281,7 @@ TEST_F(SavedGameView, AGivenUpGameLeavesNothingToResume)
     {
         ProgramRun first(folder(), 1'700'000'000);
         ASSERT_TRUE(first.start(picture));
-        first.view->OnTimer(1);
+        first.view->handle(Input::previewTick());
         first.drag(solvingDrags(first.view->state()).front());
         ModalCloser closer;
         QTest::keyClick(first.view, Qt::Key_End);
@@ -291,8 +291,8 @@ TEST_F(SavedGameView, AGivenUpGameLeavesNothingToResume)
     EXPECT_FALSE(QFile::exists(gameFile()));
     ProgramRun second(folder(), 1'700'000'100);
     ASSERT_TRUE(second.start());
-    EXPECT_FALSE(second.view->state().flags.m_bGameOn);
-    EXPECT_TRUE(second.view->state().flags.m_bHelpShown);
+    EXPECT_FALSE(second.view->state().position.course.m_bGameOn);
+    EXPECT_TRUE(second.view->state().ui.flags.m_bHelpShown);
 }
 
 TEST_F(SavedGameView, ADamagedSaveIsMovedAsideToldOnceAndTheGameStartsAtHome)
@@ -304,8 +304,8 @@ TEST_F(SavedGameView, ADamagedSaveIsMovedAsideToldOnceAndTheGameStartsAtHome)
         ASSERT_TRUE(first.start());
         ASSERT_TRUE(closer.waitForMessages(1));
         EXPECT_TRUE(closer.messages[0].contains(gameFile() + QStringLiteral(".broken")));
-        EXPECT_TRUE(first.view->state().flags.m_bHelpShown);
-        EXPECT_FALSE(first.view->state().flags.m_bGameOn);
+        EXPECT_TRUE(first.view->state().ui.flags.m_bHelpShown);
+        EXPECT_FALSE(first.view->state().position.course.m_bGameOn);
     }
     ProgramRun second(folder(), 1'700'000'100);
     ModalCloser closer;

@@ -107,7 +107,7 @@ PlayedSound playToTheEnd(SdlSoundPlayer& player, int id)
 {
     PlayedSound played;
     int calls = 0;
-    player.play(id, [&calls] { ++calls; });
+    player.play(static_cast<SoundId>(id), [&calls] { ++calls; });
     played.returnedAtOnce = calls == 0;
     played.finished = QTest::qWaitFor([&calls] { return calls > 0; }, 10000);
     QTest::qWait(0); // a second call would have been queued by now
@@ -159,8 +159,8 @@ TEST(Sounds, ANewSoundCutsTheOneStillPlayingShortAndItsEndIsToldFirst)
     const ScopedEnvironment file("SDL_DISKAUDIOFILE", qPrintable(folder.filePath(QStringLiteral("played.raw"))));
     SdlSoundPlayer player;
     std::vector<int> ended;
-    player.play(101, [&ended] { ended.push_back(101); });
-    player.play(103, [&ended] { ended.push_back(103); });
+    player.play(SoundId::Gong, [&ended] { ended.push_back(101); });
+    player.play(SoundId::Quit, [&ended] { ended.push_back(103); });
     EXPECT_EQ(ended, std::vector<int>{101}) << "the gong's end comes with the next sound";
     EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended.size() == 2; }, 10000));
     EXPECT_EQ(ended, (std::vector<int>{101, 103}));

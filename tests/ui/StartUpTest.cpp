@@ -102,7 +102,7 @@ struct Game {
     CSummaryDlg summary;
     RecordingSound sound;
     SettableClock clock;
-    CTAMRIView* view = new CTAMRIView(doc, summary, sound, clock, 1); // the frame owns it
+    CTAMRIView* view = new CTAMRIView(summary, sound, clock, 1); // the frame owns it
     CMainFrame frame{doc, *view, recent};
     std::vector<int> quits;
 };

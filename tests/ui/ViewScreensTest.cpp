@@ -28,12 +28,12 @@ TEST(ViewScreens, StartsOnTheHomePageWithTheEasyButton)
 {
     ViewHarness h(kClient, 1);
     const GameState& state = h.view->state();
-    EXPECT_TRUE(state.flags.m_bHelpShown);
+    EXPECT_TRUE(state.ui.flags.m_bHelpShown);
     EXPECT_EQ(h.pixel(3, 3), rgbOf(kCreamBrush));
-    const QRect button = toQRect(state.layout.m_rcButton);
+    const QRect button = toQRect(state.screen.layout.m_rcButton);
     EXPECT_EQ(h.pixel(button.center().x(), button.top() + 8), rgbOf(kSkyBlueBrush));
     EXPECT_GT(countColour(h.view->canvas(), button, rgbOf(kBluePen)), 0) << "blue outline";
-    EXPECT_GT(countColour(h.view->canvas(), toQRect(state.layout.m_rcShortHelp), rgbOf(kShortHelpText)), 0);
+    EXPECT_GT(countColour(h.view->canvas(), toQRect(state.screen.layout.m_rcShortHelp), rgbOf(kShortHelpText)), 0);
     EXPECT_TRUE(h.view->windowTitle().endsWith(QStringLiteral(" -- Version D606  -- EASY")))
         << h.view->windowTitle().toStdString();
     EXPECT_TRUE(h.quits.empty());
@@ -60,22 +60,21 @@ TEST_P(ViewLoadScreens, ShowTheRightScreen)
     ASSERT_EQ(h.open(h.writePicture(c.file, c.width, c.height)), OpenResult::Opened);
     const GameState& state = h.view->state();
     EXPECT_EQ(h.doc.loadStatus(), c.status);
-    const QRect shortHelp = toQRect(state.layout.m_rcShortHelp);
+    const QRect shortHelp = toQRect(state.screen.layout.m_rcShortHelp);
 
     if (c.screen == Screen::Message) {
-        EXPECT_FALSE(h.doc.newPicture());
+        EXPECT_TRUE(state.screen.message);
         EXPECT_FALSE(h.view->previewTimerActive());
         EXPECT_EQ(h.pixel(shortHelp.left(), shortHelp.top()), qRgb(255, 255, 255));
         EXPECT_EQ(h.pixel(3, 3), rgbOf(kCreamBrush)) << "nothing else is painted";
         EXPECT_GT(countColour(h.view->canvas(), shortHelp, rgbOf(kShortHelpText)), 0) << "the message";
-        h.view->OnDraw();
+        h.view->handle(Input::redraw());
         const bool stillMessage = h.pixel(shortHelp.left(), shortHelp.top()) == qRgb(255, 255, 255);
         EXPECT_EQ(stillMessage, c.messageRepeats);
     } else {
-        EXPECT_TRUE(h.doc.newPicture()) << "taken up at the tick";
         EXPECT_TRUE(h.view->previewTimerActive());
-        EXPECT_TRUE(state.flags.m_bPreviewTimer);
-        EXPECT_FALSE(state.flags.m_bHelpShown);
+        EXPECT_TRUE(state.position.course.m_bPreviewTimer);
+        EXPECT_FALSE(state.ui.flags.m_bHelpShown);
         // The picture fills the client from its top row: stored row H - 1 is screen row 0.
         const BmpImage image = patternImage(c.width, c.height, 3);
         for (const QPoint p : {QPoint(0, 0), QPoint(1023, 0), QPoint(0, 767), QPoint(500, 300)}) {
@@ -102,22 +101,22 @@ TEST(ViewScreens, TheTickScramblesAndLaterPaintsRepaintTheSameBoard)
     ViewHarness h(kClient, 5);
     h.open(h.writePicture("picture.bmp", 1024, 768));
     const QImage preview = h.view->canvas();
-    h.view->OnTimer(1);
+    h.view->handle(Input::previewTick());
     EXPECT_FALSE(h.view->previewTimerActive());
-    EXPECT_FALSE(h.doc.newPicture());
-    EXPECT_TRUE(h.view->state().flags.m_bGameOn);
+    EXPECT_TRUE(h.view->state().position.course.m_bGameOn);
     const QImage board = h.view->canvas();
     EXPECT_NE(board, preview) << "the board shows the scramble";
 
     // A paint writes the short help over the strip below the board, then repaints the board.
-    const int aboveShortHelp = h.view->state().layout.m_rcShortHelp.top;
-    h.view->OnDraw();
+    const int aboveShortHelp = h.view->state().screen.layout.m_rcShortHelp.top;
+    h.view->handle(Input::redraw());
     EXPECT_EQ(h.view->canvas().copy(0, 0, 1024, aboveShortHelp), board.copy(0, 0, 1024, aboveShortHelp));
     // Each paint draws the short help again, so only the board is compared.
     const QImage painted = h.view->canvas().copy(0, 0, 1024, aboveShortHelp);
-    h.view->OnDraw();
-    h.view->OnTimer(0); // not a number the view answers
-    h.view->OnTimer(4);
+    h.view->handle(Input::redraw());
+    const Position before = h.view->state().position;
+    h.view->handle(Input::previewTick()); // no preview under way: a stale tick
+    EXPECT_EQ(h.view->state().position, before);
     EXPECT_EQ(h.view->canvas().copy(0, 0, 1024, aboveShortHelp), painted);
 }
 
@@ -125,12 +124,11 @@ TEST(ViewScreens, APaintDuringThePreviewChoosesAgainAndRestartsTheTimer)
 {
     ViewHarness h(kClient, 5);
     h.open(h.writePicture("picture.bmp", 1024, 768));
-    const StripeTable firstShifts = h.view->state().board.m_anRowShift;
-    h.view->OnDraw();
+    const StripeTable firstShifts = h.view->state().position.board.m_anRowShift;
+    h.view->handle(Input::redraw());
     EXPECT_TRUE(h.view->previewTimerActive());
-    EXPECT_TRUE(h.doc.newPicture());
     // A fresh draw from the generator; with this seed the second choice differs.
-    EXPECT_NE(h.view->state().board.m_anRowShift, firstShifts);
+    EXPECT_NE(h.view->state().position.board.m_anRowShift, firstShifts);
 }
 
 TEST(ViewScreens, AClientSizeWithoutALayoutRowShowsWhyThenEnds)
