@@ -168,9 +168,9 @@ std::optional<InputOutcome> onEvent(GameState& state, const Input& input, const 
             return InputOutcome{};
         return onPicture(state, input, clock, random);
     case Input::Kind::OpenFailed:
-        // The picture shown stays; the refusal of an earlier one is not told again.
-        if (isRefused(state.ui.flags.m_nLoadStatus))
-            state.ui.flags.m_nLoadStatus = LoadStatus::Accepted;
+        // The picture shown stays; the message about an earlier one is not told again.
+        state.ui.flags.m_nLoadStatus = LoadStatus::Accepted;
+        state.screen.message.reset();
         return InputOutcome{};
     case Input::Kind::PreviewTick:
         return onPreviewTick(state, clock, random);

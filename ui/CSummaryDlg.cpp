@@ -67,7 +67,13 @@ CSummaryDlg::CSummaryDlg(QWidget* parent)
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void CSummaryDlg::present()
+void CSummaryDlg::present(const QString& text)
+{
+    m_strText = text;
+    presentAgain();
+}
+
+void CSummaryDlg::presentAgain()
 {
     // The text area breaks lines at "\n"; the game's texts carry "\r\n".
     QString text = m_strText;

@@ -13,12 +13,13 @@ class CSummaryDlg final : public QDialog {
 public:
     explicit CSummaryDlg(QWidget* parent = nullptr);
 
-    // The text as the game builds it, lines separated by "\r\n".
-    QString m_strText;
-
-    // Shows m_strText over its window, window-modal, and returns at once; finished() follows when
-    // the box is closed (Exit, Enter or Esc).
-    void present();
+    // Shows `text` (as the game builds it, lines separated by "\r\n") over its window,
+    // window-modal, and returns at once; finished() follows when the box is closed (Exit, Enter or
+    // Esc). The box keeps the text for presentAgain.
+    void present(const QString& text);
+    // The last text again, as it was.
+    void presentAgain();
+    const QString& text() const { return m_strText; }
 
     QString shownText() const; // what the text area holds, for tests
 
@@ -27,6 +28,8 @@ public:
 
 private:
     void fitToText();
+
+    QString m_strText;
 
     QTextEdit* m_edit = nullptr;
     QWidget* m_frame = nullptr;

@@ -217,8 +217,6 @@ PaintTarget CTAMRIView::paintTarget()
 
 void CTAMRIView::showBoard(bool overInstructions, bool asLeft)
 {
-    if (isRefused(m_state.ui.flags.m_nLoadStatus))
-        return;
     if (overInstructions) {
         // Beyond the picture, what a game started from the home page shows there: the page's
         // background without its text, and the short help's strip whitened by the preview; then,

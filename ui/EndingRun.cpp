@@ -83,17 +83,15 @@ void EndingRun::openWhenReady()
     if (!m_summaryReady || m_soundPlaying || m_bestsPending)
         return;
     m_summaryReady = false;
-    m_box.m_strText = toQString(m_summary);
     if (m_shown)
         m_shown(m_summary);
-    m_summary.clear();
-    m_box.present();
+    m_box.present(toQString(std::exchange(m_summary, std::string())));
 }
 
 void EndingRun::showAgain(std::function<void()> closed)
 {
     m_closed = std::move(closed);
-    m_box.present();
+    m_box.presentAgain();
 }
 
 bool EndingRun::boxShown() const

@@ -204,7 +204,6 @@ TEST_P(LanguageFit, TheLongestSummaryInItsBox)
     appendBestLine(summary, kMedium, PictureBests{156, 754});
 
     CSummaryDlg box;
-    box.m_strText = toQString(summary);
     bool whole = false;
     test::ModalCloser closer;
     closer.onSummary = [&] {
@@ -213,7 +212,7 @@ TEST_P(LanguageFit, TheLongestSummaryInItsBox)
     };
     bool closed = false;
     QObject::connect(&box, &QDialog::finished, [&closed] { closed = true; });
-    box.present();
+    box.present(toQString(summary));
     ASSERT_TRUE(QTest::qWaitFor([&closed] { return closed; }));
     EXPECT_TRUE(whole) << summary;
     QString exitLabel = box.findChild<QPushButton*>()->text();

@@ -106,7 +106,7 @@ TEST(EndingRun, TheBoxWaitsForTheSoundAndTheRecordsWhileTheWindowAnswers)
         ASSERT_TRUE(QTest::qWaitFor([&e] { return e.box.isVisible(); }));
         EXPECT_TRUE(e.shown.starts_with("DONE!\r\n\r\nScore: 100\r\n\r\nBest For This Picture At EASY: 95 Points"))
             << e.shown;
-        EXPECT_EQ(e.box.m_strText.toStdString(), e.shown);
+        EXPECT_EQ(e.box.text().toStdString(), e.shown);
         EXPECT_FALSE(e.closed);
         e.box.accept();
         EXPECT_TRUE(e.closed);
@@ -124,13 +124,13 @@ TEST(EndingRun, WithoutSoundOrRecordsTheBoxOpensAtOnceAndAgainOnAsk)
     run.start(solvedGame(), {}, [&closed] { ++closed; });
     EXPECT_TRUE(sound.played.empty());
     ASSERT_TRUE(box.isVisible()) << "nothing to wait for";
-    EXPECT_EQ(box.m_strText, QStringLiteral("DONE!\r\n\r\nScore: 100")) << "no records, no bests";
+    EXPECT_EQ(box.text(), QStringLiteral("DONE!\r\n\r\nScore: 100")) << "no records, no bests";
     box.accept();
     EXPECT_EQ(closed, 1);
 
     run.showAgain([&closed] { closed += 10; });
     ASSERT_TRUE(box.isVisible());
-    EXPECT_EQ(box.m_strText, QStringLiteral("DONE!\r\n\r\nScore: 100"));
+    EXPECT_EQ(box.text(), QStringLiteral("DONE!\r\n\r\nScore: 100"));
     box.reject(); // Esc closes it as Exit does
     EXPECT_EQ(closed, 11);
 }

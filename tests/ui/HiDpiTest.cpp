@@ -86,7 +86,7 @@ TEST_F(HiDpi, DragsLandOnTheCellUnderThePointerAndSolveTheGame)
     for (const Drag& drag : solvingDrags(h.view->state()))
         h.drag(QPoint(drag.down.x, drag.down.y), QPoint(drag.up.x, drag.up.y));
     ASSERT_EQ(closer.summaries.size(), 1u) << "the drags did not turn the stripes they were aimed at";
-    EXPECT_TRUE(h.summary.m_strText.startsWith(QStringLiteral("DONE!\r\n\r\nScore: 100\r\n")));
+    EXPECT_TRUE(h.summary.text().startsWith(QStringLiteral("DONE!\r\n\r\nScore: 100\r\n")));
     EXPECT_EQ(solved, preview);
 }
 

@@ -57,7 +57,7 @@ TEST_P(KeyboardGame, SolvedWithKeysAlone)
         }
     }
     ASSERT_EQ(closer.summaries.size(), 1u);
-    EXPECT_TRUE(h.summary.m_strText.startsWith(
+    EXPECT_TRUE(h.summary.text().startsWith(
         QStringLiteral("DONE!\r\n\r\nScore: %1\r\n").arg(100 * difficultyFactor(GetParam()))));
     EXPECT_EQ(solved, preview);
 }
@@ -94,7 +94,7 @@ TEST(Peek, TheRightButtonShowsThePictureAndTheBoardComesBackAsItWas)
     ModalCloser closer;
     h.key(Qt::Key_End);
     ASSERT_EQ(closer.summaries.size(), 1u);
-    EXPECT_TRUE(h.summary.m_strText.contains(QStringLiteral("Looks At The Picture: 2")));
+    EXPECT_TRUE(h.summary.text().contains(QStringLiteral("Looks At The Picture: 2")));
 }
 
 // Answers as the records do: later, through the event loop; or only when the test says so.
@@ -130,9 +130,9 @@ TEST(Records, EachGameIsKeptAndItsBestsShown)
     EXPECT_EQ(game.difficulty, kEasy);
     EXPECT_EQ(game.score, 100);
     EXPECT_EQ(game.seconds, 125);
-    EXPECT_TRUE(h.summary.m_strText.endsWith(
+    EXPECT_TRUE(h.summary.text().endsWith(
         QStringLiteral("Time: 2:05\r\n\r\nBest For This Picture At EASY: 95 Points, 1:01")))
-        << h.summary.m_strText.toStdString();
+        << h.summary.text().toStdString();
 }
 
 TEST(Records, TheEndingWaitsForTheRecordsAnswerWithInputIgnored)

@@ -18,7 +18,6 @@ struct Shown {
 
 Shown show(CSummaryDlg& box, const QString& text)
 {
-    box.m_strText = text;
     Shown shown;
     ModalCloser closer;
     closer.onSummary = [&] {
@@ -28,7 +27,7 @@ Shown show(CSummaryDlg& box, const QString& text)
     };
     bool closed = false;
     const QMetaObject::Connection done = QObject::connect(&box, &QDialog::finished, [&closed] { closed = true; });
-    box.present();
+    box.present(text);
     EXPECT_TRUE(QTest::qWaitFor([&closed] { return closed; })) << "the box was shown and closed";
     QObject::disconnect(done);
     return shown;

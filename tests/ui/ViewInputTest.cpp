@@ -75,8 +75,8 @@ TEST_P(ViewGame, SolvedByDragsEndsDoneWithTheGongAndTheWholePicture)
     EXPECT_EQ(canvasAtTheGong, preview);
 
     ASSERT_EQ(closer.summaries.size(), 1u);
-    EXPECT_TRUE(h.summary.m_strText.startsWith(QStringLiteral("DONE!\r\n\r\nScore: ") + c.score + "\r\n"))
-        << h.summary.m_strText.toStdString();
+    EXPECT_TRUE(h.summary.text().startsWith(QStringLiteral("DONE!\r\n\r\nScore: ") + c.score + "\r\n"))
+        << h.summary.text().toStdString();
     EXPECT_TRUE(closer.summaries[0].startsWith(QStringLiteral("DONE!\n\nScore: ")));
     EXPECT_EQ(h.sound.played, std::vector<SoundId>{SoundId::Gong});
     EXPECT_EQ(solved, preview) << "the solved board shows the picture exactly as the preview did";
@@ -110,8 +110,8 @@ TEST(ViewGameRules, TheDifficultyThatScrambledRulesAndScoresTheGame)
     for (const Drag& drag : drags)
         h.drag(toQPoint(drag.down), toQPoint(drag.up));
     ASSERT_EQ(closer.summaries.size(), 1u) << "the game was played by XTRA's rule";
-    EXPECT_TRUE(h.summary.m_strText.startsWith(QStringLiteral("DONE!\r\n\r\nScore: 100\r\n")))
-        << h.summary.m_strText.toStdString();
+    EXPECT_TRUE(h.summary.text().startsWith(QStringLiteral("DONE!\r\n\r\nScore: 100\r\n")))
+        << h.summary.text().toStdString();
 }
 
 TEST(ViewMouse, ADragLetGoOutsideTheGameAreaMovesNothing)
@@ -298,7 +298,7 @@ TEST(ViewKeys, DuringAGame)
     ModalCloser closer;
     h.key(Qt::Key_End);
     ASSERT_EQ(closer.summaries.size(), 1u);
-    EXPECT_TRUE(h.summary.m_strText.startsWith(QStringLiteral("QUIT!\r\n\r\nScore: 0\r\n")));
+    EXPECT_TRUE(h.summary.text().startsWith(QStringLiteral("QUIT!\r\n\r\nScore: 0\r\n")));
     EXPECT_EQ(h.sound.played, std::vector<SoundId>{SoundId::Quit});
     EXPECT_FALSE(h.view->state().position.course.m_bGameOn);
     EXPECT_EQ(h.doc.GetPathName(), "") << "the file is forgotten, so it opens again as a new picture";
