@@ -60,14 +60,60 @@ CommandLine failed(QString message)
     return result;
 }
 
+// What the loop gathers besides the options it settles at once: the words that are no option (the
+// file name, then printer, driver and port for "pt"), and the print switches, which need them.
+struct Gathered {
+    QStringList plain;
+    bool print = false;
+    bool printTo = false;
+};
+
+// A switch in either form, taken into the command line; the error it makes, if any. A word that
+// starts with a slash and is no switch is an absolute path.
+std::optional<QString> takeSwitch(const QString& arg, CommandLine& result, Gathered& gathered)
+{
+    const Switch kind = switchWord(arg.mid(1));
+    if (kind == Switch::None && arg[0] == u'/') {
+        gathered.plain.append(arg);
+        return std::nullopt;
+    }
+    switch (kind) {
+    case Switch::Print: gathered.print = true; break;
+    case Switch::PrintTo: gathered.printTo = true; break;
+    case Switch::Unregister: result.action = CommandLine::Action::Unregister; break;
+    case Switch::Dde:
+    case Switch::Server: break; // no server to offer: start as usual
+    case Switch::None: return Words::tr("unknown option '%1'").arg(arg);
+    }
+    return std::nullopt;
+}
+
+// The file to open and, for the print switches, where to print it.
+CommandLine withPlainWords(CommandLine result, Gathered gathered)
+{
+    if (!gathered.plain.isEmpty())
+        result.file = gathered.plain.takeFirst();
+    if (gathered.printTo) {
+        if (gathered.plain.size() < 3 || result.file.isEmpty())
+            return failed(Words::tr("-pt needs a file name, a printer, a driver and a port"));
+        result.printer = gathered.plain[0];
+        result.driver = gathered.plain[1];
+        result.port = gathered.plain[2];
+        result.action = CommandLine::Action::Print;
+    } else if (gathered.print) {
+        if (result.file.isEmpty())
+            return failed(Words::tr("-p needs a file name"));
+        result.action = CommandLine::Action::Print;
+    }
+    return result;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
 {
     CommandLine result;
-    QStringList plain; // file name, then printer, driver, port for "pt"
-    bool print = false, printTo = false;
-
+    Gathered gathered;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         const auto value = [&]() -> std::optional<QString> {
@@ -90,44 +136,18 @@ CommandLine parseCommandLine(const QStringList& arguments)
             if (!result.seed)
                 return failed(Words::tr("--seed needs a whole number from 0 to 4294967295"));
         } else if (arg == u"--") {
-            plain.append(arguments.mid(i + 1));
+            gathered.plain.append(arguments.mid(i + 1));
             break;
         } else if (arg.size() > 1 && (arg[0] == u'/' || arg[0] == u'-')) {
-            const Switch kind = switchWord(arg.mid(1));
-            if (kind == Switch::None && arg[0] == u'/') {
-                plain.append(arg); // an absolute path
-                continue;
-            }
-            switch (kind) {
-            case Switch::Print: print = true; break;
-            case Switch::PrintTo: printTo = true; break;
-            case Switch::Unregister: result.action = CommandLine::Action::Unregister; break;
-            case Switch::Dde:
-            case Switch::Server: break; // no server to offer: start as usual
-            case Switch::None: return failed(Words::tr("unknown option '%1'").arg(arg));
-            }
+            if (std::optional<QString> error = takeSwitch(arg, result, gathered))
+                return failed(std::move(*error));
         } else {
-            plain.append(arg);
+            gathered.plain.append(arg);
         }
     }
-
     if (result.action != CommandLine::Action::Run)
         return result;
-    if (!plain.isEmpty())
-        result.file = plain.takeFirst();
-    if (printTo) {
-        if (plain.size() < 3 || result.file.isEmpty())
-            return failed(Words::tr("-pt needs a file name, a printer, a driver and a port"));
-        result.printer = plain[0];
-        result.driver = plain[1];
-        result.port = plain[2];
-        result.action = CommandLine::Action::Print;
-    } else if (print) {
-        if (result.file.isEmpty())
-            return failed(Words::tr("-p needs a file name"));
-        result.action = CommandLine::Action::Print;
-    }
-    return result;
+    return withPlainWords(std::move(result), std::move(gathered));
 }
 
 QString usageText()

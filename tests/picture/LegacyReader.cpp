@@ -36,6 +36,68 @@ private:
     std::size_t m_at = 0;
 };
 
+// The header's fields the first reader used; the rest it read past.
+struct Header {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t bfOffBits = 0;
+    std::int64_t imageSize = 0;
+};
+
+Header readHeader(Archive& ar)
+{
+    Header h;
+    ar.read(2); // bfType
+    const std::int32_t bfSize = ar.s32();
+    ar.read(4); // bfReserved1, bfReserved2
+    h.bfOffBits = ar.s32();
+    ar.read(4); // biSize
+    h.width = ar.s32();
+    h.height = ar.s32();
+    ar.read(4); // biPlanes, biBitCount
+    ar.read(4); // biCompression
+    const std::int32_t biSizeImage = ar.s32();
+    for (int i = 0; i < 4; ++i)
+        ar.read(4); // pels per metre, biClrUsed, biClrImportant
+    h.imageSize = biSizeImage == 0 ? std::int64_t{bfSize} - h.bfOffBits : std::int64_t{biSizeImage};
+    return h;
+}
+
+std::array<Colour, 256> readPalette(Archive& ar)
+{
+    std::array<Colour, 256> palette{};
+    for (Colour& entry : palette) {
+        const std::uint32_t b = ar.read(1), g = ar.read(1), r = ar.read(1), x = ar.read(1);
+        entry = r + g * 256 + b * 65536 + x * 16777216;
+    }
+    return palette;
+}
+
+// Every pixel, one at a time, into the placement; the row padding skipped before each row but the
+// first.
+void readPixels(Archive& ar, const Header& h, bool eightBit, const std::array<Colour, 256>& palette,
+                test::FitModel& placement)
+{
+    const std::int64_t stride = h.imageSize / h.height;
+    const std::int64_t rowBytes = eightBit ? h.width : 3 * std::int64_t{h.width};
+    const std::int64_t padding = stride - rowBytes;
+    for (std::int32_t r = 0; r < h.height; ++r) {
+        for (std::int32_t c = 0; c < h.width; ++c) {
+            if (c == 0 && r > 0 && padding > 0)
+                for (std::int64_t i = 0; i < padding; ++i)
+                    ar.read(1);
+            Colour colour;
+            if (eightBit) {
+                colour = palette[ar.read(1)];
+            } else {
+                const std::uint32_t b = ar.read(1), g = ar.read(1), red = ar.read(1);
+                colour = red + g * 256 + b * 65536;
+            }
+            placement.place(r, c, colour);
+        }
+    }
+}
+
 } // namespace
 
 LegacyResult legacyRead(std::span<const std::uint8_t> file, std::int32_t sw, std::int32_t sh,
@@ -44,27 +106,14 @@ LegacyResult legacyRead(std::span<const std::uint8_t> file, std::int32_t sw, std
     LegacyResult result;
     Archive ar(file);
     try {
-        ar.read(2); // bfType
-        const std::int32_t bfSize = ar.s32();
-        ar.read(4); // bfReserved1, bfReserved2
-        const std::int32_t bfOffBits = ar.s32();
-        ar.read(4); // biSize
-        const std::int32_t w = ar.s32();
-        const std::int32_t h = ar.s32();
-        ar.read(4); // biPlanes, biBitCount
-        ar.read(4); // biCompression
-        const std::int32_t biSizeImage = ar.s32();
-        for (int i = 0; i < 4; ++i)
-            ar.read(4); // pels per metre, biClrUsed, biClrImportant
-        const std::int64_t imageSize =
-            biSizeImage == 0 ? std::int64_t{bfSize} - bfOffBits : std::int64_t{biSizeImage};
-        if (w < 50 || w > 4800 || h < 40 || h > 4000) {
+        const Header h = readHeader(ar);
+        if (h.width < 50 || h.width > 4800 || h.height < 40 || h.height > 4000) {
             result.loadStatus = 3;
             result.newPicture = true;
             result.bytesRead = ar.at();
             return result;
         }
-        const FitSize size{w, h, sw, sh};
+        const FitSize size{h.width, h.height, sw, sh};
         const FitVerdict verdict = acceptFit(size);
         if (verdict != FitVerdict::Accepted) {
             result.loadStatus = verdict == FitVerdict::TooBig ? 2 : 1;
@@ -73,39 +122,16 @@ LegacyResult legacyRead(std::span<const std::uint8_t> file, std::int32_t sw, std
         }
         FitMaps maps;
         buildFitMaps(size, maps);
-        result.beyondFixedMaps = std::max({std::int64_t{w}, std::int64_t{h}, std::int64_t{sw},
+        result.beyondFixedMaps = std::max({std::int64_t{h.width}, std::int64_t{h.height}, std::int64_t{sw},
                                            std::int64_t{sh}}) > kFixedMapEntries;
         result.beyondFixedImage = std::size_t(sw) * std::size_t(sh) > kFixedImageValues;
 
-        const bool eightBit = bfOffBits > 54;
-        std::array<Colour, 256> palette{};
-        if (eightBit)
-            for (Colour& entry : palette) {
-                const std::uint32_t b = ar.read(1), g = ar.read(1), r = ar.read(1), x = ar.read(1);
-                entry = r + g * 256 + b * 65536 + x * 16777216;
-            }
-        const std::int64_t stride = imageSize / h;
-        const std::int64_t rowBytes = eightBit ? w : 3 * std::int64_t{w};
-        const std::int64_t padding = stride - rowBytes;
-
+        const bool eightBit = h.bfOffBits > 54;
+        const std::array<Colour, 256> palette = eightBit ? readPalette(ar) : std::array<Colour, 256>{};
         // The first reader wrote into the picture itself; it grows here only to stay memory-safe.
         pixels.resize(std::max(pixels.size(), std::size_t(sw) * std::size_t(sh)));
         test::FitModel placement(maps, size, pixels);
-        for (std::int32_t r = 0; r < h; ++r) {
-            for (std::int32_t c = 0; c < w; ++c) {
-                if (c == 0 && r > 0 && padding > 0)
-                    for (std::int64_t i = 0; i < padding; ++i)
-                        ar.read(1);
-                Colour colour;
-                if (eightBit) {
-                    colour = palette[ar.read(1)];
-                } else {
-                    const std::uint32_t b = ar.read(1), g = ar.read(1), red = ar.read(1);
-                    colour = red + g * 256 + b * 65536;
-                }
-                placement.place(r, c, colour);
-            }
-        }
+        readPixels(ar, h, eightBit, palette, placement);
         if (placement.placeholders() > 0)
             test::interpolate(maps, sw, sh, pixels);
         result.width = sw;
