@@ -138,33 +138,37 @@ void readDeal(Reader& read, const QJsonObject& root, SavedGame& game)
     const QString phase = root.value(u"phase").toString();
     if (phase != u"preview" && phase != u"play")
         read.fail(Words::tr("\"phase\" is neither preview nor play"));
-    game.phase = phase == u"preview" ? SavedGame::Phase::Preview : SavedGame::Phase::Play;
-    game.difficulty = read.smallInteger(root.value(u"difficulty"), QStringLiteral("\"difficulty\""));
+    Position& position = game.position;
+    position.course.m_bPreviewTimer = phase == u"preview";
+    position.course.m_bGameOn = !position.course.m_bPreviewTimer;
+    position.facts.difficulty = read.smallInteger(root.value(u"difficulty"), QStringLiteral("\"difficulty\""));
 
     const QJsonObject scramble = read.object(root.value(u"scramble"), QStringLiteral("\"scramble\""));
-    game.leastMoves = read.smallInteger(scramble.value(u"leastMoves"), QStringLiteral("\"leastMoves\""));
-    game.rowShifted = read.smallInteger(scramble.value(u"rowShifted"), QStringLiteral("\"rowShifted\""));
-    game.colShifted = read.smallInteger(scramble.value(u"colShifted"), QStringLiteral("\"colShifted\""));
-    read.table(scramble.value(u"rowOrder"), kOrderLength, game.rowOrder, QStringLiteral("\"rowOrder\""));
-    read.table(scramble.value(u"colOrder"), kOrderLength, game.colOrder, QStringLiteral("\"colOrder\""));
+    ScrambleState& dealt = position.scramble;
+    dealt.m_nLeastMoves = read.smallInteger(scramble.value(u"leastMoves"), QStringLiteral("\"leastMoves\""));
+    dealt.m_nRowShifted = read.smallInteger(scramble.value(u"rowShifted"), QStringLiteral("\"rowShifted\""));
+    dealt.m_nColShifted = read.smallInteger(scramble.value(u"colShifted"), QStringLiteral("\"colShifted\""));
+    read.table(scramble.value(u"rowOrder"), kOrderLength, dealt.m_anRowOrder, QStringLiteral("\"rowOrder\""));
+    read.table(scramble.value(u"colOrder"), kOrderLength, dealt.m_anColOrder, QStringLiteral("\"colOrder\""));
 }
 
 // The board as it stands, and as the screen showed it.
 void readBoard(Reader& read, const QJsonObject& root, SavedGame& game)
 {
     const QJsonObject board = read.object(root.value(u"board"), QStringLiteral("\"board\""));
-    read.table(board.value(u"rowShift"), kGridSize, game.rowShift, QStringLiteral("\"rowShift\""));
-    read.table(board.value(u"colShift"), kGridSize, game.colShift, QStringLiteral("\"colShift\""));
-    read.cells(board.value(u"shown"), game.shown, QStringLiteral("\"shown\""));
+    BoardPosition& position = game.position.board;
+    read.table(board.value(u"rowShift"), kGridSize, position.m_anRowShift, QStringLiteral("\"rowShift\""));
+    read.table(board.value(u"colShift"), kGridSize, position.m_anColShift, QStringLiteral("\"colShift\""));
+    read.cells(board.value(u"shown"), position.m_mapShown, QStringLiteral("\"shown\""));
     read.cells(board.value(u"painted"), game.painted, QStringLiteral("\"painted\""));
 }
 
 // What the player did so far, and the instructions over the game.
 void readProgress(Reader& read, const QJsonObject& root, SavedGame& game)
 {
-    game.moves = read.smallInteger(root.value(u"moves"), QStringLiteral("\"moves\""));
+    game.position.course.m_nMoves = read.smallInteger(root.value(u"moves"), QStringLiteral("\"moves\""));
     game.seconds = read.integer(root.value(u"seconds"), QStringLiteral("\"seconds\""));
-    game.peeks = read.smallInteger(root.value(u"peeks"), QStringLiteral("\"peeks\""));
+    game.position.facts.peeks = read.smallInteger(root.value(u"peeks"), QStringLiteral("\"peeks\""));
     const QJsonObject instructions = read.object(root.value(u"instructions"), QStringLiteral("\"instructions\""));
     if (!instructions.value(u"shown").isBool())
         read.fail(Words::tr("\"shown\" is not true or false"));
@@ -183,29 +187,30 @@ QByteArray savedGameToJson(const SavedGame& game)
         if (shape == game.pictureShape)
             picture[u"shape"] = QLatin1StringView(name);
 
+    const Position& position = game.position;
     QJsonObject scramble;
-    scramble[u"leastMoves"] = game.leastMoves;
-    scramble[u"rowShifted"] = game.rowShifted;
-    scramble[u"colShifted"] = game.colShifted;
-    scramble[u"rowOrder"] = numbers(game.rowOrder, kOrderLength);
-    scramble[u"colOrder"] = numbers(game.colOrder, kOrderLength);
+    scramble[u"leastMoves"] = position.scramble.m_nLeastMoves;
+    scramble[u"rowShifted"] = position.scramble.m_nRowShifted;
+    scramble[u"colShifted"] = position.scramble.m_nColShifted;
+    scramble[u"rowOrder"] = numbers(position.scramble.m_anRowOrder, kOrderLength);
+    scramble[u"colOrder"] = numbers(position.scramble.m_anColOrder, kOrderLength);
 
     QJsonObject board;
-    board[u"rowShift"] = numbers(game.rowShift, kGridSize);
-    board[u"colShift"] = numbers(game.colShift, kGridSize);
-    board[u"shown"] = cells(game.shown);
+    board[u"rowShift"] = numbers(position.board.m_anRowShift, kGridSize);
+    board[u"colShift"] = numbers(position.board.m_anColShift, kGridSize);
+    board[u"shown"] = cells(position.board.m_mapShown);
     board[u"painted"] = cells(game.painted);
 
     QJsonObject root;
     root[u"version"] = kFormatVersion;
     root[u"picture"] = picture;
-    root[u"phase"] = game.phase == SavedGame::Phase::Preview ? QStringLiteral("preview") : QStringLiteral("play");
-    root[u"difficulty"] = game.difficulty;
+    root[u"phase"] = game.inPreview() ? QStringLiteral("preview") : QStringLiteral("play");
+    root[u"difficulty"] = position.facts.difficulty;
     root[u"scramble"] = scramble;
     root[u"board"] = board;
-    root[u"moves"] = game.moves;
+    root[u"moves"] = position.course.m_nMoves;
     root[u"seconds"] = static_cast<qint64>(game.seconds);
-    root[u"peeks"] = game.peeks;
+    root[u"peeks"] = position.facts.peeks;
     QJsonObject instructions;
     instructions[u"shown"] = game.instructionsShown;
     instructions[u"page"] = game.helpPage;

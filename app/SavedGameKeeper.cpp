@@ -51,7 +51,7 @@ void SavedGameKeeper::save(const SavedGame& game)
     if (m_last && samePosition(m_last->game, next))
         return;
     // A new picture's preview replaces the game that was in play.
-    if (m_last && m_last->game.phase == SavedGame::Phase::Play && next.phase == SavedGame::Phase::Preview)
+    if (m_last && !m_last->game.inPreview() && next.inPreview())
         countAsPlayed(*m_last);
     m_last = Kept{next, pictureHash()};
     m_store.save(std::move(next), pictureHash());

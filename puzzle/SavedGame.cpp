@@ -64,34 +64,31 @@ bool isBoardMap(const CellMap& shown, bool eachOnce)
 
 std::optional<SavedGame> saveGame(const GameState& state, Seconds now)
 {
-    const Flags& flags = state.ui.flags;
     const GameCourse& course = state.position.course;
-    const bool preview = course.m_bPreviewTimer && !isRefused(flags.m_nLoadStatus);
+    const bool preview = course.m_bPreviewTimer && !isRefused(state.ui.flags.m_nLoadStatus);
     if (state.ui.summaryUnderWay || !(preview || course.m_bGameOn))
         return std::nullopt;
     SavedGame game;
-    // A new picture's preview over a game in play has already replaced that game's scramble.
-    game.phase = preview ? SavedGame::Phase::Preview : SavedGame::Phase::Play;
-    game.difficulty = state.position.facts.difficulty;
-    game.leastMoves = state.position.scramble.m_nLeastMoves;
-    game.rowShifted = state.position.scramble.m_nRowShifted;
-    game.colShifted = state.position.scramble.m_nColShifted;
-    game.rowShift = state.position.board.m_anRowShift;
-    game.colShift = state.position.board.m_anColShift;
-    if (game.phase == SavedGame::Phase::Play) {
-        game.rowOrder = state.position.scramble.m_anRowOrder;
-        game.colOrder = state.position.scramble.m_anColOrder;
-        game.shown = state.position.board.m_mapShown;
-        game.painted = state.screen.painted;
-        game.moves = state.position.course.m_nMoves;
+    game.position = state.position;
+    Position& saved = game.position;
+    saved.course = GameCourse{preview, !preview, preview ? 0 : course.m_nMoves};
+    saved.facts.startedAt = 0;
+    if (preview) {
+        // A new picture's preview over a game in play has already replaced that game's scramble;
+        // what the board shows is still that game's, and none of it is this one's.
+        saved.scramble.m_anRowOrder = {};
+        saved.scramble.m_anColOrder = {};
+        saved.board.m_mapShown = identityMap();
+        saved.facts.peeks = 0;
+    } else {
         game.seconds = std::max<Seconds>(0, now - state.position.facts.startedAt);
-        game.peeks = state.position.facts.peeks;
-        game.instructionsShown = flags.m_bHelpShown;
-        game.helpPage = flags.m_nHelpPage;
+        game.painted = state.screen.painted;
+        game.instructionsShown = state.ui.flags.m_bHelpShown;
+        game.helpPage = state.ui.flags.m_nHelpPage;
     }
     // Only the entries a scramble uses: the rest are the generator's scratch.
-    std::fill(game.rowOrder.begin() + kOrderLength, game.rowOrder.end(), 0);
-    std::fill(game.colOrder.begin() + kOrderLength, game.colOrder.end(), 0);
+    std::fill(saved.scramble.m_anRowOrder.begin() + kOrderLength, saved.scramble.m_anRowOrder.end(), 0);
+    std::fill(saved.scramble.m_anColOrder.begin() + kOrderLength, saved.scramble.m_anColOrder.end(), 0);
     return game;
 }
 
@@ -104,76 +101,65 @@ bool samePosition(const SavedGame& a, const SavedGame& b)
 
 std::string checkSavedGame(const SavedGame& game)
 {
-    if (game.difficulty < kEasy || game.difficulty > kXtra)
+    const Position& p = game.position;
+    const ScrambleState& scramble = p.scramble;
+    if (p.facts.difficulty < kEasy || p.facts.difficulty > kXtra)
         return "the difficulty is not one of the game's";
-    if (game.leastMoves < 0 || game.moves < 0 || game.seconds < 0 || game.peeks < 0)
+    if (scramble.m_nLeastMoves < 0 || p.course.m_nMoves < 0 || game.seconds < 0 || p.facts.peeks < 0)
         return "a count is negative";
-    if (game.rowShifted < 0 || game.rowShifted > kShiftableStripes || game.colShifted < 0 ||
-        game.colShifted > kShiftableStripes)
+    if (scramble.m_nRowShifted < 0 || scramble.m_nRowShifted > kShiftableStripes || scramble.m_nColShifted < 0 ||
+        scramble.m_nColShifted > kShiftableStripes)
         return "the count of shifted stripes is out of range";
     if (game.helpPage < 0 || game.helpPage > 1)
         return "the instructions have no such page";
-    if (!shiftsInRange(game.rowShift, kRowLen, kFirstShiftableRow) ||
-        !shiftsInRange(game.colShift, kColLen, kFirstShiftableColumn))
+    if (!shiftsInRange(p.board.m_anRowShift, kRowLen, kFirstShiftableRow) ||
+        !shiftsInRange(p.board.m_anColShift, kColLen, kFirstShiftableColumn))
         return "a stripe's shift is out of range";
-    if (game.phase == SavedGame::Phase::Preview)
-        return game.shown == identityMap() && game.painted == identityMap() ? std::string() : "a preview shows a board";
-    if (!isOrder(game.rowOrder) || !isOrder(game.colOrder))
+    if (game.inPreview())
+        return p.board.m_mapShown == identityMap() && game.painted == identityMap() ? std::string()
+                                                                                   : "a preview shows a board";
+    if (!isOrder(scramble.m_anRowOrder) || !isOrder(scramble.m_anColOrder))
         return "the scramble's order is not an order of the stripes";
-    if (!isBoardMap(game.shown, true) || !isBoardMap(game.painted, false))
+    if (!isBoardMap(p.board.m_mapShown, true) || !isBoardMap(game.painted, false))
         return "the board is not one the stripes can make";
-    BoardPosition board;
-    board.m_mapShown = game.shown;
-    if (isSolved(board))
+    if (isSolved(p.board))
         return "the game is already solved";
     return {};
 }
 
 void resumeGame(GameState& state, const SavedGame& game, RandomGenerator& random, Seconds now)
 {
+    state.position = game.position;
     Position& position = state.position;
-    BoardPosition& board = position.board;
-    ScrambleState& scramble = position.scramble;
-    board.m_anRowShift = game.rowShift;
-    board.m_anColShift = game.colShift;
-    position.facts.difficulty = game.difficulty;
-    scramble.m_nLeastMoves = game.leastMoves;
-    scramble.m_nRowShifted = game.rowShifted;
-    scramble.m_nColShifted = game.colShifted;
-    if (game.phase == SavedGame::Phase::Preview) {
+    position.course = GameCourse{false, true, game.position.course.m_nMoves};
+    position.facts.startedAt = now - game.seconds;
+    if (game.inPreview()) {
         // As the preview's tick would have: the chosen shifts onto the board in a random order.
         applyScramble(position, random);
-        state.screen.painted = board.m_mapShown;
+        state.screen.painted = position.board.m_mapShown;
     } else {
-        scramble.m_anRowOrder = game.rowOrder;
-        scramble.m_anColOrder = game.colOrder;
-        board.m_mapShown = game.shown;
         state.screen.painted = game.painted;
     }
-    position.course.m_nMoves = game.moves;
-    state.position.facts.startedAt = now - game.seconds;
-    state.position.facts.peeks = game.peeks;
     state.ui.aids.peeking = false;
     state.ui.aids.litMove.reset();
     state.ui.drag.m_ptDown = {-1, -1};
     state.ui.summaryUnderWay = false;
 
-    position.course.m_bPreviewTimer = false;
-    position.course.m_bGameOn = true;
     Flags& flags = state.ui.flags;
     flags.m_bPressInPreview = false;
     flags.m_bDoubleClick = false;
     flags.m_bHelpShown = game.instructionsShown;
     flags.m_nHelpPage = game.helpPage;
     flags.m_nLoadStatus = LoadStatus::Accepted;
-    setDifficulty(state, game.difficulty);
+    setDifficulty(state, position.facts.difficulty);
     state.screen.texts.m_strFileName = " -- " + game.picturePath;
     rebuildTitle(state.screen.texts);
 }
 
 FinishedGame abandonedGame(const SavedGame& game)
 {
-    return FinishedGame{game.difficulty, false, 0, game.moves, game.seconds, game.peeks};
+    const Position& p = game.position;
+    return FinishedGame{p.facts.difficulty, false, 0, p.course.m_nMoves, game.seconds, p.facts.peeks};
 }
 
 } // namespace tamri

@@ -15,30 +15,20 @@ namespace tamri {
 // What of a game in progress outlives the program: enough to put it back exactly at the next
 // start. The picture fields are the edge's to fill; the rest comes from the game state.
 struct SavedGame {
-    enum class Phase {
-        Preview, // the picture shown whole; its chosen shifts are not on the board yet
-        Play,    // the board scrambled and in play
-    };
     std::string picturePath;
     std::string pictureHash; // SHA-256 of the file's bytes, as the records key pictures
     PictureShape pictureShape = PictureShape::ShowWhole;
 
-    Phase phase = Phase::Play;
-    int difficulty = kEasy; // the one the scramble was chosen at
-    int leastMoves = 0;
-    int rowShifted = 0;
-    int colShifted = 0;
-    StripeTable rowOrder{}; // entries 0..12, as applied; only in play
-    StripeTable colOrder{};
-    StripeTable rowShift{}; // in the preview: the scramble's; in play: where the player has them
-    StripeTable colShift{};
-    CellMap shown = identityMap(); // at XTRA the only record of the order the stripes moved in
+    // The game itself. In a preview (its course says which) the chosen shifts are not on the board
+    // yet: its orders are empty and its shown map the identity. Its start time is 0, since a time
+    // of another run means nothing: `seconds` says how long it has been played.
+    Position position;
+    Seconds seconds = 0;
     CellMap painted = identityMap(); // what the screen showed, drawn again on resuming
-    int moves = 0;
-    Seconds seconds = 0; // of play so far
-    int peeks = 0;
-    bool instructionsShown = false; // the instructions over the game
+    bool instructionsShown = false;  // the instructions over the game
     int helpPage = 0;
+
+    bool inPreview() const { return position.course.m_bPreviewTimer; }
 
     friend bool operator==(const SavedGame&, const SavedGame&) = default;
 };

@@ -121,7 +121,8 @@ TEST(SavedGame, NothingIsSavedWithoutAGameUnderWay)
     previewOverGame.position.course.m_bPreviewTimer = true;
     const std::optional<SavedGame> saved = saveGame(previewOverGame, kStart);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->phase, SavedGame::Phase::Preview);
+    EXPECT_TRUE(saved->inPreview());
+    EXPECT_EQ(saved->position.board.m_mapShown, identityMap()) << "the old game's board is none of it";
     EXPECT_EQ(checkSavedGame(*saved), "");
 }
 
@@ -146,27 +147,27 @@ TEST(SavedGame, RefusesWhatNoPlayCouldHaveMade)
     const SavedGame good = *saveGame(playAt(kXtra, 15, 3), kStart + 20);
     ASSERT_EQ(checkSavedGame(good), "");
     const Damage damages[] = {
-        {"difficulty 0", [](SavedGame& g) { g.difficulty = 0; }},
-        {"difficulty 5", [](SavedGame& g) { g.difficulty = 5; }},
-        {"negative moves", [](SavedGame& g) { g.moves = -1; }},
+        {"difficulty 0", [](SavedGame& g) { g.position.facts.difficulty = 0; }},
+        {"difficulty 5", [](SavedGame& g) { g.position.facts.difficulty = 5; }},
+        {"negative moves", [](SavedGame& g) { g.position.course.m_nMoves = -1; }},
         {"negative time", [](SavedGame& g) { g.seconds = -5; }},
-        {"twelve stripes shifted", [](SavedGame& g) { g.rowShifted = 12; }},
+        {"twelve stripes shifted", [](SavedGame& g) { g.position.scramble.m_nRowShifted = 12; }},
         {"a third help page", [](SavedGame& g) { g.helpPage = 2; }},
-        {"a shift past the stripe", [](SavedGame& g) { g.rowShift[8] = kRowLen[8]; }},
-        {"a negative shift", [](SavedGame& g) { g.colShift[5] = -1; }},
-        {"a shift on a stripe that never turns", [](SavedGame& g) { g.rowShift[3] = 1; }},
-        {"an order with a stripe twice", [](SavedGame& g) { g.rowOrder[0] = g.rowOrder[1]; }},
-        {"an order past the stripes", [](SavedGame& g) { g.colOrder[2] = 13; }},
-        {"a cell off the board moved", [](SavedGame& g) { g.shown[0][0] = {8, 8}; }},
-        {"a cell shown twice", [](SavedGame& g) { g.shown[8][8] = g.shown[8][9]; }},
-        {"a position showing no cell", [](SavedGame& g) { g.shown[8][8] = {0, 0}; }},
-        {"a cell out of the grid", [](SavedGame& g) { g.shown[8][8] = {25, -1}; }},
+        {"a shift past the stripe", [](SavedGame& g) { g.position.board.m_anRowShift[8] = kRowLen[8]; }},
+        {"a negative shift", [](SavedGame& g) { g.position.board.m_anColShift[5] = -1; }},
+        {"a shift on a stripe that never turns", [](SavedGame& g) { g.position.board.m_anRowShift[3] = 1; }},
+        {"an order with a stripe twice", [](SavedGame& g) { g.position.scramble.m_anRowOrder[0] = g.position.scramble.m_anRowOrder[1]; }},
+        {"an order past the stripes", [](SavedGame& g) { g.position.scramble.m_anColOrder[2] = 13; }},
+        {"a cell off the board moved", [](SavedGame& g) { g.position.board.m_mapShown[0][0] = {8, 8}; }},
+        {"a cell shown twice", [](SavedGame& g) { g.position.board.m_mapShown[8][8] = g.position.board.m_mapShown[8][9]; }},
+        {"a position showing no cell", [](SavedGame& g) { g.position.board.m_mapShown[8][8] = {0, 0}; }},
+        {"a cell out of the grid", [](SavedGame& g) { g.position.board.m_mapShown[8][8] = {25, -1}; }},
         {"a cell painted off the board", [](SavedGame& g) { g.painted[8][8] = {0, 0}; }},
-        {"a board already solved", [](SavedGame& g) { g.shown = identityMap(); }},
+        {"a board already solved", [](SavedGame& g) { g.position.board.m_mapShown = identityMap(); }},
         {"a preview showing a board",
          [](SavedGame& g) {
-             g.phase = SavedGame::Phase::Preview;
-             std::swap(g.shown[8][8], g.shown[8][9]);
+             g.position.course.m_bPreviewTimer = true;
+             std::swap(g.position.board.m_mapShown[8][8], g.position.board.m_mapShown[8][9]);
          }},
     };
     for (const Damage& damage : damages) {
@@ -179,7 +180,7 @@ TEST(SavedGame, RefusesWhatNoPlayCouldHaveMade)
 TEST(SavedGame, AnAbandonedGameCountsAsPlayedNotSolved)
 {
     SavedGame game = *saveGame(playAt(kHard, 16, 4), kStart + 42);
-    game.peeks = 2;
+    game.position.facts.peeks = 2;
     const FinishedGame finished = abandonedGame(game);
     EXPECT_EQ(finished.difficulty, kHard);
     EXPECT_FALSE(finished.solved);
