@@ -7,7 +7,7 @@ namespace tamri {
 namespace {
 
 // The texts of this file, translated under one context.
-struct Words {
+struct CommandLineWords {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
@@ -83,7 +83,7 @@ std::optional<QString> takeSwitch(const QString& arg, CommandLine& result, Gathe
     case Switch::Unregister: result.action = CommandLine::Action::Unregister; break;
     case Switch::Dde:
     case Switch::Server: break; // no server to offer: start as usual
-    case Switch::None: return Words::tr("unknown option '%1'").arg(arg);
+    case Switch::None: return CommandLineWords::tr("unknown option '%1'").arg(arg);
     }
     return std::nullopt;
 }
@@ -95,14 +95,14 @@ CommandLine withPlainWords(CommandLine result, Gathered gathered)
         result.file = gathered.plain.takeFirst();
     if (gathered.printTo) {
         if (gathered.plain.size() < 3 || result.file.isEmpty())
-            return failed(Words::tr("-pt needs a file name, a printer, a driver and a port"));
+            return failed(CommandLineWords::tr("-pt needs a file name, a printer, a driver and a port"));
         result.printer = gathered.plain[0];
         result.driver = gathered.plain[1];
         result.port = gathered.plain[2];
         result.action = CommandLine::Action::Print;
     } else if (gathered.print) {
         if (result.file.isEmpty())
-            return failed(Words::tr("-p needs a file name"));
+            return failed(CommandLineWords::tr("-p needs a file name"));
         result.action = CommandLine::Action::Print;
     }
     return result;
@@ -129,12 +129,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
             const auto text = value();
             result.clientSize = text ? parseSize(*text) : std::nullopt;
             if (!result.clientSize)
-                return failed(Words::tr("--size needs WIDTHxHEIGHT, for example --size 1280x1024"));
+                return failed(CommandLineWords::tr("--size needs WIDTHxHEIGHT, for example --size 1280x1024"));
         } else if (arg == u"--seed") {
             const auto text = value();
             result.seed = text ? parseSeed(*text) : std::nullopt;
             if (!result.seed)
-                return failed(Words::tr("--seed needs a whole number from 0 to 4294967295"));
+                return failed(CommandLineWords::tr("--seed needs a whole number from 0 to 4294967295"));
         } else if (arg == u"--") {
             gathered.plain.append(arguments.mid(i + 1));
             break;
@@ -152,7 +152,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
 
 QString usageText()
 {
-    return Words::tr("Usage: tamri [OPTION]... [PICTURE]\n"
+    return CommandLineWords::tr("Usage: tamri [OPTION]... [PICTURE]\n"
                      "A picture puzzle: open a picture (JPEG, PNG, WebP, GIF, TIFF or BMP), then drag its\n"
                      "scrambled stripes back.\n"
                      "\n"

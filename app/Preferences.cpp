@@ -14,7 +14,7 @@ const QString kPictureShape = QStringLiteral("Settings/PictureShape");
 // The one shape choice there was before: on or off.
 const QString kCropToFit = QStringLiteral("Settings/CropToFit");
 
-constexpr std::array<std::pair<PictureShape, const char*>, 3> kShapeNames{{
+constexpr std::array<std::pair<PictureShape, const char*>, 3> kShapeSettingNames{{
     {PictureShape::ShowWhole, "ShowWhole"},
     {PictureShape::CropToFit, "CropToFit"},
     {PictureShape::OnlyFitting, "OnlyPicturesThatFit"},
@@ -29,7 +29,7 @@ bool readFlag(QSettings& settings, const QString& key, bool fallback)
 PictureShape readShape(QSettings& settings, PictureShape fallback)
 {
     const QString text = settings.value(kPictureShape).toString();
-    for (const auto& [shape, name] : kShapeNames)
+    for (const auto& [shape, name] : kShapeSettingNames)
         if (text == QLatin1String(name))
             return shape;
     if (!settings.contains(kPictureShape) && readFlag(settings, kCropToFit, false))
@@ -55,7 +55,7 @@ void savePreferences(QSettings& settings, const Preferences& preferences)
 {
     settings.setValue(kDifficulty, preferences.difficulty);
     settings.setValue(kSound, preferences.sound);
-    for (const auto& [shape, name] : kShapeNames)
+    for (const auto& [shape, name] : kShapeSettingNames)
         if (shape == preferences.pictureShape)
             settings.setValue(kPictureShape, QString::fromLatin1(name));
     // The old key would otherwise decide again if the new one were ever lost.

@@ -14,7 +14,7 @@ namespace tamri {
 namespace {
 
 // The texts of this file, translated under one context.
-struct Words {
+struct PrintingWords {
     Q_DECLARE_TR_FUNCTIONS(Printing)
 };
 
@@ -48,7 +48,7 @@ void drawHeader(QPainter& painter, const QRect& header, const QString& line, int
     painter.setFont(pageFont(true, kHeaderFontHeight));
     painter.drawText(header, kCentredLine, line);
     painter.drawText(header, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                     Words::tr("Page %1").arg(page));
+                     PrintingWords::tr("Page %1").arg(page));
 }
 
 // Lines are broken at word boundaries to the body's width; the first line that would not fit
@@ -92,7 +92,7 @@ bool printInstructions(QPrinter& printer, const Texts& texts)
     const PageRects rects = pageRects(printer.pageLayout().paintRectPixels(kDotsPerInch).size());
     painter.setPen(Qt::black);
 
-    const QString header = Words::tr("TAMRI Version %1 - Run on: %2")
+    const QString header = PrintingWords::tr("TAMRI Version %1 - Run on: %2")
                                .arg(toQString(kGameLabel), toQString(texts.m_strNow));
     drawHeader(painter, rects.header, header, 1);
     drawBody(painter, rects.body, toQString(texts.m_strHelp[0]));

@@ -11,7 +11,7 @@ namespace tamri {
 namespace {
 
 // The texts of this file, translated under one context.
-struct Words {
+struct RecentFilesWords {
     Q_DECLARE_TR_FUNCTIONS(RecentFiles)
 };
 
@@ -46,7 +46,7 @@ void RecentFiles::load()
     }
     m_settings.endGroup();
     if (broken > 0)
-        reportSettingsProblem(Words::tr("%1 damaged recent-file entries in %2 were left out.")
+        reportSettingsProblem(RecentFilesWords::tr("%1 damaged recent-file entries in %2 were left out.")
                                   .arg(broken)
                                   .arg(m_settings.fileName()));
 }
@@ -69,7 +69,7 @@ void RecentFiles::save()
     const bool saved = m_settings.status() == QSettings::NoError;
     // Said once: the list stays whole in memory, and a later write may succeed.
     if (!saved && m_saved)
-        reportSettingsProblem(Words::tr("the recent-file list could not be saved in %1.").arg(m_settings.fileName()));
+        reportSettingsProblem(RecentFilesWords::tr("the recent-file list could not be saved in %1.").arg(m_settings.fileName()));
     m_saved = saved;
 }
 

@@ -11,11 +11,11 @@ namespace tamri {
 namespace {
 
 // The texts of this file, translated under one context.
-struct Words {
+struct RecordsJsonWords {
     Q_DECLARE_TR_FUNCTIONS(Records)
 };
 
-constexpr int kFormatVersion = 1;
+constexpr int kRecordsFormatVersion = 1;
 // JSON numbers are doubles: every count up to here is kept exactly.
 constexpr double kLargestCount = 9007199254740992.0; // 2^53
 
@@ -26,14 +26,14 @@ bool validDifficulty(int difficulty)
 
 // Reading is strict: a records file that does not have exactly the expected shape is damaged,
 // and writing over a part of it would lose the rest.
-class Reader {
+class RecordsReader {
 public:
     std::optional<std::int64_t> count(const QJsonObject& object, const char* key)
     {
         const QJsonValue value = object.value(QLatin1StringView(key));
         const double number = value.toDouble(-1.0);
         if (!value.isDouble() || !(number >= 0.0 && number <= kLargestCount) || std::floor(number) != number)
-            return fail(Words::tr("\"%1\" is not a count").arg(QLatin1StringView(key)));
+            return fail(RecordsJsonWords::tr("\"%1\" is not a count").arg(QLatin1StringView(key)));
         return static_cast<std::int64_t>(number);
     }
 
@@ -50,7 +50,7 @@ public:
     std::optional<QJsonObject> object(const QJsonValue& value, const QString& what)
     {
         if (!value.isObject())
-            return fail(Words::tr("%1 is not an object").arg(what));
+            return fail(RecordsJsonWords::tr("%1 is not an object").arg(what));
         return value.toObject();
     }
 
@@ -67,7 +67,7 @@ private:
     QString m_reason;
 };
 
-std::optional<DifficultyRecord> readDifficulty(Reader& reader, const QJsonObject& json)
+std::optional<DifficultyRecord> readDifficulty(RecordsReader& reader, const QJsonObject& json)
 {
     DifficultyRecord record;
     const std::optional<std::int64_t> played = reader.count(json, "played");
@@ -75,7 +75,7 @@ std::optional<DifficultyRecord> readDifficulty(Reader& reader, const QJsonObject
     if (!played || !solved)
         return std::nullopt;
     if (*solved > *played)
-        return reader.fail(Words::tr("more games solved than played"));
+        return reader.fail(RecordsJsonWords::tr("more games solved than played"));
     record.played = *played;
     record.solved = *solved;
     bool ok = true;
@@ -84,19 +84,19 @@ std::optional<DifficultyRecord> readDifficulty(Reader& reader, const QJsonObject
     record.fastestSeconds = reader.optionalCount(json, "fastestSeconds", ok);
     const QJsonValue noPeek = json.value(QLatin1StringView("solvedWithoutPeek"));
     if (!noPeek.isUndefined() && !noPeek.isBool())
-        return reader.fail(Words::tr("\"solvedWithoutPeek\" is not true or false"));
+        return reader.fail(RecordsJsonWords::tr("\"solvedWithoutPeek\" is not true or false"));
     record.solvedWithoutPeek = noPeek.toBool(false);
     if (!ok)
         return std::nullopt;
     return record;
 }
 
-std::optional<PictureRecord> readPicture(Reader& reader, const QJsonObject& json)
+std::optional<PictureRecord> readPicture(RecordsReader& reader, const QJsonObject& json)
 {
     PictureRecord picture;
     const QJsonValue path = json.value(QLatin1StringView("path"));
     if (!path.isString())
-        return reader.fail(Words::tr("a picture has no path"));
+        return reader.fail(RecordsJsonWords::tr("a picture has no path"));
     picture.lastPath = path.toString().toStdString();
     const std::optional<QJsonObject> difficulties =
         reader.object(json.value(QLatin1StringView("difficulties")), QStringLiteral("\"difficulties\""));
@@ -106,8 +106,8 @@ std::optional<PictureRecord> readPicture(Reader& reader, const QJsonObject& json
         bool isNumber = false;
         const int difficulty = it.key().toInt(&isNumber);
         if (!isNumber || !validDifficulty(difficulty) || it.key() != QString::number(difficulty))
-            return reader.fail(Words::tr("\"%1\" is not a difficulty").arg(it.key()));
-        const std::optional<QJsonObject> entry = reader.object(it.value(), Words::tr("a difficulty"));
+            return reader.fail(RecordsJsonWords::tr("\"%1\" is not a difficulty").arg(it.key()));
+        const std::optional<QJsonObject> entry = reader.object(it.value(), RecordsJsonWords::tr("a difficulty"));
         const std::optional<DifficultyRecord> record = entry ? readDifficulty(reader, *entry) : std::nullopt;
         if (!record)
             return std::nullopt;
@@ -147,7 +147,7 @@ QByteArray recordsToJson(const Records& records)
     const QJsonObject totals{{"games", double(records.totals.games)},
                              {"solved", double(records.totals.solved)},
                              {"seconds", double(records.totals.secondsPlayed)}};
-    const QJsonObject root{{"version", kFormatVersion}, {"totals", totals}, {"pictures", pictures}};
+    const QJsonObject root{{"version", kRecordsFormatVersion}, {"totals", totals}, {"pictures", pictures}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -156,24 +156,24 @@ std::optional<Records> recordsFromJson(const QByteArray& json, QString& reason)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
-        reason = Words::tr("not JSON: %1").arg(error.errorString());
+        reason = RecordsJsonWords::tr("not JSON: %1").arg(error.errorString());
         return std::nullopt;
     }
-    Reader reader;
+    RecordsReader reader;
     const auto refused = [&] {
         reason = reader.reason();
         return std::nullopt;
     };
     if (!document.isObject()) {
-        reader.fail(Words::tr("the file is not a JSON object"));
+        reader.fail(RecordsJsonWords::tr("the file is not a JSON object"));
         return refused();
     }
     const QJsonObject root = document.object();
     const QJsonValue version = root.value(QLatin1StringView("version"));
-    if (version.toDouble(-1.0) != kFormatVersion) {
+    if (version.toDouble(-1.0) != kRecordsFormatVersion) {
         reader.fail(version.isDouble()
-                        ? Words::tr("format version %1, not %2").arg(version.toDouble()).arg(kFormatVersion)
-                        : Words::tr("no format version"));
+                        ? RecordsJsonWords::tr("format version %1, not %2").arg(version.toDouble()).arg(kRecordsFormatVersion)
+                        : RecordsJsonWords::tr("no format version"));
         return refused();
     }
 
@@ -187,7 +187,7 @@ std::optional<Records> recordsFromJson(const QByteArray& json, QString& reason)
     if (!games || !solved || !seconds)
         return refused();
     if (*solved > *games) {
-        reader.fail(Words::tr("more games solved than played"));
+        reader.fail(RecordsJsonWords::tr("more games solved than played"));
         return refused();
     }
     records.totals = LifetimeTotals{*games, *solved, *seconds};
@@ -198,10 +198,10 @@ std::optional<Records> recordsFromJson(const QByteArray& json, QString& reason)
         return refused();
     for (auto it = pictures->begin(); it != pictures->end(); ++it) {
         if (!isPictureHash(it.key().toStdString())) {
-            reader.fail(Words::tr("\"%1\" is not a picture's hash").arg(it.key().left(80)));
+            reader.fail(RecordsJsonWords::tr("\"%1\" is not a picture's hash").arg(it.key().left(80)));
             return refused();
         }
-        const std::optional<QJsonObject> entry = reader.object(it.value(), Words::tr("a picture"));
+        const std::optional<QJsonObject> entry = reader.object(it.value(), RecordsJsonWords::tr("a picture"));
         const std::optional<PictureRecord> picture = entry ? readPicture(reader, *entry) : std::nullopt;
         if (!picture)
             return refused();

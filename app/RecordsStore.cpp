@@ -13,7 +13,7 @@ namespace tamri {
 namespace {
 
 // The texts of this file, translated under one context.
-struct Words {
+struct RecordsStoreWords {
     Q_DECLARE_TR_FUNCTIONS(RecordsStore)
 };
 
@@ -24,11 +24,11 @@ QString lockProblem(const QLockFile& lock, const QString& lockPath)
 {
     switch (lock.error()) {
     case QLockFile::LockFailedError:
-        return Words::tr("another copy of the game holds %1").arg(lockPath);
+        return RecordsStoreWords::tr("another copy of the game holds %1").arg(lockPath);
     case QLockFile::PermissionError:
-        return Words::tr("%1 could not be made: permission denied").arg(lockPath);
+        return RecordsStoreWords::tr("%1 could not be made: permission denied").arg(lockPath);
     default:
-        return Words::tr("%1 could not be made").arg(lockPath);
+        return RecordsStoreWords::tr("%1 could not be made").arg(lockPath);
     }
 }
 
@@ -115,9 +115,9 @@ void RecordsStore::sync(bool mustWrite)
 QString RecordsStore::lockFile(QLockFile& lock)
 {
     if (filePath().isEmpty())
-        return Words::tr("there is no folder for the game's data");
+        return RecordsStoreWords::tr("there is no folder for the game's data");
     if (!m_file.makeFolder())
-        return Words::tr("the folder %1 could not be made").arg(m_file.folder());
+        return RecordsStoreWords::tr("the folder %1 could not be made").arg(m_file.folder());
     if (lock.tryLock(0))
         return {};
     if (lock.error() == QLockFile::LockFailedError) {
@@ -144,17 +144,17 @@ bool RecordsStore::readBack(bool locked, bool& mustWrite)
     const QString aside = locked ? m_file.moveAside() : QString();
     if (aside.isEmpty()) {
         m_file.tellOnce(JsonFileStore::Problem::Unreadable,
-                        Words::tr("the records file %1 could not be read (%2) nor moved aside; it is left "
+                        RecordsStoreWords::tr("the records file %1 could not be read (%2) nor moved aside; it is left "
                                   "as it is and this game's records are kept in memory only.")
                             .arg(filePath(), read.reason));
         return false;
     }
     m_file.clearedUp(JsonFileStore::Problem::Unreadable);
     const bool holdSome = m_ledger.records() != Records{};
-    m_file.tell(Words::tr("the records file %1 could not be read (%2); it was moved to %3 and %4.")
+    m_file.tell(RecordsStoreWords::tr("the records file %1 could not be read (%2); it was moved to %3 and %4.")
                     .arg(filePath(), read.reason, aside,
-                         holdSome ? Words::tr("the records this game holds were written in its place")
-                                  : Words::tr("the game starts with empty records")));
+                         holdSome ? RecordsStoreWords::tr("the records this game holds were written in its place")
+                                  : RecordsStoreWords::tr("the game starts with empty records")));
     mustWrite = mustWrite || holdSome;
     return true;
 }
@@ -168,7 +168,7 @@ void RecordsStore::writeBack(const QString& cannotWrite)
         return;
     }
     m_file.tellOnce(JsonFileStore::Problem::Unwritable,
-                    Words::tr("the records could not be saved to %1 (%2); they are kept in memory while "
+                    RecordsStoreWords::tr("the records could not be saved to %1 (%2); they are kept in memory while "
                               "the game runs and saved after a later game if the file can be written then.")
                         .arg(filePath(), error));
 }

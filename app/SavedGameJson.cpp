@@ -15,14 +15,14 @@ namespace tamri {
 namespace {
 
 // The texts of this file, translated under one context.
-struct Words {
+struct SavedGameJsonWords {
     Q_DECLARE_TR_FUNCTIONS(SavedGameJson)
 };
 
-constexpr int kFormatVersion = 1;
+constexpr int kSavedGameFormatVersion = 1;
 constexpr int kOrderLength = 13;
 
-constexpr std::array<std::pair<PictureShape, const char*>, 3> kShapeNames{{
+constexpr std::array<std::pair<PictureShape, const char*>, 3> kShapeJsonNames{{
     {PictureShape::ShowWhole, "showWhole"},
     {PictureShape::CropToFit, "cropToFit"},
     {PictureShape::OnlyFitting, "onlyFitting"},
@@ -46,21 +46,23 @@ QJsonArray cells(const CellMap& map)
 }
 
 // Reading is strict: any field missing or of another kind makes the file damaged.
-class Reader {
+class SavedGameReader {
 public:
-    std::int64_t integer(const QJsonValue& value, const QString& what)
+    // qint64 rather than std::int64_t: lupdate takes "std::int64_t name(" for a scope and would
+    // file the first text below under a context the program never asks for.
+    qint64 integer(const QJsonValue& value, const QString& what)
     {
         const double number = value.toDouble(std::nan(""));
         if (!value.isDouble() || std::floor(number) != number || std::abs(number) > 1e15)
-            fail(Words::tr("%1 is not a whole number").arg(what));
-        return m_reason.isEmpty() ? static_cast<std::int64_t>(number) : 0;
+            fail(SavedGameJsonWords::tr("%1 is not a whole number").arg(what));
+        return m_reason.isEmpty() ? static_cast<qint64>(number) : 0;
     }
 
     int smallInteger(const QJsonValue& value, const QString& what)
     {
-        const std::int64_t number = integer(value, what);
+        const qint64 number = integer(value, what);
         if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
-            fail(Words::tr("%1 is out of range").arg(what));
+            fail(SavedGameJsonWords::tr("%1 is out of range").arg(what));
             return 0;
         }
         return static_cast<int>(number);
@@ -69,14 +71,14 @@ public:
     QJsonObject object(const QJsonValue& value, const QString& what)
     {
         if (!value.isObject())
-            fail(Words::tr("%1 is not an object").arg(what));
+            fail(SavedGameJsonWords::tr("%1 is not an object").arg(what));
         return value.toObject();
     }
 
     QJsonArray array(const QJsonValue& value, qsizetype length, const QString& what)
     {
         if (!value.isArray() || value.toArray().size() != length)
-            fail(Words::tr("%1 is not a list of %2 numbers").arg(what).arg(length));
+            fail(SavedGameJsonWords::tr("%1 is not a list of %2 numbers").arg(what).arg(length));
         return value.toArray();
     }
 
@@ -112,32 +114,32 @@ private:
 };
 
 // The picture the game was played with, and the shape it was opened with.
-void readPicture(Reader& read, const QJsonObject& root, SavedGame& game)
+void readPicture(SavedGameReader& read, const QJsonObject& root, SavedGame& game)
 {
     const QJsonObject picture = read.object(root.value(u"picture"), QStringLiteral("\"picture\""));
     game.picturePath = picture.value(u"path").toString().toStdString();
     game.pictureHash = picture.value(u"sha256").toString().toStdString();
     if (game.picturePath.empty())
-        read.fail(Words::tr("the picture has no path"));
+        read.fail(SavedGameJsonWords::tr("the picture has no path"));
     if (!isPictureHash(game.pictureHash))
-        read.fail(Words::tr("the picture's hash is not a SHA-256"));
+        read.fail(SavedGameJsonWords::tr("the picture's hash is not a SHA-256"));
     const QString shapeName = picture.value(u"shape").toString();
     bool shapeKnown = false;
-    for (const auto& [shape, name] : kShapeNames)
+    for (const auto& [shape, name] : kShapeJsonNames)
         if (shapeName == QLatin1StringView(name)) {
             game.pictureShape = shape;
             shapeKnown = true;
         }
     if (!shapeKnown)
-        read.fail(Words::tr("the picture's shape is not one of the game's"));
+        read.fail(SavedGameJsonWords::tr("the picture's shape is not one of the game's"));
 }
 
 // How the game was dealt: its phase, its difficulty and the scramble as applied.
-void readDeal(Reader& read, const QJsonObject& root, SavedGame& game)
+void readDeal(SavedGameReader& read, const QJsonObject& root, SavedGame& game)
 {
     const QString phase = root.value(u"phase").toString();
     if (phase != u"preview" && phase != u"play")
-        read.fail(Words::tr("\"phase\" is neither preview nor play"));
+        read.fail(SavedGameJsonWords::tr("\"phase\" is neither preview nor play"));
     Position& position = game.position;
     position.course.m_bPreviewTimer = phase == u"preview";
     position.course.m_bGameOn = !position.course.m_bPreviewTimer;
@@ -153,7 +155,7 @@ void readDeal(Reader& read, const QJsonObject& root, SavedGame& game)
 }
 
 // The board as it stands, and as the screen showed it.
-void readBoard(Reader& read, const QJsonObject& root, SavedGame& game)
+void readBoard(SavedGameReader& read, const QJsonObject& root, SavedGame& game)
 {
     const QJsonObject board = read.object(root.value(u"board"), QStringLiteral("\"board\""));
     BoardPosition& position = game.position.board;
@@ -164,14 +166,14 @@ void readBoard(Reader& read, const QJsonObject& root, SavedGame& game)
 }
 
 // What the player did so far, and the instructions over the game.
-void readProgress(Reader& read, const QJsonObject& root, SavedGame& game)
+void readProgress(SavedGameReader& read, const QJsonObject& root, SavedGame& game)
 {
     game.position.course.m_nMoves = read.smallInteger(root.value(u"moves"), QStringLiteral("\"moves\""));
     game.seconds = read.integer(root.value(u"seconds"), QStringLiteral("\"seconds\""));
     game.position.facts.peeks = read.smallInteger(root.value(u"peeks"), QStringLiteral("\"peeks\""));
     const QJsonObject instructions = read.object(root.value(u"instructions"), QStringLiteral("\"instructions\""));
     if (!instructions.value(u"shown").isBool())
-        read.fail(Words::tr("\"shown\" is not true or false"));
+        read.fail(SavedGameJsonWords::tr("\"shown\" is not true or false"));
     game.instructionsShown = instructions.value(u"shown").toBool();
     game.helpPage = read.smallInteger(instructions.value(u"page"), QStringLiteral("\"page\""));
 }
@@ -183,7 +185,7 @@ QByteArray savedGameToJson(const SavedGame& game)
     QJsonObject picture;
     picture[u"path"] = QString::fromStdString(game.picturePath);
     picture[u"sha256"] = QString::fromStdString(game.pictureHash);
-    for (const auto& [shape, name] : kShapeNames)
+    for (const auto& [shape, name] : kShapeJsonNames)
         if (shape == game.pictureShape)
             picture[u"shape"] = QLatin1StringView(name);
 
@@ -202,7 +204,7 @@ QByteArray savedGameToJson(const SavedGame& game)
     board[u"painted"] = cells(game.painted);
 
     QJsonObject root;
-    root[u"version"] = kFormatVersion;
+    root[u"version"] = kSavedGameFormatVersion;
     root[u"picture"] = picture;
     root[u"phase"] = game.inPreview() ? QStringLiteral("preview") : QStringLiteral("play");
     root[u"difficulty"] = position.facts.difficulty;
@@ -223,13 +225,13 @@ std::optional<SavedGame> savedGameFromJson(const QByteArray& json, QString& reas
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        reason = error.error != QJsonParseError::NoError ? error.errorString() : Words::tr("it is not an object");
+        reason = error.error != QJsonParseError::NoError ? error.errorString() : SavedGameJsonWords::tr("it is not an object");
         return std::nullopt;
     }
     const QJsonObject root = document.object();
-    Reader read;
-    if (read.integer(root.value(u"version"), QStringLiteral("\"version\"")) != kFormatVersion || !read.reason().isEmpty()) {
-        reason = Words::tr("it is not of version %1").arg(kFormatVersion);
+    SavedGameReader read;
+    if (read.integer(root.value(u"version"), QStringLiteral("\"version\"")) != kSavedGameFormatVersion || !read.reason().isEmpty()) {
+        reason = SavedGameJsonWords::tr("it is not of version %1").arg(kSavedGameFormatVersion);
         return std::nullopt;
     }
 

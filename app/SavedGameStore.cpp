@@ -10,7 +10,7 @@ namespace tamri {
 namespace {
 
 // The texts of this file, translated under one context.
-struct Words {
+struct SavedGameStoreWords {
     Q_DECLARE_TR_FUNCTIONS(SavedGameStore)
 };
 
@@ -39,8 +39,8 @@ SavedGameStore::Loaded SavedGameStore::readBack()
     const QString aside = m_file.moveAside();
     return {std::nullopt,
             aside.isEmpty()
-                ? Words::tr("The saved game %1 could not be read (%2) nor moved aside.").arg(filePath(), read.reason)
-                : Words::tr("The saved game %1 could not be read (%2); it was moved to %3.")
+                ? SavedGameStoreWords::tr("The saved game %1 could not be read (%2) nor moved aside.").arg(filePath(), read.reason)
+                : SavedGameStoreWords::tr("The saved game %1 could not be read (%2); it was moved to %3.")
                       .arg(filePath(), read.reason, aside)};
 }
 
@@ -79,13 +79,13 @@ void SavedGameStore::write(const SavedGame& game)
     // hash did) the game could never be resumed: the last save stays as it is.
     if (filePath().isEmpty() || game.pictureHash.empty())
         return;
-    QString error = m_file.makeFolder() ? QString() : Words::tr("the folder could not be made");
+    QString error = m_file.makeFolder() ? QString() : SavedGameStoreWords::tr("the folder could not be made");
     if (error.isEmpty() && m_file.replace(savedGameToJson(game), error)) {
         m_file.clearedUp(JsonFileStore::Problem::Unwritable);
         return;
     }
     m_file.tellOnce(JsonFileStore::Problem::Unwritable,
-                    Words::tr("the game in progress could not be saved to %1 (%2); it is saved after a later move if "
+                    SavedGameStoreWords::tr("the game in progress could not be saved to %1 (%2); it is saved after a later move if "
                               "the file can be written then.")
                         .arg(filePath(), error));
 }

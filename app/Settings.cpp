@@ -10,7 +10,7 @@ namespace tamri {
 namespace {
 
 // The texts of this file, translated under one context.
-struct Words {
+struct SettingsWords {
     Q_DECLARE_TR_FUNCTIONS(Settings)
 };
 
@@ -41,11 +41,11 @@ std::unique_ptr<QSettings> openSettings(const QString& fileName)
     const QString aside = path + QStringLiteral(".broken");
     QFile::remove(aside);
     if (QFile::rename(path, aside))
-        reportSettingsProblem(Words::tr("the settings file %1 could not be read; it was moved to %2 "
+        reportSettingsProblem(SettingsWords::tr("the settings file %1 could not be read; it was moved to %2 "
                                         "and the game starts with an empty recent-file list.")
                                   .arg(path, aside));
     else
-        reportSettingsProblem(Words::tr("the settings file %1 could not be read; the game starts with "
+        reportSettingsProblem(SettingsWords::tr("the settings file %1 could not be read; the game starts with "
                                         "an empty recent-file list.")
                                   .arg(path));
     return makeSettings(fileName);

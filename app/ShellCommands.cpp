@@ -23,7 +23,7 @@ namespace tamri {
 namespace {
 
 // The texts of this file, translated under one context.
-struct Words {
+struct ShellCommandsWords {
     Q_DECLARE_TR_FUNCTIONS(ShellCommands)
 };
 
@@ -48,9 +48,9 @@ int unregisterSettings()
     const bool removed = !file.exists() || QFile::remove(fileName);
     if (removed)
         QDir().rmdir(file.absolutePath());
-    const QString message = removed ? Words::tr("System registry entries have been removed and the INI file "
+    const QString message = removed ? ShellCommandsWords::tr("System registry entries have been removed and the INI file "
                                                 "(if any) was deleted.")
-                                    : Words::tr("Not all of the system registry entries (or INI file) were removed.");
+                                    : ShellCommandsWords::tr("Not all of the system registry entries (or INI file) were removed.");
     // The program ends once the box has been answered (or the line written).
     showInformation(nullptr, message, [] { QCoreApplication::quit(); });
     QCoreApplication::exec();
@@ -69,15 +69,15 @@ int printWithoutDialog(const CommandLine& commandLine)
                                          : QPrinterInfo::printerInfo(commandLine.printer);
     if (printerInfo.isNull()) {
         return fail(commandLine.printer.isEmpty()
-                        ? Words::tr("no printer is installed, so nothing was printed.")
-                        : Words::tr("there is no printer named '%1', so nothing was printed.")
+                        ? ShellCommandsWords::tr("no printer is installed, so nothing was printed.")
+                        : ShellCommandsWords::tr("there is no printer named '%1', so nothing was printed.")
                               .arg(commandLine.printer));
     }
     QPrinter printer(printerInfo);
     GameState state = newGameState(SystemClock().now());
     refreshTitle(state.screen.texts, titleDate(state.run.m_timeStart));
     if (!printInstructions(printer, state.screen.texts))
-        return fail(Words::tr("the printer '%1' could not be started.").arg(printerInfo.printerName()));
+        return fail(ShellCommandsWords::tr("the printer '%1' could not be started.").arg(printerInfo.printerName()));
     return 0;
 }
 

@@ -3,10 +3,10 @@
 namespace tamri {
 namespace {
 
-constexpr int kPollMs = 10;
+constexpr int kProbePollMs = 10;
 // The first configure carries the size; a short hold guards against a compositor that sends
 // a provisional one first.
-constexpr int kQuietMs = 30;
+constexpr int kProbeQuietMs = 30;
 
 } // namespace
 
@@ -27,7 +27,7 @@ void WorkAreaProbe::start(QSize fallback, int limitMs)
     m_window.showMaximized();
     m_clock.start();
     m_held.start();
-    m_poll.start(kPollMs);
+    m_poll.start(kProbePollMs);
 }
 
 void WorkAreaProbe::poll()
@@ -38,13 +38,13 @@ void WorkAreaProbe::poll()
     }
     const bool configured = m_window.isExposed() && (m_window.windowStates() & Qt::WindowMaximized) &&
                             !m_lastGeometry.isEmpty();
-    if (configured && m_held.elapsed() >= kQuietMs) {
+    if (configured && m_held.elapsed() >= kProbeQuietMs) {
         const QMargins frame = m_window.frameMargins();
         finish(m_lastGeometry.size().grownBy(frame), frame);
     } else if (m_clock.elapsed() >= m_limitMs) {
         finish(m_fallback, QMargins());
     } else {
-        m_poll.start(kPollMs);
+        m_poll.start(kProbePollMs);
     }
 }
 

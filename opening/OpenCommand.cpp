@@ -17,13 +17,13 @@ namespace tamri {
 namespace {
 
 // The texts of this file, translated under one context.
-struct Words {
+struct OpenCommandWords {
     Q_DECLARE_TR_FUNCTIONS(OpenCommand)
 };
 
 OpenOutcome cannotOpen(const QString& path, const QString& reason, bool gone = false)
 {
-    return OpenOutcome{OpenResult::CannotOpen, path, Words::tr("Cannot open %1:\n%2").arg(path, reason), gone, {}};
+    return OpenOutcome{OpenResult::CannotOpen, path, OpenCommandWords::tr("Cannot open %1:\n%2").arg(path, reason), gone, {}};
 }
 
 // The framework's failed open: the document is a new, untitled one, its picture untouched. The
@@ -33,10 +33,10 @@ OpenOutcome unexpected(CTAMRIDoc& doc, const QString& path, const QString& messa
     doc.SetPathName(std::string());
     doc.OnNewDocument();
     const QString advice =
-        tooLarge ? Words::tr("%1 is too large for the game. Open a smaller picture, or reduce this one in an "
+        tooLarge ? OpenCommandWords::tr("%1 is too large for the game. Open a smaller picture, or reduce this one in an "
                              "image editor.")
                        .arg(path)
-                 : Words::tr("%1 is not a picture the game can read, or it is damaged. The game reads %2 "
+                 : OpenCommandWords::tr("%1 is not a picture the game can read, or it is damaged. The game reads %2 "
                              "pictures: open another one, or save this one again from an image editor.")
                        .arg(path, readFormatNames());
     return OpenOutcome{OpenResult::UnexpectedFormat, path, message + QStringLiteral("\n\n") + advice, false, {}};
@@ -77,10 +77,10 @@ OpenOutcome openPicture(CTAMRIDoc& doc, const QString& path, const OpenOptions& 
         return OpenOutcome{OpenResult::SamePath, fullPath, {}, false, {}};
 
     if (!info.exists())
-        return cannotOpen(fullPath, Words::tr("The file does not exist."), true);
+        return cannotOpen(fullPath, OpenCommandWords::tr("The file does not exist."), true);
     // A FIFO or a device would block the game or never end; only plain files are pictures.
     if (!info.isFile())
-        return cannotOpen(fullPath, Words::tr("It is not a regular file."));
+        return cannotOpen(fullPath, OpenCommandWords::tr("It is not a regular file."));
 
     std::error_code error;
     std::optional<FileByteSource> source = FileByteSource::open(fullPath.toStdString(), error);
@@ -105,7 +105,7 @@ OpenOutcome openPicture(CTAMRIDoc& doc, const QString& path, const OpenOptions& 
     RecordingByteSource bitmap(*source, read);
     const DecodeOutcome outcome = readPicture(doc, head, bitmap, file, DecodeOptions{options.shape, &read});
     if (source->readFailed())
-        return cannotOpen(fullPath, Words::tr("The file could not be read to its end."));
+        return cannotOpen(fullPath, OpenCommandWords::tr("The file could not be read to its end."));
     switch (outcome.result) {
     case DecodeResult::Read: {
         OpenOutcome done = opened(doc, fullPath);

@@ -19,13 +19,13 @@ namespace tamri {
 namespace {
 
 // The texts of this file, translated under one context.
-struct Words {
+struct PictureDecoderWords {
     Q_DECLARE_TR_FUNCTIONS(PictureDecoder)
 };
 
 QString unexpectedFormat()
 {
-    return Words::tr("Unexpected file format.");
+    return PictureDecoderWords::tr("Unexpected file format.");
 }
 
 DecodeOutcome failed(DecodeResult result, const QString& message)
@@ -98,7 +98,7 @@ QSize declaredSize(QImageReader& reader, QIODevice& device, const QByteArray& fo
 
 QString tooLarge(QSize declared, const QString& why)
 {
-    return Words::tr("This picture is too large to open: its file declares %1 x %2 pixels, %3")
+    return PictureDecoderWords::tr("This picture is too large to open: its file declares %1 x %2 pixels, %3")
         .arg(declared.width())
         .arg(declared.height())
         .arg(why);
@@ -107,16 +107,16 @@ QString tooLarge(QSize declared, const QString& why)
 DecodeOutcome outOfMemory()
 {
     return DecodeOutcome{DecodeResult::OutOfMemory, ReadOutcome::OutOfMemory,
-                         Words::tr("There is not enough memory for this screen size.")};
+                         PictureDecoderWords::tr("There is not enough memory for this screen size.")};
 }
 
 // A header that declares no size, or more pixels than the game reads: refused before decoding.
 std::optional<DecodeOutcome> refuseDeclared(QSize declared)
 {
     if (!declared.isValid() || declared.isEmpty())
-        return damaged(Words::tr("The picture's header gives it no size."));
+        return damaged(PictureDecoderWords::tr("The picture's header gives it no size."));
     if (checkDecodeLimits(declared.width(), declared.height(), 0, 0, 0) != DecodeLimit::Within)
-        return failed(DecodeResult::TooLarge, tooLarge(declared, Words::tr("more than the %1 megapixels the game reads.")
+        return failed(DecodeResult::TooLarge, tooLarge(declared, PictureDecoderWords::tr("more than the %1 megapixels the game reads.")
                                                                      .arg(kMaxDeclaredPixels / 1'000'000)));
     return std::nullopt;
 }
@@ -137,7 +137,7 @@ std::optional<DecodeOutcome> setDecodedSize(QImageReader& reader, const QByteArr
     }
     if (checkDecodeLimits(declared.width(), declared.height(), decoded.width(), decoded.height(),
                           bytesPerPixel(reader.imageFormat())) != DecodeLimit::Within)
-        return failed(DecodeResult::TooLarge, tooLarge(declared, Words::tr("more than the %1 MB a picture may take to decode.")
+        return failed(DecodeResult::TooLarge, tooLarge(declared, PictureDecoderWords::tr("more than the %1 MB a picture may take to decode.")
                                                                      .arg(kMaxDecodeBytes >> 20)));
     // Qt's own limit (128 MB by default) is raised to ours, which the check above keeps to.
     QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(), int(kMaxDecodeBytes >> 20)));
@@ -160,14 +160,14 @@ DecodeOutcome fitDecoded(CTAMRIDoc& doc, const QImage& image, PictureShape shape
     SampledRows rows = shaping ? SampledRows(lines, shaped.width(), shaped.height(), {0, 0, shaped.width(), shaped.height()})
                                : SampledRows(lines, delivered.scaledWidth, delivered.scaledHeight, delivered.cut);
     if (delivered.verdict == FitVerdict::Accepted && !rows.valid())
-        return damaged(Words::tr("The picture could not be fitted."));
+        return damaged(PictureDecoderWords::tr("The picture could not be fitted."));
     const ReadOutcome read = doc.FitRows(rows.width(), rows.height(), rows);
     switch (read) {
     case ReadOutcome::OutOfMemory:
         return outOfMemory();
     case ReadOutcome::RefusedFormat:
     case ReadOutcome::EndOfFile:
-        return damaged(Words::tr("The picture could not be fitted."));
+        return damaged(PictureDecoderWords::tr("The picture could not be fitted."));
     case ReadOutcome::Completed:
         break;
     }
@@ -204,11 +204,11 @@ DecodeOutcome decodePicture(CTAMRIDoc& doc, QIODevice& device, const DecodeOptio
     watch.resetWatch();
     const QImage image = reader.read();
     if (image.isNull())
-        return damaged(Words::tr("The picture in it is damaged or incomplete."));
+        return damaged(PictureDecoderWords::tr("The picture in it is damaged or incomplete."));
     // JPEG and GIF read in blocks, so their last block is short; the others read whole records.
     const bool blockReader = format == "jpeg" || format == "gif";
     if (watch.readAtEnd() || (watch.shortRead() && !blockReader))
-        return damaged(Words::tr("The file ends before the picture does."));
+        return damaged(PictureDecoderWords::tr("The file ends before the picture does."));
     return fitDecoded(doc, image, options.shape);
 }
 

@@ -10,7 +10,7 @@ namespace tamri {
 namespace {
 
 // The texts of this file, translated under one context.
-struct Words {
+struct PictureFormatsWords {
     Q_DECLARE_TR_FUNCTIONS(PictureFormats)
 };
 
@@ -66,7 +66,7 @@ QString readFormatNames()
         if (offered(format))
             names.append(QString::fromLatin1(format.name));
     const QString last = names.takeLast();
-    return names.isEmpty() ? last : Words::tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+    return names.isEmpty() ? last : PictureFormatsWords::tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
 }
 
 QStringList openDialogFilters()
@@ -74,8 +74,8 @@ QStringList openDialogFilters()
     QStringList patterns;
     for (const QString& extension : readExtensions())
         patterns.append(QStringLiteral("*.") + extension);
-    return {Words::tr("Pictures (%1)").arg(patterns.join(u' ')),
-            Words::tr("All Files (*)")};
+    return {PictureFormatsWords::tr("Pictures (%1)").arg(patterns.join(u' ')),
+            PictureFormatsWords::tr("All Files (*)")};
 }
 
 QString openDialogFilter()

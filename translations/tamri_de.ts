@@ -452,6 +452,10 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
         <source>&quot;shown&quot; is not true or false</source>
         <translation>„shown“ ist weder true noch false</translation>
     </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 ist keine ganze Zahl</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameStore</name>
@@ -674,13 +678,6 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
     <message>
         <source>%1 -- %2 -- Version %3</source>
         <translation>%1 -- %2 -- Version %3</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>%1 is not a whole number</source>
-        <translation>%1 ist keine ganze Zahl</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,10 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
         <source>&quot;shown&quot; is not true or false</source>
         <translation>«shown» no es ni true ni false</translation>
     </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 no es un número entero</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameStore</name>
@@ -674,13 +678,6 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
     <message>
         <source>%1 -- %2 -- Version %3</source>
         <translation>%1 -- %2 -- Versión %3</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>%1 is not a whole number</source>
-        <translation>%1 no es un número entero</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,10 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>&quot;shown&quot; is not true or false</source>
         <translation>«&#xa0;shown&#xa0;» n’est ni true ni false</translation>
     </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 n’est pas un nombre entier</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameStore</name>
@@ -674,13 +678,6 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>%1 -- %2 -- Version %3</source>
         <translation>%1 -- %2 -- Version %3</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>%1 is not a whole number</source>
-        <translation>%1 n’est pas un nombre entier</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,10 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
         <source>&quot;shown&quot; is not true or false</source>
         <translation>“shown” não é nem true nem false</translation>
     </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 não é um número inteiro</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameStore</name>
@@ -674,13 +678,6 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
     <message>
         <source>%1 -- %2 -- Version %3</source>
         <translation>%1 -- %2 -- Versão %3</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>%1 is not a whole number</source>
-        <translation>%1 não é um número inteiro</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,7 @@ namespace tamri {
 namespace {
 
 // The texts of this file, translated under one context.
-struct Words {
+struct RefusalDetailsWords {
     Q_DECLARE_TR_FUNCTIONS(RefusalDetails)
 };
 
@@ -26,7 +26,7 @@ QString wrongExtensionDetail(const QString& fileName)
     QStringList patterns;
     for (const QString& extension : readExtensions())
         patterns.append(QStringLiteral(".") + extension);
-    return Words::tr("%1: the game reads %2 pictures, named %3. Rename the file if it is one of them.")
+    return RefusalDetailsWords::tr("%1: the game reads %2 pictures, named %3. Rename the file if it is one of them.")
         .arg(fileName, readFormatNames(), patterns.join(QStringLiteral(" ")));
 }
 
@@ -34,27 +34,27 @@ QString sizeRefusalDetail(const QString& fileName, bool tooBig, Size pictureScre
 {
     const PictureSizeRange range = acceptedPictureSizes(pictureScreen);
     // Whole sentences, so that a translation can order them its own way.
-    QString detail = tooBig ? Words::tr("%1: this game area takes pictures from %2 to %3; larger "
+    QString detail = tooBig ? RefusalDetailsWords::tr("%1: this game area takes pictures from %2 to %3; larger "
                                         "photos of its shape are reduced to it.")
-                            : Words::tr("%1: this game area takes pictures from %2 to %3; smaller "
+                            : RefusalDetailsWords::tr("%1: this game area takes pictures from %2 to %3; smaller "
                                         "ones are never enlarged.");
     detail = detail.arg(fileName, sizeText(range.smallest), sizeText(range.largest));
-    detail += u' ' + Words::tr("Page 2 names the sample size that fits.");
+    detail += u' ' + RefusalDetailsWords::tr("Page 2 names the sample size that fits.");
     if (cropWouldFit)
-        detail += u' ' + Words::tr(kCropToFitHint);
+        detail += u' ' + RefusalDetailsWords::tr(kCropToFitHint);
     return detail;
 }
 
 QString tooSmallToPlayDetail(const QString& fileName)
 {
-    return Words::tr("%1: a picture needs at least %2 pixels on each side to be played.")
+    return RefusalDetailsWords::tr("%1: a picture needs at least %2 pixels on each side to be played.")
         .arg(fileName)
         .arg(kMinPlayableSide);
 }
 
 QString sizeOutOfRangeDetail(const QString& fileName)
 {
-    return Words::tr("%1: open a picture within those sizes, or reduce this one in an image editor.")
+    return RefusalDetailsWords::tr("%1: open a picture within those sizes, or reduce this one in an image editor.")
         .arg(fileName);
 }
 

@@ -140,6 +140,36 @@ TEST(TranslationFiles, EveryLanguageIsListedAndComplete)
     }
 }
 
+// The contexts the program asks its translator for: a class's own (tamri::Class), a context a
+// file declares for its texts, or one named where a text is marked.
+QSet<QString> contextsInTheSources()
+{
+    static const QRegularExpression named(QStringLiteral(
+        R"re((?:Q_DECLARE_TR_FUNCTIONS\(|translate\(|QT_TRANSLATE_NOOP\(|TAMRI_TRANSLATABLE(?:_COUNTED)?\()"?([\w:]+)"?)re"));
+    static const QRegularExpression qobject(QStringLiteral(R"(class\s+(\w+)\b[^;{]*\{\s*Q_OBJECT)"));
+    QSet<QString> contexts;
+    for (const QString& path : listed("translated_sources")) {
+        QFile source(path);
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString text = QString::fromUtf8(source.readAll());
+        for (const QRegularExpressionMatch& match : named.globalMatch(text))
+            contexts.insert(match.captured(1));
+        for (const QRegularExpressionMatch& match : qobject.globalMatch(text))
+            contexts.insert(QStringLiteral("tamri::") + match.captured(1));
+    }
+    return contexts;
+}
+
+// lupdate can file a text under a context the program never asks for (a helper struct's name
+// rather than the context it declares); such a translation is complete and never shown.
+TEST(TranslationFiles, EveryContextIsOneTheProgramAsksFor)
+{
+    const QSet<QString> asked = contextsInTheSources();
+    for (const QString& path : listed("ts_files"))
+        for (const TranslationFile file = readTranslations(path); const Message& message : file.messages)
+            EXPECT_TRUE(asked.contains(message.context)) << where(file, message);
+}
+
 QStringList sorted(QStringList list)
 {
     list.sort();
