@@ -6,14 +6,15 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QEvent>
 #include <QScreen>
 #include <QWindow>
 
 namespace tamri {
 namespace {
 
-// How often the window is looked at while it comes up and the window manager frames it, and
-// how long its frame must hold to count as final.
+// How often the window is looked at while the window manager frames it, and how long its frame
+// must hold to count as final.
 constexpr int kPollMs = 10;
 constexpr int kQuietMs = 50;
 // A desktop that never settles must not keep correcting the window.
@@ -97,21 +98,33 @@ void WindowSettling::showSized(QRect workArea, QMargins frameGuess)
 void WindowSettling::waitForScreen()
 {
     // The first screen is painted as soon as the window can be seen, at whatever size it has.
-    m_timer.callOnTimeout(this, [this] {
-        const QWindow* window = m_window.windowHandle();
-        if (!window || !window->isExposed()) {
-            m_timer.start(kPollMs);
-            return;
-        }
-        m_timer.disconnect();
-        Q_EMIT settled();
-        if (m_corrects && !onWayland()) {
-            m_frameHeld.start();
-            m_timer.callOnTimeout(this, &WindowSettling::correctForFrame);
-            m_timer.start(kPollMs);
-        }
-    });
-    m_timer.start(0);
+    QWindow* window = m_window.windowHandle();
+    if (window && !window->isExposed()) {
+        window->installEventFilter(this);
+        return;
+    }
+    // Queued, so that the window takes its own expose first.
+    QMetaObject::invokeMethod(this, &WindowSettling::onScreen, Qt::QueuedConnection);
+}
+
+bool WindowSettling::eventFilter(QObject* watched, QEvent* event)
+{
+    QWindow* window = m_window.windowHandle();
+    if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
+        window->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &WindowSettling::onScreen, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowSettling::onScreen()
+{
+    Q_EMIT settled();
+    if (m_corrects && !onWayland()) {
+        m_frameHeld.start();
+        m_timer.callOnTimeout(this, &WindowSettling::correctForFrame);
+        m_timer.start(kPollMs);
+    }
 }
 
 void WindowSettling::correctForFrame()

@@ -41,6 +41,8 @@ private:
     void showSized(QRect workArea, QMargins frameGuess);
     void setClientSize(QSize size);
     void waitForScreen();
+    void onScreen();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void correctForFrame();
     bool fitToFrame(QMargins frame);
 

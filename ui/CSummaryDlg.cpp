@@ -28,6 +28,14 @@ struct DialogUnits {
 CSummaryDlg::CSummaryDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
+}
+
+// At the first game's end rather than at start-up: the monospace face and the text area cost the
+// first screen time, and many runs never end a game.
+void CSummaryDlg::build()
+{
+    if (m_edit)
+        return;
     QFont font(QStringLiteral("Monospace"));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
@@ -75,6 +83,7 @@ void CSummaryDlg::present(const QString& text)
 
 void CSummaryDlg::presentAgain()
 {
+    build();
     // The text area breaks lines at "\n"; the game's texts carry "\r\n".
     QString text = m_strText;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -112,7 +121,7 @@ void CSummaryDlg::fitToText()
 
 QString CSummaryDlg::shownText() const
 {
-    return m_edit->toPlainText();
+    return m_edit ? m_edit->toPlainText() : QString();
 }
 
 } // namespace tamri

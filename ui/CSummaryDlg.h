@@ -27,6 +27,7 @@ public:
     void centre();
 
 private:
+    void build();
     void fitToText();
 
     QString m_strText;

@@ -1,8 +1,10 @@
-// The start-up peer: a Qt Widgets program that shows an empty maximised window and leaves at its
-// first paint, as the game leaves at its first screen with TAMRI_QUIT_AFTER_START.
+// The start-up peer: a Qt Widgets program that shows an empty maximised window, says so at its
+// first paint and leaves, as the game does at its first screen with TAMRI_QUIT_AFTER_START.
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -11,6 +13,7 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QMainWindow::paintEvent(event);
+        std::fputs("empty window: first screen\n", stderr);
         QTimer::singleShot(0, qApp, &QApplication::quit);
     }
 };

@@ -37,14 +37,18 @@ void StartToHomePage(benchmark::State& state, std::string program)
     QTemporaryDir home;
     setenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))).constData(), 1);
     setenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))).constData(), 1);
+    double toExit = 0;
     for (auto _ : state) {
-        const double seconds = bench::runProgram({program});
-        if (seconds < 0) {
-            state.SkipWithError("cannot start the program");
+        const bench::StartTimes times = bench::runToFirstScreen({program});
+        if (times.toFirstScreen < 0) {
+            state.SkipWithError("cannot start the program, or it never reported its first screen");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(times.toFirstScreen);
+        toExit += times.toExit;
     }
+    // The whole run to the program's end as well, its teardown included.
+    state.counters["to_exit_ms"] = benchmark::Counter(toExit * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(StartToHomePage, Tamri, std::string(TAMRI_PROGRAM))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(StartToHomePage, EmptyQtWindow, std::string(TAMRI_MINIMAL_WINDOW))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
