@@ -108,19 +108,30 @@ void chooseScramble(Position& position, int difficulty, RandomGenerator& random)
     position.course.m_nMoves = 0;
 }
 
+std::vector<StripeId> scrambleSequence(const ScrambleState& scramble)
+{
+    std::vector<StripeId> sequence;
+    for (int k = 0; k < 13; ++k) {
+        sequence.push_back({StripeKind::Row, scramble.m_anRowOrder[k] + 3});
+        sequence.push_back({StripeKind::Column, scramble.m_anColOrder[k] + 1});
+    }
+    return sequence;
+}
+
+void showScramble(BoardPosition& board, const ScrambleState& scramble)
+{
+    board.m_mapShown = identityMap();
+    for (const StripeId stripe : scrambleSequence(scramble)) {
+        const StripeTable& shifts = stripe.kind == StripeKind::Row ? board.m_anRowShift : board.m_anColShift;
+        rotateStripe(board.m_mapShown, stripe, shifts[stripe.index]);
+    }
+}
+
 void applyScramble(Position& position, RandomGenerator& random)
 {
-    BoardPosition& board = position.board;
-    ScrambleState& scramble = position.scramble;
-    board.m_mapShown = identityMap();
-    drawOrder(scramble.m_anRowOrder, random);
-    drawOrder(scramble.m_anColOrder, random);
-    for (int k = 0; k < 13; ++k) {
-        rotateStripe(board.m_mapShown, {StripeKind::Row, scramble.m_anRowOrder[k] + 3},
-                     board.m_anRowShift[scramble.m_anRowOrder[k] + 3]);
-        rotateStripe(board.m_mapShown, {StripeKind::Column, scramble.m_anColOrder[k] + 1},
-                     board.m_anColShift[scramble.m_anColOrder[k] + 1]);
-    }
+    drawOrder(position.scramble.m_anRowOrder, random);
+    drawOrder(position.scramble.m_anColOrder, random);
+    showScramble(position.board, position.scramble);
 }
 
 } // namespace tamri

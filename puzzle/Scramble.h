@@ -2,6 +2,9 @@
 #include "puzzle/BoardGrid.h"
 #include "puzzle/Position.h"
 #include "puzzle/RandomGenerator.h"
+#include "puzzle/StripeRotation.h"
+
+#include <vector>
 
 namespace tamri {
 
@@ -34,6 +37,12 @@ ShiftChoice chooseShifts(int difficulty, RandomGenerator& random);
 // For a new game at `difficulty`: the shifts into the board, the counts into the scramble, no
 // moves yet.
 void chooseScramble(Position& position, int difficulty, RandomGenerator& random);
+
+// The stripes as the scramble turns them, row and column by turns, each with its whole shift.
+std::vector<StripeId> scrambleSequence(const ScrambleState& scramble);
+
+// The board's shifts drawn onto the picture in the scramble's order: how a scramble looks.
+void showScramble(BoardPosition& board, const ScrambleState& scramble);
 
 // At the end of the preview: the shifts applied to the maps in a random order that
 // interleaves the families (row, column, row, ...). At XTRA the player must undo that order.

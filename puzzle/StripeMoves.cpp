@@ -24,6 +24,8 @@ bool inBoundingBox(Point press, Point vertex, int u)
            press.y <= vertex.y + u;
 }
 
+} // namespace
+
 void rebuildFromShifts(BoardPosition& board, StripeKind movedFirst)
 {
     board.m_mapShown = identityMap();
@@ -34,8 +36,6 @@ void rebuildFromShifts(BoardPosition& board, StripeKind movedFirst)
             rotateStripe(board.m_mapShown, {kind, index}, shifts[index]);
     }
 }
-
-} // namespace
 
 std::optional<Hit> hitTest(const BoardGeometry& board, Point press, Grid<int>& scores)
 {

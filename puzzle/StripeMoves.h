@@ -45,6 +45,9 @@ std::optional<StripeMove> decideMove(const BoardGeometry& board, Point down, Poi
 // The stripe's shift after the move, kept within 0 .. length - 1.
 void stepShift(BoardPosition& board, const StripeMove& move);
 
+// The shown map drawn from all the shifts, one family first: what a move at difficulties 1-3 shows.
+void rebuildFromShifts(BoardPosition& board, StripeKind movedFirst);
+
 // The shown map after the move. At difficulties 1-3 it is rebuilt from all the shifts (so
 // stripes may be put back in any order); at XTRA what the stripe shows is rotated by one cell.
 void updateShownMap(BoardPosition& board, const StripeMove& move, int difficulty);
