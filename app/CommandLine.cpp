@@ -153,19 +153,19 @@ CommandLine parseCommandLine(const QStringList& arguments)
 QString usageText()
 {
     return CommandLineWords::tr("Usage: tamri [OPTION]... [PICTURE]\n"
-                     "A picture puzzle: open a picture (JPEG, PNG, WebP, GIF, TIFF or BMP), then drag its\n"
-                     "scrambled stripes back.\n"
-                     "\n"
-                     "  --size WxH        make the game area exactly W by H pixels\n"
-                     "  --seed N          scramble with the random sequence N, to repeat a game\n"
-                     "  -p FILE           print the instructions on the default printer and end\n"
-                     "  -pt FILE PRINTER DRIVER PORT\n"
-                     "                    print the instructions on PRINTER and end\n"
-                     "  -Unregister       remove the stored settings (recent files) and end\n"
-                     "  --help            show this help and end\n"
-                     "  --version         show the version and end\n"
-                     "\n"
-                     "Switches may also be written with a slash (/p, /pt, /Unregister).\n");
+                                "A picture puzzle: open a picture (JPEG, PNG, WebP, GIF, TIFF or BMP), then drag its\n"
+                                "scrambled stripes back.\n"
+                                "\n"
+                                "  --size WxH        make the game area exactly W by H pixels\n"
+                                "  --seed N          scramble with the random sequence N, to repeat a game\n"
+                                "  -p FILE           print the instructions on the default printer and end\n"
+                                "  -pt FILE PRINTER DRIVER PORT\n"
+                                "                    print the instructions on PRINTER and end\n"
+                                "  -Unregister       remove the stored settings (recent files) and end\n"
+                                "  --help            show this help and end\n"
+                                "  --version         show the version and end\n"
+                                "\n"
+                                "Switches may also be written with a slash (/p, /pt, /Unregister).\n");
 }
 
 } // namespace tamri

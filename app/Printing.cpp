@@ -93,7 +93,7 @@ bool printInstructions(QPrinter& printer, const Texts& texts)
     painter.setPen(Qt::black);
 
     const QString header = PrintingWords::tr("TAMRI Version %1 - Run on: %2")
-                               .arg(toQString(kGameLabel), toQString(texts.m_strNow));
+                                       .arg(toQString(kGameLabel), toQString(texts.m_strNow));
     drawHeader(painter, rects.header, header, 1);
     drawBody(painter, rects.body, toQString(texts.m_strHelp[0]));
     printer.newPage();

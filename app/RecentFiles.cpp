@@ -47,8 +47,8 @@ void RecentFiles::load()
     m_settings.endGroup();
     if (broken > 0)
         reportSettingsProblem(RecentFilesWords::tr("%1 damaged recent-file entries in %2 were left out.")
-                                  .arg(broken)
-                                  .arg(m_settings.fileName()));
+                                             .arg(broken)
+                                             .arg(m_settings.fileName()));
 }
 
 bool RecentFiles::looksLikeAPath(const QString& path)

@@ -145,16 +145,16 @@ bool RecordsStore::readBack(bool locked, bool& mustWrite)
     if (aside.isEmpty()) {
         m_file.tellOnce(JsonFileStore::Problem::Unreadable,
                         RecordsStoreWords::tr("the records file %1 could not be read (%2) nor moved aside; it is left "
-                                  "as it is and this game's records are kept in memory only.")
-                            .arg(filePath(), read.reason));
+                                              "as it is and this game's records are kept in memory only.")
+                                        .arg(filePath(), read.reason));
         return false;
     }
     m_file.clearedUp(JsonFileStore::Problem::Unreadable);
     const bool holdSome = m_ledger.records() != Records{};
     m_file.tell(RecordsStoreWords::tr("the records file %1 could not be read (%2); it was moved to %3 and %4.")
-                    .arg(filePath(), read.reason, aside,
-                         holdSome ? RecordsStoreWords::tr("the records this game holds were written in its place")
-                                  : RecordsStoreWords::tr("the game starts with empty records")));
+                                .arg(filePath(), read.reason, aside,
+                                     holdSome ? RecordsStoreWords::tr("the records this game holds were written in its place")
+                                              : RecordsStoreWords::tr("the game starts with empty records")));
     mustWrite = mustWrite || holdSome;
     return true;
 }
@@ -169,8 +169,8 @@ void RecordsStore::writeBack(const QString& cannotWrite)
     }
     m_file.tellOnce(JsonFileStore::Problem::Unwritable,
                     RecordsStoreWords::tr("the records could not be saved to %1 (%2); they are kept in memory while "
-                              "the game runs and saved after a later game if the file can be written then.")
-                        .arg(filePath(), error));
+                                          "the game runs and saved after a later game if the file can be written then.")
+                                    .arg(filePath(), error));
 }
 
 void reportRecordsProblems(RecordsStore& store)

@@ -41,7 +41,7 @@ SavedGameStore::Loaded SavedGameStore::readBack()
             aside.isEmpty()
                 ? SavedGameStoreWords::tr("The saved game %1 could not be read (%2) nor moved aside.").arg(filePath(), read.reason)
                 : SavedGameStoreWords::tr("The saved game %1 could not be read (%2); it was moved to %3.")
-                      .arg(filePath(), read.reason, aside)};
+                                    .arg(filePath(), read.reason, aside)};
 }
 
 void SavedGameStore::queue(std::function<void()> job)
@@ -86,8 +86,8 @@ void SavedGameStore::write(const SavedGame& game)
     }
     m_file.tellOnce(JsonFileStore::Problem::Unwritable,
                     SavedGameStoreWords::tr("the game in progress could not be saved to %1 (%2); it is saved after a later move if "
-                              "the file can be written then.")
-                        .arg(filePath(), error));
+                                            "the file can be written then.")
+                                      .arg(filePath(), error));
 }
 
 } // namespace tamri

@@ -42,12 +42,12 @@ std::unique_ptr<QSettings> openSettings(const QString& fileName)
     QFile::remove(aside);
     if (QFile::rename(path, aside))
         reportSettingsProblem(SettingsWords::tr("the settings file %1 could not be read; it was moved to %2 "
-                                        "and the game starts with an empty recent-file list.")
-                                  .arg(path, aside));
+                                                "and the game starts with an empty recent-file list.")
+                                          .arg(path, aside));
     else
         reportSettingsProblem(SettingsWords::tr("the settings file %1 could not be read; the game starts with "
-                                        "an empty recent-file list.")
-                                  .arg(path));
+                                                "an empty recent-file list.")
+                                          .arg(path));
     return makeSettings(fileName);
 }
 

@@ -49,7 +49,7 @@ int unregisterSettings()
     if (removed)
         QDir().rmdir(file.absolutePath());
     const QString message = removed ? ShellCommandsWords::tr("System registry entries have been removed and the INI file "
-                                                "(if any) was deleted.")
+                                                             "(if any) was deleted.")
                                     : ShellCommandsWords::tr("Not all of the system registry entries (or INI file) were removed.");
     // The program ends once the box has been answered (or the line written).
     showInformation(nullptr, message, [] { QCoreApplication::quit(); });
@@ -71,7 +71,7 @@ int printWithoutDialog(const CommandLine& commandLine)
         return fail(commandLine.printer.isEmpty()
                         ? ShellCommandsWords::tr("no printer is installed, so nothing was printed.")
                         : ShellCommandsWords::tr("there is no printer named '%1', so nothing was printed.")
-                              .arg(commandLine.printer));
+                                           .arg(commandLine.printer));
     }
     QPrinter printer(printerInfo);
     GameState state = newGameState(SystemClock().now());

@@ -34,11 +34,11 @@ OpenOutcome unexpected(CTAMRIDoc& doc, const QString& path, const QString& messa
     doc.OnNewDocument();
     const QString advice =
         tooLarge ? OpenCommandWords::tr("%1 is too large for the game. Open a smaller picture, or reduce this one in an "
-                             "image editor.")
-                       .arg(path)
+                                        "image editor.")
+                                  .arg(path)
                  : OpenCommandWords::tr("%1 is not a picture the game can read, or it is damaged. The game reads %2 "
-                             "pictures: open another one, or save this one again from an image editor.")
-                       .arg(path, readFormatNames());
+                                        "pictures: open another one, or save this one again from an image editor.")
+                                  .arg(path, readFormatNames());
     return OpenOutcome{OpenResult::UnexpectedFormat, path, message + QStringLiteral("\n\n") + advice, false, {}};
 }
 

@@ -117,7 +117,7 @@ std::optional<DecodeOutcome> refuseDeclared(QSize declared)
         return damaged(PictureDecoderWords::tr("The picture's header gives it no size."));
     if (checkDecodeLimits(declared.width(), declared.height(), 0, 0, 0) != DecodeLimit::Within)
         return failed(DecodeResult::TooLarge, tooLarge(declared, PictureDecoderWords::tr("more than the %1 megapixels the game reads.")
-                                                                     .arg(kMaxDeclaredPixels / 1'000'000)));
+                                                                                   .arg(kMaxDeclaredPixels / 1'000'000)));
     return std::nullopt;
 }
 
@@ -138,7 +138,7 @@ std::optional<DecodeOutcome> setDecodedSize(QImageReader& reader, const QByteArr
     if (checkDecodeLimits(declared.width(), declared.height(), decoded.width(), decoded.height(),
                           bytesPerPixel(reader.imageFormat())) != DecodeLimit::Within)
         return failed(DecodeResult::TooLarge, tooLarge(declared, PictureDecoderWords::tr("more than the %1 MB a picture may take to decode.")
-                                                                     .arg(kMaxDecodeBytes >> 20)));
+                                                                                   .arg(kMaxDecodeBytes >> 20)));
     // Qt's own limit (128 MB by default) is raised to ours, which the check above keeps to.
     QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(), int(kMaxDecodeBytes >> 20)));
     return std::nullopt;

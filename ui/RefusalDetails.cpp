@@ -35,9 +35,9 @@ QString sizeRefusalDetail(const QString& fileName, bool tooBig, Size pictureScre
     const PictureSizeRange range = acceptedPictureSizes(pictureScreen);
     // Whole sentences, so that a translation can order them its own way.
     QString detail = tooBig ? RefusalDetailsWords::tr("%1: this game area takes pictures from %2 to %3; larger "
-                                        "photos of its shape are reduced to it.")
+                                                      "photos of its shape are reduced to it.")
                             : RefusalDetailsWords::tr("%1: this game area takes pictures from %2 to %3; smaller "
-                                        "ones are never enlarged.");
+                                                      "ones are never enlarged.");
     detail = detail.arg(fileName, sizeText(range.smallest), sizeText(range.largest));
     detail += u' ' + RefusalDetailsWords::tr("Page 2 names the sample size that fits.");
     if (cropWouldFit)
