@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <spawn.h>
 #include <string>
+#include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -12,33 +13,15 @@ extern char** environ;
 
 namespace tamri::bench {
 
-// The wall time, in seconds, the program took to end with status 0; -1 when it could not start or
-// ended otherwise.
-inline double runProgram(std::vector<std::string> arguments)
-{
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 struct StartTimes {
     double toFirstScreen = -1; // until the program says "first screen" on its standard error
     double toExit = -1;
 };
 
-// As runProgram, and the time until the program reports its first screen: a player waits for the
-// screen, not for the program to end, and the two programs compared end at different costs.
-// Either time is -1 when the program could not start, never reported or ended otherwise.
+// The wall times until the program reports its first screen and until it ends with status 0: a
+// player waits for the screen, not for the program to end, and programs compared end at different
+// costs. A time is -1 when the program could not start, never reported or ended otherwise. What
+// the program writes to its standard error is passed on.
 inline StartTimes runToFirstScreen(std::vector<std::string> arguments)
 {
     std::vector<char*> argv;
@@ -66,9 +49,11 @@ inline StartTimes runToFirstScreen(std::vector<std::string> arguments)
     // Read to the end, so that the program never blocks on a full pipe.
     std::FILE* errors = fdopen(pipeEnds[0], "r");
     char line[512];
-    while (std::fgets(line, sizeof line, errors))
+    while (std::fgets(line, sizeof line, errors)) {
+        std::fputs(line, stderr);
         if (times.toFirstScreen < 0 && std::string(line).find("first screen") != std::string::npos)
             times.toFirstScreen = since();
+    }
     std::fclose(errors);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -76,6 +61,12 @@ inline StartTimes runToFirstScreen(std::vector<std::string> arguments)
         return {};
     times.toExit = since();
     return times;
+}
+
+// The wall time, in seconds, the program took to end with status 0; -1 otherwise.
+inline double runProgram(std::vector<std::string> arguments)
+{
+    return runToFirstScreen(std::move(arguments)).toExit;
 }
 
 } // namespace tamri::bench
