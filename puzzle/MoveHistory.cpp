@@ -22,6 +22,15 @@ void drawAs(BoardPosition& board, const ScrambleState& scramble, BoardLook look)
     }
 }
 
+// The last move of one list becomes the last of the other: undo and redo are each other's mirror.
+StripeMove passLast(std::vector<StripeMove>& from, std::vector<StripeMove>& to)
+{
+    const StripeMove move = from.back();
+    from.pop_back();
+    to.push_back(move);
+    return move;
+}
+
 BoardLook lookAfter(const StripeMove& move)
 {
     return move.stripe.kind == StripeKind::Row ? BoardLook::RowsFirst : BoardLook::ColumnsFirst;
@@ -62,9 +71,7 @@ std::optional<StripeMove> undoMove(Position& position, MoveHistory& history)
 {
     if (history.done.empty())
         return std::nullopt;
-    const StripeMove move = history.done.back();
-    history.done.pop_back();
-    history.undone.push_back(move);
+    const StripeMove move = passLast(history.done, history.undone);
     const StripeMove inverse{move.stripe, -move.direction};
     applyMove(position, inverse);
     // At XTRA the inverse turn alone restores what the stripe showed; below, the whole board is
@@ -79,9 +86,7 @@ std::optional<StripeMove> redoMove(Position& position, MoveHistory& history)
 {
     if (history.undone.empty())
         return std::nullopt;
-    const StripeMove move = history.undone.back();
-    history.undone.pop_back();
-    history.done.push_back(move);
+    const StripeMove move = passLast(history.undone, history.done);
     applyMove(position, move);
     return move;
 }
