@@ -37,11 +37,15 @@ EndingOutcome endGame(GameState& state, Ending ending, const Clock& clock)
     summary += closingParagraph();
     const Seconds seconds = counters.m_timeEnd - state.position.facts.startedAt;
     appendTimeLines(summary, seconds, state.position.facts.peeks);
+    appendHintLines(summary, state.position.facts.hints, solved && state.position.facts.hintMoves > 0);
     state.ui.aids.peeking = false;
+    state.ui.aids.hint = {};
+    state.history = {};
 
     const SoundId sound = !solved ? SoundId::Quit : counters.m_bReached300 ? SoundId::Reached300 : SoundId::Gong;
-    const FinishedGame game{state.position.facts.difficulty, solved, counters.m_nScore, state.position.course.m_nMoves,
-                            seconds, state.position.facts.peeks};
+    const GameFacts& facts = state.position.facts;
+    const FinishedGame game{facts.difficulty, solved, counters.m_nScore, state.position.course.m_nMoves, seconds,
+                            facts.peeks, facts.hints, facts.hintMoves};
     return {state.screen.texts.m_strTitle, sound, summary, game};
 }
 

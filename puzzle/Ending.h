@@ -20,6 +20,11 @@ struct FinishedGame {
     int moves = 0;
     Seconds seconds = 0; // from the scramble to the end
     int peeks = 0;
+    int hints = 0;
+    int hintMoves = 0;
+
+    // Solved with a move a hint made: it counts as solved, but sets no best.
+    bool helped() const { return solved && hintMoves > 0; }
 };
 
 // What the player is shown when a game closes, in this order: the document forgets the file, the

@@ -1,5 +1,6 @@
 #pragma once
 #include "puzzle/Clock.h"
+#include "puzzle/MoveHistory.h"
 #include "puzzle/PlayUi.h"
 #include "puzzle/Position.h"
 #include "puzzle/ScreenState.h"
@@ -23,11 +24,12 @@ struct RunCounters {
     std::string m_strSummary;     // the last summary text
 };
 
-// The whole state of a run, kept in three parts that change for different reasons (the game, what
-// the player is doing, the screen), and the run's totals. The view owns one; the functions of
-// puzzle/ change it.
+// The whole state of a run, kept in three parts that change for different reasons (the game with
+// the moves that led to it, what the player is doing, the screen), and the run's totals. The view
+// owns one; the functions of puzzle/ change it.
 struct GameState {
     Position position;
+    MoveHistory history;
     PlayUi ui;
     ScreenState screen;
     RunCounters run;

@@ -1,5 +1,6 @@
 #include "puzzle/Play.h"
 
+#include "puzzle/MoveHistory.h"
 #include "puzzle/Scramble.h"
 #include "puzzle/TitleText.h"
 
@@ -24,8 +25,10 @@ bool endPreview(GameState& state, RandomGenerator& random, Seconds now)
         return false;
     applyScramble(state.position, random);
     state.position.facts.startedAt = now;
-    state.position.facts.peeks = 0;
+    state.position.facts.peeks = state.position.facts.hints = state.position.facts.hintMoves = 0;
+    state.history = startHistory(state.position);
     state.ui.aids.peeking = false;
+    state.ui.aids.hint = {};
     showGame(state);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "puzzle/Difficulty.h"
 #include "puzzle/Geometry.h"
+#include "puzzle/HintState.h"
 #include "puzzle/LoadStatus.h"
 #include "puzzle/StripeMoves.h"
 
@@ -30,6 +31,7 @@ struct PlayAids {
     CellRef cursorCell{9, 7};          // the keyboard's cell, at the board's centre to begin with
     bool cursorShown = false;          // drawn once the player has used a key of it
     std::optional<StripeMove> litMove; // the move a release would make, lit while the button is held
+    HintState hint;                    // the hint on the screen, if any
 };
 
 // What the player is doing: never saved with the game, and gone with the run.

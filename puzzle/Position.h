@@ -26,11 +26,14 @@ struct GameCourse {
 };
 
 // What else a game carries: the difficulty it was scrambled at, which rules its moves and its
-// score whatever the button says meanwhile; when its board came up; the looks at the picture.
+// score whatever the button says meanwhile; when its board came up; the looks at the picture and
+// the hints, each level shown counted, and of them the moves a hint made for the player.
 struct GameFacts {
     int difficulty = kEasy;
     Seconds startedAt = 0;
     int peeks = 0;
+    int hints = 0;
+    int hintMoves = 0;
 
     friend bool operator==(const GameFacts&, const GameFacts&) = default;
 };

@@ -60,6 +60,18 @@ bool isBoardMap(const CellMap& shown, bool eachOnce)
     return true;
 }
 
+// Each move turns a stripe that can turn, one cell either way.
+bool isHistoryOfMoves(const MoveHistory& history)
+{
+    const auto isMove = [](const StripeMove& move) {
+        const int first = move.stripe.kind == StripeKind::Row ? kFirstShiftableRow : kFirstShiftableColumn;
+        return move.stripe.index >= first && move.stripe.index < first + kShiftableStripes &&
+               (move.direction == 1 || move.direction == -1);
+    };
+    return std::all_of(history.done.begin(), history.done.end(), isMove) &&
+           std::all_of(history.undone.begin(), history.undone.end(), isMove);
+}
+
 } // namespace
 
 std::optional<SavedGame> saveGame(const GameState& state, Seconds now)
@@ -79,12 +91,13 @@ std::optional<SavedGame> saveGame(const GameState& state, Seconds now)
         saved.scramble.m_anRowOrder = {};
         saved.scramble.m_anColOrder = {};
         saved.board.m_mapShown = identityMap();
-        saved.facts.peeks = 0;
+        saved.facts.peeks = saved.facts.hints = saved.facts.hintMoves = 0;
     } else {
         game.seconds = std::max<Seconds>(0, now - state.position.facts.startedAt);
         game.painted = state.screen.painted;
         game.instructionsShown = state.ui.flags.m_bHelpShown;
         game.helpPage = state.ui.flags.m_nHelpPage;
+        game.history = state.history;
     }
     // Only the entries a scramble uses: the rest are the generator's scratch.
     std::fill(saved.scramble.m_anRowOrder.begin() + kOrderLength, saved.scramble.m_anRowOrder.end(), 0);
@@ -105,8 +118,13 @@ std::string checkSavedGame(const SavedGame& game)
     const ScrambleState& scramble = p.scramble;
     if (p.facts.difficulty < kEasy || p.facts.difficulty > kXtra)
         return "the difficulty is not one of the game's";
-    if (scramble.m_nLeastMoves < 0 || p.course.m_nMoves < 0 || game.seconds < 0 || p.facts.peeks < 0)
+    if (scramble.m_nLeastMoves < 0 || p.course.m_nMoves < 0 || game.seconds < 0 || p.facts.peeks < 0 ||
+        p.facts.hints < 0 || p.facts.hintMoves < 0)
         return "a count is negative";
+    if (p.facts.hintMoves > p.facts.hints)
+        return "more moves were made by hints than hints were given";
+    if (!isHistoryOfMoves(game.history))
+        return "the history holds a move no stripe can make";
     if (scramble.m_nRowShifted < 0 || scramble.m_nRowShifted > kShiftableStripes || scramble.m_nColShifted < 0 ||
         scramble.m_nColShifted > kShiftableStripes)
         return "the count of shifted stripes is out of range";
@@ -137,9 +155,12 @@ void resumeGame(GameState& state, const SavedGame& game, RandomGenerator& random
         // As the preview's tick would have: the chosen shifts onto the board in a random order.
         applyScramble(position, random);
         state.screen.painted = position.board.m_mapShown;
+        state.history = startHistory(position);
     } else {
         state.screen.painted = game.painted;
+        state.history = game.history;
     }
+    state.ui.aids.hint = {};
     state.ui.aids.peeking = false;
     state.ui.aids.litMove.reset();
     state.ui.drag.m_ptDown = {-1, -1};
@@ -159,7 +180,8 @@ void resumeGame(GameState& state, const SavedGame& game, RandomGenerator& random
 FinishedGame abandonedGame(const SavedGame& game)
 {
     const Position& p = game.position;
-    return FinishedGame{p.facts.difficulty, false, 0, p.course.m_nMoves, game.seconds, p.facts.peeks};
+    return FinishedGame{p.facts.difficulty, false, 0, p.course.m_nMoves, game.seconds, p.facts.peeks, p.facts.hints,
+                        p.facts.hintMoves};
 }
 
 } // namespace tamri

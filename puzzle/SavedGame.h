@@ -4,6 +4,7 @@
 #include "puzzle/Difficulty.h"
 #include "puzzle/Ending.h"
 #include "puzzle/GameState.h"
+#include "puzzle/MoveHistory.h"
 #include "puzzle/PictureShape.h"
 #include "puzzle/RandomGenerator.h"
 
@@ -23,6 +24,7 @@ struct SavedGame {
     // yet: its orders are empty and its shown map the identity. Its start time is 0, since a time
     // of another run means nothing: `seconds` says how long it has been played.
     Position position;
+    MoveHistory history; // for undo and redo across the restart
     Seconds seconds = 0;
     CellMap painted = identityMap(); // what the screen showed, drawn again on resuming
     bool instructionsShown = false;  // the instructions over the game

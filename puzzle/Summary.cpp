@@ -107,6 +107,15 @@ void appendTimeLines(std::string& summary, Seconds seconds, int peeks)
                    withArguments(translated(TAMRI_TRANSLATABLE("Summary", "Looks At The Picture: %1")), {std::to_string(peeks)});
 }
 
+void appendHintLines(std::string& summary, int hints, bool helped)
+{
+    if (hints > 0)
+        summary += std::string{kBreak} +
+                   withArguments(translated(TAMRI_TRANSLATABLE("Summary", "Hints Used: %1")), {std::to_string(hints)});
+    if (helped)
+        summary += std::string{kBreak} + translated(TAMRI_TRANSLATABLE("Summary", "Solved With Help: No Best Is Set"));
+}
+
 void appendBestLine(std::string& summary, int difficulty, const PictureBests& bests)
 {
     std::string best;
