@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -28,6 +29,37 @@ constexpr std::array<std::pair<PictureShape, const char*>, 3> kShapeJsonNames{{
     {PictureShape::OnlyFitting, "onlyFitting"},
 }};
 
+constexpr std::array<std::pair<StripeKind, const char*>, 2> kStripeJsonNames{{
+    {StripeKind::Row, "row"},
+    {StripeKind::Column, "column"},
+}};
+
+constexpr std::array<std::pair<BoardLook, const char*>, 3> kLookJsonNames{{
+    {BoardLook::Scrambled, "scrambled"},
+    {BoardLook::RowsFirst, "rowsFirst"},
+    {BoardLook::ColumnsFirst, "columnsFirst"},
+}};
+
+// A value's name in one of the tables above, and the value a name stands for: none for a name the
+// table lacks, or for what is no name at all.
+template <typename Value, std::size_t N>
+QLatin1StringView jsonName(const std::array<std::pair<Value, const char*>, N>& names, Value value)
+{
+    for (const auto& [known, name] : names)
+        if (known == value)
+            return QLatin1StringView(name);
+    return {};
+}
+
+template <typename Value, std::size_t N>
+std::optional<Value> fromJsonName(const std::array<std::pair<Value, const char*>, N>& names, const QJsonValue& name)
+{
+    for (const auto& [known, text] : names)
+        if (name.isString() && name.toString() == QLatin1StringView(text))
+            return known;
+    return std::nullopt;
+}
+
 QJsonArray numbers(const StripeTable& table, int count)
 {
     QJsonArray array;
@@ -42,6 +74,16 @@ QJsonArray cells(const CellMap& map)
     for (const auto& row : map)
         for (const CellRef cell : row)
             array.append(cell.a * kGridSize + cell.b);
+    return array;
+}
+
+QJsonArray moves(const std::vector<StripeMove>& list)
+{
+    QJsonArray array;
+    for (const StripeMove& move : list)
+        array.append(QJsonObject{{"stripe", jsonName(kStripeJsonNames, move.stripe.kind)},
+                                 {"index", move.stripe.index},
+                                 {"direction", move.direction}});
     return array;
 }
 
@@ -101,6 +143,26 @@ public:
         }
     }
 
+    // A list of any length, each entry a move; where it turns is the game's check to judge.
+    std::vector<StripeMove> moves(const QJsonValue& value, const QString& what)
+    {
+        std::vector<StripeMove> list;
+        const QJsonArray entries = value.toArray();
+        const auto isObject = [](const QJsonValue& entry) { return entry.isObject(); };
+        if (!value.isArray() || !std::all_of(entries.begin(), entries.end(), isObject))
+            fail(SavedGameJsonWords::tr("%1 is not a list of moves").arg(what));
+        for (qsizetype i = 0; i < entries.size() && m_reason.isEmpty(); ++i) {
+            const QJsonObject move = entries[i].toObject();
+            const std::optional<StripeKind> kind = fromJsonName(kStripeJsonNames, move.value(u"stripe"));
+            if (!kind)
+                fail(SavedGameJsonWords::tr("\"stripe\" is neither row nor column"));
+            const int index = smallInteger(move.value(u"index"), QStringLiteral("\"index\""));
+            const int direction = smallInteger(move.value(u"direction"), QStringLiteral("\"direction\""));
+            list.push_back(StripeMove{{kind.value_or(StripeKind::Row), index}, direction});
+        }
+        return list;
+    }
+
     void fail(const QString& why)
     {
         if (m_reason.isEmpty())
@@ -123,15 +185,10 @@ void readPicture(SavedGameReader& read, const QJsonObject& root, SavedGame& game
         read.fail(SavedGameJsonWords::tr("the picture has no path"));
     if (!isPictureHash(game.pictureHash))
         read.fail(SavedGameJsonWords::tr("the picture's hash is not a SHA-256"));
-    const QString shapeName = picture.value(u"shape").toString();
-    bool shapeKnown = false;
-    for (const auto& [shape, name] : kShapeJsonNames)
-        if (shapeName == QLatin1StringView(name)) {
-            game.pictureShape = shape;
-            shapeKnown = true;
-        }
-    if (!shapeKnown)
+    const std::optional<PictureShape> shape = fromJsonName(kShapeJsonNames, picture.value(u"shape"));
+    if (!shape)
         read.fail(SavedGameJsonWords::tr("the picture's shape is not one of the game's"));
+    game.pictureShape = shape.value_or(PictureShape::ShowWhole);
 }
 
 // How the game was dealt: its phase, its difficulty and the scramble as applied.
@@ -178,6 +235,28 @@ void readProgress(SavedGameReader& read, const QJsonObject& root, SavedGame& gam
     game.helpPage = read.smallInteger(instructions.value(u"page"), QStringLiteral("\"page\""));
 }
 
+// The hints and the moves made and taken back, for undo across the restart. A file written before
+// the game kept them has none: no hints, and a history that the caller starts at its board. True
+// when the file has the history.
+bool readHistory(SavedGameReader& read, const QJsonObject& root, SavedGame& game)
+{
+    GameFacts& facts = game.position.facts;
+    if (root.contains(u"hints"))
+        facts.hints = read.smallInteger(root.value(u"hints"), QStringLiteral("\"hints\""));
+    if (root.contains(u"hintMoves"))
+        facts.hintMoves = read.smallInteger(root.value(u"hintMoves"), QStringLiteral("\"hintMoves\""));
+    if (!root.contains(u"history"))
+        return false;
+    const QJsonObject history = read.object(root.value(u"history"), QStringLiteral("\"history\""));
+    game.history.done = read.moves(history.value(u"done"), QStringLiteral("\"done\""));
+    game.history.undone = read.moves(history.value(u"undone"), QStringLiteral("\"undone\""));
+    const std::optional<BoardLook> look = fromJsonName(kLookJsonNames, history.value(u"firstLook"));
+    if (!look)
+        read.fail(SavedGameJsonWords::tr("\"firstLook\" is neither scrambled, rowsFirst nor columnsFirst"));
+    game.history.firstLook = look.value_or(BoardLook::Scrambled);
+    return true;
+}
+
 } // namespace
 
 QByteArray savedGameToJson(const SavedGame& game)
@@ -185,9 +264,7 @@ QByteArray savedGameToJson(const SavedGame& game)
     QJsonObject picture;
     picture[u"path"] = QString::fromStdString(game.picturePath);
     picture[u"sha256"] = QString::fromStdString(game.pictureHash);
-    for (const auto& [shape, name] : kShapeJsonNames)
-        if (shape == game.pictureShape)
-            picture[u"shape"] = QLatin1StringView(name);
+    picture[u"shape"] = jsonName(kShapeJsonNames, game.pictureShape);
 
     const Position& position = game.position;
     QJsonObject scramble;
@@ -213,6 +290,11 @@ QByteArray savedGameToJson(const SavedGame& game)
     root[u"moves"] = position.course.m_nMoves;
     root[u"seconds"] = static_cast<qint64>(game.seconds);
     root[u"peeks"] = position.facts.peeks;
+    root[u"hints"] = position.facts.hints;
+    root[u"hintMoves"] = position.facts.hintMoves;
+    root[u"history"] = QJsonObject{{"done", moves(game.history.done)},
+                                   {"undone", moves(game.history.undone)},
+                                   {"firstLook", jsonName(kLookJsonNames, game.history.firstLook)}};
     QJsonObject instructions;
     instructions[u"shown"] = game.instructionsShown;
     instructions[u"page"] = game.helpPage;
@@ -241,6 +323,7 @@ std::optional<SavedGame> savedGameFromJson(const QByteArray& json, QString& reas
     readDeal(read, root, game);
     readBoard(read, root, game);
     readProgress(read, root, game);
+    const bool hasHistory = readHistory(read, root, game);
     if (read.reason().isEmpty())
         if (const std::string problem = checkSavedGame(game); !problem.empty())
             read.fail(QString::fromStdString(problem));
@@ -248,6 +331,9 @@ std::optional<SavedGame> savedGameFromJson(const QByteArray& json, QString& reas
         reason = read.reason();
         return std::nullopt;
     }
+    // Only a checked board can be drawn again to find its look; a preview has no board yet.
+    if (!hasHistory && !game.inPreview())
+        game.history = startHistory(game.position);
     return game;
 }
 

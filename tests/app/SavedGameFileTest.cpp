@@ -45,6 +45,53 @@ SavedGame instructionsOverGame()
     return savedFrom(state);
 }
 
+// Hints taken, one of them a move, and moves taken back that could still be redone.
+SavedGame hintsAndMovesTakenBack(int difficulty)
+{
+    GameState state = test::playAt(difficulty, 20, 5);
+    state.position.facts.hints = 3;
+    state.position.facts.hintMoves = 1;
+    undoMove(state.position, state.history);
+    undoMove(state.position, state.history);
+    return savedFrom(state);
+}
+
+// A game resumed from a file that had no history: its own begins at the board as it was left,
+// drawn by a row or a column last.
+SavedGame historyBegunAfter(int moves)
+{
+    GameState state = test::playAt(kMedium, 21, moves);
+    state.history = startHistory(state.position);
+    test::makeMove(state, test::sampleMoves()[0]);
+    return savedFrom(state);
+}
+
+// The same bytes as the file was before it kept hints and the history.
+QByteArray writtenBeforeHistory(const SavedGame& game)
+{
+    QJsonObject root = QJsonDocument::fromJson(savedGameToJson(game)).object();
+    for (const char* key : {"hints", "hintMoves", "history"})
+        root.remove(QLatin1StringView(key));
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+SavedGame readBack(const QByteArray& bytes)
+{
+    QString reason;
+    std::optional<SavedGame> back = savedGameFromJson(bytes, reason);
+    EXPECT_TRUE(back) << reason.toStdString();
+    return back.value_or(SavedGame{});
+}
+
+// The game put back at the next start, as the program does it.
+GameState resumedFrom(const SavedGame& game)
+{
+    GameState state = newGameState(test::kGameStart + 5000);
+    RandomGenerator random(99);
+    resumeGame(state, game, random, test::kGameStart + 9000);
+    return state;
+}
+
 QFuture<QString> readyHash(const std::string& hash)
 {
     return QtFuture::makeReadyFuture(QString::fromStdString(hash));
@@ -57,12 +104,76 @@ TEST(SavedGameJson, EveryGameInProgressComesBackAsItWas)
         savedFrom(test::playAt(kEasy, 3, 2)),   savedFrom(test::playAt(kMedium, 4, 3)),
         savedFrom(test::playAt(kHard, 5, 5)),   savedFrom(test::playAt(kXtra, 6, 0)),
         savedFrom(test::playAt(kXtra, 7, 4)),   instructionsOverGame(),
+        hintsAndMovesTakenBack(kHard),          hintsAndMovesTakenBack(kXtra),
+        historyBegunAfter(2),                   historyBegunAfter(3),
     };
+    ASSERT_EQ(games[10].history.firstLook, BoardLook::ColumnsFirst);
+    ASSERT_EQ(games[11].history.firstLook, BoardLook::RowsFirst);
     for (const SavedGame& game : games) {
         QString reason;
         const std::optional<SavedGame> back = savedGameFromJson(savedGameToJson(game), reason);
         ASSERT_TRUE(back) << reason.toStdString();
         EXPECT_EQ(*back, game) << savedGameToJson(game).toStdString();
+    }
+}
+
+// Play, save to the file, start again from it: every move made before the restart can be taken
+// back to the scramble, and made again, the board drawn exactly as each move left it.
+TEST(SavedGameJson, AResumedGameUndoesPastTheRestartToTheScrambleAndRedoesBack)
+{
+    for (int difficulty = kEasy; difficulty <= kXtra; ++difficulty)
+        for (std::uint32_t seed : {30u, 31u, 32u}) {
+            SCOPED_TRACE(::testing::Message() << "difficulty " << difficulty << " seed " << seed);
+            const BoardPosition scrambled = test::playAt(difficulty, seed, 0).position.board;
+            const GameState played = test::playAt(difficulty, seed, 5);
+            GameState resumed = resumedFrom(readBack(savedGameToJson(savedFrom(played))));
+            ASSERT_EQ(resumed.position.board, played.position.board);
+
+            for (std::size_t k = 0; k < played.history.done.size(); ++k)
+                ASSERT_TRUE(undoMove(resumed.position, resumed.history)) << "undo " << k;
+            EXPECT_EQ(resumed.position.board.m_mapShown, scrambled.m_mapShown);
+            EXPECT_EQ(resumed.position.board, scrambled);
+            EXPECT_FALSE(undoMove(resumed.position, resumed.history)) << "nothing before the scramble";
+
+            while (redoMove(resumed.position, resumed.history)) {
+            }
+            EXPECT_EQ(resumed.position.board, played.position.board);
+            EXPECT_EQ(resumed.position.course.m_nMoves, played.position.course.m_nMoves + 10);
+        }
+}
+
+TEST(SavedGameJson, AFileWrittenBeforeTheHistoryLoadsWithNoHintsAndUndoesBackToItsBoard)
+{
+    const struct {
+        const char* name;
+        GameState state;
+    } games[] = {
+        {"a preview", test::previewAt(kXtra, 40)},
+        {"a fresh scramble", test::playAt(kEasy, 41, 0)},
+        {"a column moved last", test::playAt(kMedium, 42, 2)},
+        {"a row moved last", test::playAt(kHard, 43, 3)},
+        {"XTRA after moves", test::playAt(kXtra, 44, 4)},
+    };
+    for (const auto& [name, state] : games) {
+        SCOPED_TRACE(name);
+        GameState hinted = state;
+        hinted.position.facts.hints = 2;
+        hinted.position.facts.hintMoves = 1;
+        const SavedGame saved = savedFrom(hinted);
+        const SavedGame old = readBack(writtenBeforeHistory(saved));
+        EXPECT_EQ(old.position.facts.hints, 0);
+        EXPECT_EQ(old.position.facts.hintMoves, 0);
+        EXPECT_EQ(old.position.board, saved.position.board);
+        EXPECT_TRUE(old.history.done.empty());
+        EXPECT_TRUE(old.history.undone.empty());
+
+        GameState resumed = resumedFrom(old);
+        const BoardPosition left = resumed.position.board;
+        for (const StripeMove& move : test::sampleMoves())
+            test::makeMove(resumed, move);
+        while (undoMove(resumed.position, resumed.history)) {
+        }
+        EXPECT_EQ(resumed.position.board, left);
     }
 }
 
@@ -118,6 +229,69 @@ TEST(SavedGameJson, RefusesAnotherVersionOrShapeOrABoardNoPlayMakes)
         QString reason;
         EXPECT_FALSE(savedGameFromJson(QByteArray(bytes), reason)) << bytes;
         EXPECT_FALSE(reason.isEmpty()) << bytes;
+    }
+}
+
+struct SaidDamage {
+    const char* name;
+    std::function<void(QJsonObject&)> apply;
+    const char* reason;
+};
+
+TEST(SavedGameJson, RefusesAMalformedHistoryOrHintCountSayingWhy)
+{
+    const QJsonObject good = QJsonDocument::fromJson(savedGameToJson(hintsAndMovesTakenBack(kMedium))).object();
+    // Each change is made to the history's object, or to the first move of one of its lists.
+    const auto history = [](std::function<void(QJsonObject&)> change) {
+        return [=](QJsonObject& root) {
+            QJsonObject inner = root[u"history"].toObject();
+            change(inner);
+            root[u"history"] = inner;
+        };
+    };
+    const auto firstMove = [&history](const char* list, const char* key, QJsonValue value) {
+        return history([=](QJsonObject& inner) {
+            QJsonArray moves = inner[QLatin1StringView(list)].toArray();
+            QJsonObject move = moves[0].toObject();
+            if (value.isUndefined())
+                move.remove(QLatin1StringView(key));
+            else
+                move[QLatin1StringView(key)] = value;
+            moves[0] = move;
+            inner[QLatin1StringView(list)] = moves;
+        });
+    };
+    const auto set = [&history](const char* key, QJsonValue value) {
+        return history([=](QJsonObject& inner) { inner[QLatin1StringView(key)] = value; });
+    };
+    const SaidDamage damages[] = {
+        {"history as a list", [](QJsonObject& r) { r[u"history"] = QJsonArray{}; }, "\"history\" is not an object"},
+        {"no list of moves done", history([](QJsonObject& h) { h.remove(u"done"); }), "\"done\" is not a list of moves"},
+        {"moves undone as text", set("undone", QStringLiteral("row 6")), "\"undone\" is not a list of moves"},
+        {"a number among the moves", set("done", QJsonArray{3}), "\"done\" is not a list of moves"},
+        {"a diagonal stripe", firstMove("done", "stripe", QStringLiteral("diagonal")), "\"stripe\" is neither row nor column"},
+        {"a move with no stripe", firstMove("undone", "stripe", QJsonValue::Undefined), "\"stripe\" is neither row nor column"},
+        {"an index as text", firstMove("done", "index", QStringLiteral("6")), "\"index\" is not a whole number"},
+        {"a direction not whole", firstMove("undone", "direction", 0.5), "\"direction\" is not a whole number"},
+        {"a direction past any int", firstMove("done", "direction", 1e12), "\"direction\" is out of range"},
+        {"two cells at once", firstMove("done", "direction", 2), "the history holds a move no stripe can make"},
+        {"a stripe past those that turn", firstMove("undone", "index", 15), "the history holds a move no stripe can make"},
+        {"no first look", history([](QJsonObject& h) { h.remove(u"firstLook"); }),
+         "\"firstLook\" is neither scrambled, rowsFirst nor columnsFirst"},
+        {"an unknown first look", set("firstLook", QStringLiteral("shuffled")),
+         "\"firstLook\" is neither scrambled, rowsFirst nor columnsFirst"},
+        {"hints as text", [](QJsonObject& r) { r[u"hints"] = QStringLiteral("3"); }, "\"hints\" is not a whole number"},
+        {"hint moves not whole", [](QJsonObject& r) { r[u"hintMoves"] = 1.5; }, "\"hintMoves\" is not a whole number"},
+        {"negative hints", [](QJsonObject& r) { r[u"hints"] = -1; }, "a count is negative"},
+        {"more hint moves than hints", [](QJsonObject& r) { r[u"hintMoves"] = 4; },
+         "more moves were made by hints than hints were given"},
+    };
+    for (const SaidDamage& damage : damages) {
+        QJsonObject root = good;
+        damage.apply(root);
+        QString reason;
+        EXPECT_FALSE(savedGameFromJson(QJsonDocument(root).toJson(), reason)) << damage.name;
+        EXPECT_EQ(reason.toStdString(), damage.reason) << damage.name;
     }
 }
 

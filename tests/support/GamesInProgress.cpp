@@ -1,6 +1,6 @@
 #include "tests/support/GamesInProgress.h"
 
-#include "puzzle/Mouse.h"
+#include "puzzle/MoveHistory.h"
 #include "puzzle/Painting.h"
 #include "puzzle/RandomGenerator.h"
 #include "puzzle/Scramble.h"
@@ -18,7 +18,7 @@ const std::vector<StripeMove>& sampleMoves()
 
 void makeMove(GameState& state, const StripeMove& move)
 {
-    applyMove(state.position, move);
+    tamri::makeMove(state.position, state.history, move);
     notePaintedStripe(state.screen.painted, state.position.board.m_mapShown, move.stripe);
 }
 
@@ -41,6 +41,7 @@ GameState playAt(int difficulty, std::uint32_t seed, int moves)
     state.position.course.m_bPreviewTimer = false;
     state.position.course.m_bGameOn = true;
     state.position.facts.startedAt = kGameStart;
+    state.history = startHistory(state.position);
     const std::vector<StripeMove>& all = sampleMoves();
     for (int i = 0; i < moves; ++i)
         makeMove(state, all[static_cast<std::size_t>(i) % all.size()]);
