@@ -50,6 +50,7 @@ TEST_P(SavedGameRoundTrip, ComesBackAsItWasAndPlaysOnAlike)
         applyScramble(before.position, beforeRandom);
         before.screen.painted = before.position.board.m_mapShown;
         before.position.course.m_bGameOn = true;
+        before.position.facts.hints = before.position.facts.hintMoves = 0;
         EXPECT_EQ(after.position.course.m_nMoves, 0);
         EXPECT_EQ(after.position.facts.startedAt, resumed);
     } else {
@@ -69,14 +70,26 @@ TEST_P(SavedGameRoundTrip, ComesBackAsItWasAndPlaysOnAlike)
     EXPECT_EQ(after.position.scramble.m_nLeastMoves, before.position.scramble.m_nLeastMoves);
     EXPECT_EQ(after.ui.flags.m_nDifficulty, before.position.facts.difficulty) << "the title's difficulty";
     EXPECT_EQ(after.position.facts.peeks, before.position.facts.peeks);
+    EXPECT_EQ(after.position.facts.hints, before.position.facts.hints);
+    EXPECT_EQ(after.position.facts.hintMoves, before.position.facts.hintMoves);
+    if (game->inPreview())
+        before.history = startHistory(before.position);
+    EXPECT_EQ(after.history, before.history);
 
-    // The same moves after it give the same boards, at XTRA too where the order of moves counts.
+    // The same moves after it give the same boards, at XTRA too where the order of moves counts,
+    // and so does taking back every move, those before the save too.
     for (const StripeMove& move : kMoves) {
         makeMove(before, move);
         makeMove(after, move);
         ASSERT_EQ(after.position.board.m_mapShown, before.position.board.m_mapShown);
         ASSERT_EQ(after.screen.painted, before.screen.painted);
     }
+    while (undoMove(before.position, before.history)) {
+        ASSERT_TRUE(undoMove(after.position, after.history));
+        ASSERT_EQ(after.position.board, before.position.board);
+    }
+    EXPECT_EQ(undoMove(after.position, after.history), std::nullopt);
+    EXPECT_EQ(after.position.board, before.position.board);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,6 +108,20 @@ INSTANTIATE_TEST_SUITE_P(
                       state.ui.flags.m_bHelpShown = true;
                       state.ui.flags.m_nHelpPage = 1;
                       state.position.facts.peeks = 3;
+                      return state;
+                  }},
+        RoundTrip{"HintsTakenAndMovesTakenBack",
+                  [] {
+                      GameState state = playAt(kMedium, 18, 5);
+                      state.position.facts.hints = 4;
+                      state.position.facts.hintMoves = 2;
+                      undoMove(state.position, state.history);
+                      return state;
+                  }},
+        RoundTrip{"HintsInAPreviewAreNone",
+                  [] {
+                      GameState state = previewAt(kHard, 19);
+                      state.position.facts.hints = 4;
                       return state;
                   }}),
     [](const ::testing::TestParamInfo<RoundTrip>& each) { return std::string(each.param.name); });
@@ -123,6 +150,7 @@ TEST(SavedGame, NothingIsSavedWithoutAGameUnderWay)
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->inPreview());
     EXPECT_EQ(saved->position.board.m_mapShown, identityMap()) << "the old game's board is none of it";
+    EXPECT_EQ(saved->history, MoveHistory{}) << "nor are its moves";
     EXPECT_EQ(checkSavedGame(*saved), "");
 }
 
@@ -146,6 +174,10 @@ TEST(SavedGame, RefusesWhatNoPlayCouldHaveMade)
 {
     const SavedGame good = *saveGame(playAt(kXtra, 15, 3), kStart + 20);
     ASSERT_EQ(checkSavedGame(good), "");
+    ASSERT_EQ(good.history.done.size(), 3u);
+    SavedGame helped = good;
+    helped.position.facts.hints = helped.position.facts.hintMoves = 2;
+    EXPECT_EQ(checkSavedGame(helped), "") << "every hint may have made its move";
     const Damage damages[] = {
         {"difficulty 0", [](SavedGame& g) { g.position.facts.difficulty = 0; }},
         {"difficulty 5", [](SavedGame& g) { g.position.facts.difficulty = 5; }},
@@ -164,6 +196,18 @@ TEST(SavedGame, RefusesWhatNoPlayCouldHaveMade)
         {"a cell out of the grid", [](SavedGame& g) { g.position.board.m_mapShown[8][8] = {25, -1}; }},
         {"a cell painted off the board", [](SavedGame& g) { g.painted[8][8] = {0, 0}; }},
         {"a board already solved", [](SavedGame& g) { g.position.board.m_mapShown = identityMap(); }},
+        {"negative hints", [](SavedGame& g) { g.position.facts.hints = -1; }},
+        {"negative hint moves", [](SavedGame& g) { g.position.facts.hintMoves = -1; }},
+        {"more hint moves than hints",
+         [](SavedGame& g) {
+             g.position.facts.hints = 2;
+             g.position.facts.hintMoves = 3;
+         }},
+        {"a move of a row that never turns", [](SavedGame& g) { g.history.done[0] = {{StripeKind::Row, 3}, 1}; }},
+        {"a move of a column past those that turn", [](SavedGame& g) { g.history.done[1] = {{StripeKind::Column, 13}, -1}; }},
+        {"a move of no cell", [](SavedGame& g) { g.history.done[2].direction = 0; }},
+        {"a move of two cells", [](SavedGame& g) { g.history.done[0].direction = 2; }},
+        {"an undone move of a negative stripe", [](SavedGame& g) { g.history.undone.push_back({{StripeKind::Column, -1}, 1}); }},
         {"a preview showing a board",
          [](SavedGame& g) {
              g.position.course.m_bPreviewTimer = true;
@@ -181,6 +225,8 @@ TEST(SavedGame, AnAbandonedGameCountsAsPlayedNotSolved)
 {
     SavedGame game = *saveGame(playAt(kHard, 16, 4), kStart + 42);
     game.position.facts.peeks = 2;
+    game.position.facts.hints = 3;
+    game.position.facts.hintMoves = 1;
     const FinishedGame finished = abandonedGame(game);
     EXPECT_EQ(finished.difficulty, kHard);
     EXPECT_FALSE(finished.solved);
@@ -188,6 +234,8 @@ TEST(SavedGame, AnAbandonedGameCountsAsPlayedNotSolved)
     EXPECT_EQ(finished.moves, 4);
     EXPECT_EQ(finished.seconds, 42);
     EXPECT_EQ(finished.peeks, 2);
+    EXPECT_EQ(finished.hints, 3);
+    EXPECT_EQ(finished.hintMoves, 1);
 }
 
 } // namespace
