@@ -29,9 +29,12 @@ bool addGame(Records& records, const RecordedGame& recorded)
         return false;
     // A clock that went backwards must not take time off the totals.
     const Seconds seconds = std::max<Seconds>(game.seconds, 0);
+    const bool helped = game.helped();
     ++records.totals.games;
     records.totals.solved += game.solved ? 1 : 0;
+    records.totals.helped += helped ? 1 : 0;
     records.totals.secondsPlayed += seconds;
+    records.totals.hints += std::max(game.hints, 0);
     if (!isPictureHash(recorded.pictureHash))
         return true;
 
@@ -42,6 +45,10 @@ bool addGame(Records& records, const RecordedGame& recorded)
     if (!game.solved)
         return true;
     ++record.solved;
+    if (helped) {
+        ++record.helped;
+        return true;
+    }
     record.bestScore = std::max<std::int64_t>(record.bestScore.value_or(0), std::max(game.score, 0));
     keepLeast(record.fewestMoves, std::max(game.moves, 0));
     keepLeast(record.fastestSeconds, seconds);

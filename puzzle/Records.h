@@ -19,14 +19,16 @@ struct RecordedGame {
 };
 
 // One picture at one difficulty. The bests come from solved games only: a quit game's moves and
-// time say nothing about how well the picture can be done.
+// time say nothing about how well the picture can be done. Nor do a helped solve's, where a hint
+// made a move: it counts as solved, and in `helped`, and sets no best.
 struct DifficultyRecord {
     std::int64_t played = 0;
     std::int64_t solved = 0;
     std::optional<std::int64_t> bestScore;
     std::optional<std::int64_t> fewestMoves;
     std::optional<Seconds> fastestSeconds;
-    bool solvedWithoutPeek = false;
+    bool solvedWithoutPeek = false; // by a solve that was not helped
+    std::int64_t helped = 0;        // of `solved`
 
     bool operator==(const DifficultyRecord&) const = default;
 };
@@ -44,6 +46,8 @@ struct LifetimeTotals {
     std::int64_t games = 0;
     std::int64_t solved = 0;
     Seconds secondsPlayed = 0;
+    std::int64_t helped = 0; // of `solved`
+    std::int64_t hints = 0;  // shown in every game, solved or not, whether or not they made a move
 
     bool operator==(const LifetimeTotals&) const = default;
 };

@@ -27,6 +27,14 @@ RecordedGame quitGame(const std::string& hash, int difficulty, int moves, Second
     return RecordedGame{FinishedGame{difficulty, false, 0, moves, seconds, 0}, hash, "/pictures/a.bmp"};
 }
 
+// A game that showed `hints` hints, `hintMoves` of which made a move.
+RecordedGame withHints(RecordedGame game, int hints, int hintMoves)
+{
+    game.game.hints = hints;
+    game.game.hintMoves = hintMoves;
+    return game;
+}
+
 const DifficultyRecord& recordOf(const Records& records, const std::string& hash, int difficulty)
 {
     static const DifficultyRecord none;
@@ -76,6 +84,32 @@ TEST(RecordsBests, FollowTheSolvedGamesOfOnePictureAtOneDifficulty)
         {"a game without a picture counts in the totals only", {solvedGame("", 2, 100, 7, 20)}, {}, {1, 1, 20}},
         {"a hash in capitals is no picture", {solvedGame(std::string(64, 'A'), 2, 100, 7, 20)}, {}, {1, 1, 20}},
         {"a hash a digit short is no picture", {solvedGame(std::string(63, 'a'), 2, 100, 7, 20)}, {}, {1, 1, 20}},
+        {"a helped solve counts as solved and sets no best, not even the peek flag",
+         {withHints(solvedGame(h, 2, 300, 7, 40), 2, 1)},
+         {1, 1, {}, {}, {}, false, 1},
+         {1, 1, 40, 1, 2}},
+        {"a helped solve better than every clean one leaves their bests",
+         {solvedGame(h, 2, 150, 12, 90, 1), withHints(solvedGame(h, 2, 900, 3, 5), 1, 1), solvedGame(h, 2, 120, 10, 80, 2)},
+         {3, 3, 150, 10, 80, false, 1},
+         {3, 3, 175, 1, 1}},
+        {"a clean solve after helped ones sets the bests",
+         {withHints(solvedGame(h, 2, 400, 5, 10), 3, 3), withHints(solvedGame(h, 2, 350, 6, 12), 1, 1),
+          solvedGame(h, 2, 100, 9, 60, 0)},
+         {3, 3, 100, 9, 60, true, 2},
+         {3, 3, 82, 2, 4}},
+        {"hints that made no move leave the solve clean", {withHints(solvedGame(h, 2, 200, 8, 30), 2, 0)},
+         {1, 1, 200, 8, 30, true, 0},
+         {1, 1, 30, 0, 2}},
+        {"a quit game's hints count, and it is not helped", {withHints(quitGame(h, 2, 4, 25), 3, 2)},
+         {1, 0, {}, {}, {}, false, 0},
+         {1, 0, 25, 0, 3}},
+        {"a helped solve without a picture counts in the totals only",
+         {withHints(solvedGame("", 2, 100, 7, 20), 1, 1)},
+         {},
+         {1, 1, 20, 1, 1}},
+        {"a count of hints below zero adds none", {withHints(solvedGame(h, 2, 100, 7, 20), -4, 0)},
+         {1, 1, 100, 7, 20, true, 0},
+         {1, 1, 20, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
