@@ -15,6 +15,9 @@ struct RecordsJsonWords {
     Q_DECLARE_TR_FUNCTIONS(Records)
 };
 
+// Another version is refused, and the file moved aside. A count added since ("helped", "hints")
+// needs none: it is absent while 0, and a copy of the game from before it reads the file still,
+// passing over the keys it does not know.
 constexpr int kRecordsFormatVersion = 1;
 // JSON numbers are doubles: every count up to here is kept exactly.
 constexpr double kLargestCount = 9007199254740992.0; // 2^53
@@ -35,6 +38,14 @@ public:
         if (!value.isDouble() || !(number >= 0.0 && number <= kLargestCount) || std::floor(number) != number)
             return fail(RecordsJsonWords::tr("\"%1\" is not a count").arg(QLatin1StringView(key)));
         return static_cast<std::int64_t>(number);
+    }
+
+    // A count that older files do not hold, nor newer ones while it is 0: absent, it is 0.
+    std::optional<std::int64_t> addedCount(const QJsonObject& object, const char* key)
+    {
+        if (!object.contains(QLatin1StringView(key)))
+            return 0;
+        return count(object, key);
     }
 
     // A best that is there only once the picture was solved.
@@ -78,6 +89,12 @@ std::optional<DifficultyRecord> readDifficulty(RecordsReader& reader, const QJso
         return reader.fail(RecordsJsonWords::tr("more games solved than played"));
     record.played = *played;
     record.solved = *solved;
+    const std::optional<std::int64_t> helped = reader.addedCount(json, "helped");
+    if (!helped)
+        return std::nullopt;
+    if (*helped > *solved)
+        return reader.fail(RecordsJsonWords::tr("more games helped than solved"));
+    record.helped = *helped;
     bool ok = true;
     record.bestScore = reader.optionalCount(json, "bestScore", ok);
     record.fewestMoves = reader.optionalCount(json, "fewestMoves", ok);
@@ -126,6 +143,8 @@ QJsonObject difficultyToJson(const DifficultyRecord& record)
     if (record.fastestSeconds)
         json.insert("fastestSeconds", double(*record.fastestSeconds));
     json.insert("solvedWithoutPeek", record.solvedWithoutPeek);
+    if (record.helped > 0)
+        json.insert("helped", double(record.helped));
     return json;
 }
 
@@ -144,9 +163,13 @@ QByteArray recordsToJson(const Records& records)
         pictures.insert(QString::fromStdString(hash),
                         QJsonObject{{"path", QString::fromStdString(picture.lastPath)}, {"difficulties", difficulties}});
     }
-    const QJsonObject totals{{"games", double(records.totals.games)},
-                             {"solved", double(records.totals.solved)},
-                             {"seconds", double(records.totals.secondsPlayed)}};
+    QJsonObject totals{{"games", double(records.totals.games)},
+                       {"solved", double(records.totals.solved)},
+                       {"seconds", double(records.totals.secondsPlayed)}};
+    if (records.totals.helped > 0)
+        totals.insert("helped", double(records.totals.helped));
+    if (records.totals.hints > 0)
+        totals.insert("hints", double(records.totals.hints));
     const QJsonObject root{{"version", kRecordsFormatVersion}, {"totals", totals}, {"pictures", pictures}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -184,13 +207,19 @@ std::optional<Records> recordsFromJson(const QByteArray& json, QString& reason)
     const std::optional<std::int64_t> games = reader.count(*totals, "games");
     const std::optional<std::int64_t> solved = reader.count(*totals, "solved");
     const std::optional<std::int64_t> seconds = reader.count(*totals, "seconds");
-    if (!games || !solved || !seconds)
+    const std::optional<std::int64_t> helped = reader.addedCount(*totals, "helped");
+    const std::optional<std::int64_t> hints = reader.addedCount(*totals, "hints");
+    if (!games || !solved || !seconds || !helped || !hints)
         return refused();
     if (*solved > *games) {
         reader.fail(RecordsJsonWords::tr("more games solved than played"));
         return refused();
     }
-    records.totals = LifetimeTotals{*games, *solved, *seconds};
+    if (*helped > *solved) {
+        reader.fail(RecordsJsonWords::tr("more games helped than solved"));
+        return refused();
+    }
+    records.totals = LifetimeTotals{*games, *solved, *seconds, *helped, *hints};
 
     const std::optional<QJsonObject> pictures =
         reader.object(root.value(QLatin1StringView("pictures")), QStringLiteral("\"pictures\""));

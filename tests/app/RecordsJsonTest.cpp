@@ -1,6 +1,10 @@
-// The records file's bytes: version 1 exactly as it has always been written, and nothing else.
+// The records file's bytes: version 1 exactly as it has always been written, the counts of helped
+// solves and hints beside them, and nothing else.
 #include "app/RecordsJson.h"
 #include "tests/app/RecordsTestSupport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,24 @@ Records someRecords()
     RecordedGame abroad = solvedGame(hashOf("b"), 3, 348, 23, 4000, 2);
     abroad.picturePath = "/home/me/Bilder/Stra\u00dfe \u00fcnd Meer.bmp";
     addGame(records, abroad);
+    return records;
+}
+
+// Besides someRecords(), games a hint helped to solve, a hint that made no move and a quit game's
+// hints: the counts the file keeps since hints came.
+Records recordsWithHints()
+{
+    Records records = someRecords();
+    RecordedGame helped = solvedGame(hashOf("a"), 1, 900, 3, 20, 0);
+    helped.game.hints = helped.game.hintMoves = 2;
+    addGame(records, helped);
+    RecordedGame shownOnly = solvedGame(hashOf("a"), 1, 90, 8, 100, 0);
+    shownOnly.game.hints = 1;
+    addGame(records, shownOnly);
+    RecordedGame quit = quitGame(hashOf("b"), 3, 5, 30);
+    quit.game.hints = 4;
+    quit.game.hintMoves = 1;
+    addGame(records, quit);
     return records;
 }
 
@@ -80,11 +102,37 @@ TEST(RecordsJson, KeepsTheVersionOneFileByteForByte)
 
 TEST(RecordsJson, ReadsBackWhatItWrites)
 {
-    const Records records = someRecords();
-    QString reason;
-    const std::optional<Records> back = recordsFromJson(recordsToJson(records), reason);
-    ASSERT_TRUE(back) << reason.toStdString();
-    EXPECT_EQ(*back, records);
+    for (const Records& records : {someRecords(), recordsWithHints()}) {
+        QString reason;
+        const std::optional<Records> back = recordsFromJson(recordsToJson(records), reason);
+        ASSERT_TRUE(back) << reason.toStdString();
+        EXPECT_EQ(*back, records);
+    }
+}
+
+// Other programs and older copies of the game read the file by its keys.
+TEST(RecordsJson, KeepsTheHelpedSolvesAndHintsUnderKeysOfTheirOwn)
+{
+    const Records records = recordsWithHints();
+    ASSERT_EQ(records.totals, (LifetimeTotals{6, 4, 4257, 1, 7}));
+    const QJsonObject root = QJsonDocument::fromJson(recordsToJson(records)).object();
+    EXPECT_EQ(root.value("version").toInt(), 1) << "an older copy of the game reads it still";
+    const QJsonObject totals = root.value("totals").toObject();
+    EXPECT_EQ(totals.value("games").toInt(), 6);
+    EXPECT_EQ(totals.value("solved").toInt(), 4) << "helped solves are solves";
+    EXPECT_EQ(totals.value("helped").toInt(), 1);
+    EXPECT_EQ(totals.value("hints").toInt(), 7);
+
+    const QJsonObject pictures = root.value("pictures").toObject();
+    const QJsonObject easy = pictures.value(QString::fromStdString(hashOf("a")))["difficulties"]["1"].toObject();
+    EXPECT_EQ(easy.value("played").toInt(), 3);
+    EXPECT_EQ(easy.value("solved").toInt(), 3);
+    EXPECT_EQ(easy.value("helped").toInt(), 1);
+    EXPECT_EQ(easy.value("bestScore").toInt(), 100) << "not the helped solve's 900";
+    EXPECT_EQ(easy.value("fewestMoves").toInt(), 7);
+    EXPECT_EQ(easy.value("fastestSeconds").toInt(), 95);
+    const QJsonObject quit = pictures.value(QString::fromStdString(hashOf("b")))["difficulties"]["3"].toObject();
+    EXPECT_FALSE(quit.contains("helped")) << "a quit game is never helped, and a count of 0 is left out";
 }
 
 TEST(RecordsJson, RefusesAnyOtherShapeOrVersion)
@@ -116,6 +164,14 @@ TEST(RecordsJson, RefusesAnyOtherShapeOrVersion)
         {"a best as text", withPicture(R"({"1":{"played":1,"solved":1,"bestScore":"100"}})")},
         {"a peek flag as text", withPicture(R"({"1":{"played":1,"solved":1,"solvedWithoutPeek":"yes"}})")},
         {"a difficulty solved more than played", withPicture(R"({"1":{"played":1,"solved":3}})")},
+        {"a helped count as text", withPicture(R"({"1":{"played":1,"solved":1,"helped":"1"}})")},
+        {"a helped count of null", withPicture(R"({"1":{"played":1,"solved":1,"helped":null}})")},
+        {"a negative helped count", withPicture(R"({"1":{"played":1,"solved":1,"helped":-1}})")},
+        {"a difficulty helped more than solved", withPicture(R"({"1":{"played":3,"solved":1,"helped":2}})")},
+        {"more helped than solved in the totals",
+         R"({"version":1,"totals":{"games":3,"solved":1,"seconds":0,"helped":2},"pictures":{}})"},
+        {"a negative count of hints", R"({"version":1,"totals":{"games":1,"solved":0,"seconds":0,"hints":-1},"pictures":{}})"},
+        {"a fraction of a hint", R"({"version":1,"totals":{"games":1,"solved":0,"seconds":0,"hints":0.5},"pictures":{}})"},
     };
     for (const auto& [name, json] : cases) {
         QString reason;
@@ -125,6 +181,15 @@ TEST(RecordsJson, RefusesAnyOtherShapeOrVersion)
     QString reason;
     EXPECT_TRUE(recordsFromJson(withPicture(R"({"2":{"played":1,"solved":0,"comment":"kept"}})"), reason))
         << "an unknown field is no damage: " << reason.toStdString();
+
+    const std::pair<const char*, QByteArray> accepted[] = {
+        {"counts of 0 written out", R"({"version":1,"totals":{"games":1,"solved":1,"seconds":0,"helped":0,"hints":0},)"
+                                    R"("pictures":{}})"},
+        {"every solve helped", withPicture(R"({"1":{"played":2,"solved":2,"helped":2}})")},
+        {"more hints than games", R"({"version":1,"totals":{"games":1,"solved":0,"seconds":0,"hints":40},"pictures":{}})"},
+    };
+    for (const auto& [name, json] : accepted)
+        EXPECT_TRUE(recordsFromJson(json, reason)) << name << ": " << reason.toStdString();
 }
 
 } // namespace
