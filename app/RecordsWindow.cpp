@@ -89,9 +89,17 @@ QString difficultySummary(int difficulty, const DifficultyRecord& record)
                        .arg(labelOf(difficulty))
                        .arg(record.played)
                        .arg(record.solved);
-    if (record.solved > 0)
-        text += record.solvedWithoutPeek ? RecordsWindow::tr(", once without a peek")
-                                         : RecordsWindow::tr(", always with a peek");
+    if (record.helped > 0)
+        text += RecordsWindow::tr(", %1 helped").arg(record.helped);
+    if (record.solved == 0)
+        return text;
+    // A helped solve never counts as one without a peek, whether or not the player peeked.
+    if (record.solvedWithoutPeek)
+        text += RecordsWindow::tr(", once without a peek");
+    else if (record.helped > 0)
+        text += RecordsWindow::tr(", always with a peek or a hint's move");
+    else
+        text += RecordsWindow::tr(", always with a peek");
     return text;
 }
 
@@ -99,10 +107,16 @@ QString totalsText(const Records& records)
 {
     if (records.totals.games == 0)
         return RecordsWindow::tr("No games recorded yet.");
-    return RecordsWindow::tr("Games played: %1     Solved: %2     Time played: %3")
-        .arg(records.totals.games)
-        .arg(records.totals.solved)
-        .arg(durationOf(records.totals.secondsPlayed));
+    QString text = RecordsWindow::tr("Games played: %1     Solved: %2     Time played: %3")
+                       .arg(records.totals.games)
+                       .arg(records.totals.solved)
+                       .arg(durationOf(records.totals.secondsPlayed));
+    // The line stays as it was for a player who never asks for a hint.
+    if (records.totals.hints > 0 || records.totals.helped > 0)
+        text += QStringLiteral("     ") + RecordsWindow::tr("Helped: %1     Hints used: %2")
+                                               .arg(records.totals.helped)
+                                               .arg(records.totals.hints);
+    return text;
 }
 
 // The picture as it is now at `path`, small; a null image when the file is gone, unreadable or
@@ -129,7 +143,8 @@ QImage readThumbnail(const QString& path, const QString& hash)
 
 QStringList columnTitles()
 {
-    QStringList titles{RecordsWindow::tr("Picture"), RecordsWindow::tr("Games"), RecordsWindow::tr("Solved")};
+    QStringList titles{RecordsWindow::tr("Picture"), RecordsWindow::tr("Games"), RecordsWindow::tr("Solved"),
+                       RecordsWindow::tr("Helped")};
     for (int d = 1; d <= kRecordDifficulties; ++d) {
         const QString label = labelOf(d);
         titles << RecordsWindow::tr("%1\nscore").arg(label)
@@ -170,6 +185,11 @@ RecordsWindow::RecordsWindow(RecordsStore& store, QWidget* parent, Confirm confi
                                                 "difficulty."),
                               this);
     legend->setEnabled(false);
+    auto* helpedLegend = new QLabel(RecordsWindow::tr("Helped: solved with a move a hint made. Such a solve counts as "
+                                                      "solved, but sets no best and no bold score."),
+                                    this);
+    helpedLegend->setObjectName(QStringLiteral("helpedLegend"));
+    helpedLegend->setEnabled(false);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     m_clear = buttons->addButton(RecordsWindow::tr("Clear Records..."), QDialogButtonBox::ActionRole);
@@ -185,6 +205,7 @@ RecordsWindow::RecordsWindow(RecordsStore& store, QWidget* parent, Confirm confi
     layout->addWidget(m_table);
     layout->addWidget(m_totals);
     layout->addWidget(legend);
+    layout->addWidget(helpedLegend);
     layout->addWidget(buttons);
 
     m_thumbnailTimer.setInterval(0);
@@ -252,10 +273,12 @@ void RecordsWindow::fill()
 
         qint64 played = 0;
         qint64 solved = 0;
+        qint64 helped = 0;
         for (int d = 1; d <= kRecordDifficulties; ++d) {
             const DifficultyRecord& record = picture.difficulties[static_cast<std::size_t>(d - 1)];
             played += record.played;
             solved += record.solved;
+            helped += record.helped;
             auto* score = bestItem(record.bestScore, -1, QString::number(record.bestScore.value_or(0)));
             if (record.solvedWithoutPeek) {
                 QFont bold = score->font();
@@ -277,6 +300,7 @@ void RecordsWindow::fill()
         }
         m_table->setItem(row, kGamesColumn, countItem(played));
         m_table->setItem(row, kSolvedColumn, countItem(solved));
+        m_table->setItem(row, kHelpedColumn, countItem(helped));
         ++row;
     }
     // Sized once: sizing to contents at every change would measure every row again each time

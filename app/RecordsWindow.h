@@ -16,8 +16,8 @@ namespace tamri {
 class RecordsStore;
 
 // The records window: a sortable table with one row per picture (thumbnail, file name as last
-// seen, games, and the best score, fewest moves and fastest time per difficulty), the lifetime
-// totals under it, and Clear Records. It re-reads the records file when it opens, so games of
+// seen, games, solves and helped solves, and the best score, fewest moves and fastest time per
+// difficulty), the lifetime totals under it, and Clear Records. It re-reads the records file when it opens, so games of
 // other copies of the game show; problems with the file wait in store.takeProblem().
 class RecordsWindow final : public QDialog {
     Q_OBJECT
@@ -33,11 +33,13 @@ public:
     // The question box "Clear all records?", No by default, window-modal.
     static void askBeforeClearing(QWidget* parent, std::function<void()> clear);
 
-    // Column numbers: the picture, its games over all difficulties, then three per difficulty.
+    // Column numbers: the picture, its games, solves and helped solves over all difficulties, then
+    // three per difficulty.
     static constexpr int kPictureColumn = 0;
     static constexpr int kGamesColumn = 1;
     static constexpr int kSolvedColumn = 2;
-    static int scoreColumn(int difficulty) { return 3 + (difficulty - 1) * 3; }
+    static constexpr int kHelpedColumn = 3;
+    static int scoreColumn(int difficulty) { return kHelpedColumn + 1 + (difficulty - 1) * 3; }
     static int movesColumn(int difficulty) { return scoreColumn(difficulty) + 1; }
     static int timeColumn(int difficulty) { return scoreColumn(difficulty) + 2; }
 

@@ -51,11 +51,14 @@ protected:
     void play(const QString& path, int difficulty, int score, int moves, qint64 seconds, int peeks = 0,
               bool solved = true)
     {
+        record(path, FinishedGame{difficulty, solved, score, moves, seconds, peeks});
+    }
+
+    void record(const QString& path, const FinishedGame& game)
+    {
         const std::optional<QString> hash = hashFileContent(path);
         ASSERT_TRUE(hash);
-        m_store
-            ->addGame({FinishedGame{difficulty, solved, score, moves, seconds, peeks}, hash->toStdString(), path.toStdString()})
-            .waitForFinished();
+        m_store->addGame({game, hash->toStdString(), path.toStdString()}).waitForFinished();
     }
 
     static QTableWidget* table(const RecordsWindow& window)
@@ -128,6 +131,7 @@ TEST_F(RecordsWindowTest, ShowsOneRowPerPictureWithItsBestsAndTheTotals)
     EXPECT_EQ(records->item(b, RecordsWindow::kPictureColumn)->toolTip(), beach);
     EXPECT_EQ(records->item(b, RecordsWindow::kGamesColumn)->text(), "2");
     EXPECT_EQ(records->item(b, RecordsWindow::kSolvedColumn)->text(), "1");
+    EXPECT_EQ(records->item(b, RecordsWindow::kHelpedColumn)->text(), "0");
     EXPECT_EQ(records->item(b, RecordsWindow::scoreColumn(1))->text(), "100");
     EXPECT_EQ(records->item(b, RecordsWindow::movesColumn(1))->text(), "7");
     EXPECT_EQ(records->item(b, RecordsWindow::timeColumn(1))->text(), "1:35");
@@ -158,6 +162,57 @@ TEST_F(RecordsWindowTest, ShowsOneRowPerPictureWithItsBestsAndTheTotals)
         waitForThumbnails(window);
         EXPECT_TRUE(window.grab().save(screenshot));
     }
+}
+
+// A hint that made a move helped: the solve shows as solved and helped, and never as a best, not
+// even one better than every other; the bold score and the tooltips tell only what is true of it.
+TEST_F(RecordsWindowTest, HelpedSolvesCountApartAndNeverShowAsABest)
+{
+    const QString path = picture("lighthouse.png", QColor(120, 170, 220), QColor(250, 240, 200));
+    // {difficulty, solved, score, moves, seconds, peeks, hints, hintMoves}
+    record(path, FinishedGame{1, true, 100, 9, 60, 0, 0, 0});
+    record(path, FinishedGame{1, true, 700, 2, 4, 0, 2, 1});
+    record(path, FinishedGame{2, true, 150, 12, 90, 1, 1, 0}); // a hint that made no move leaves it clean
+    record(path, FinishedGame{2, true, 900, 3, 5, 0, 3, 2});
+    record(path, FinishedGame{3, true, 400, 6, 40, 0, 1, 1});
+    record(path, FinishedGame{4, true, 300, 14, 100, 2, 0, 0});
+    record(path, FinishedGame{4, false, 0, 4, 20, 0, 3, 2}); // a quit is never helped
+
+    RecordsWindow window(*m_store);
+    const QTableWidget* records = table(window);
+    ASSERT_EQ(records->rowCount(), 1);
+    EXPECT_EQ(records->item(0, RecordsWindow::kGamesColumn)->text(), "7");
+    EXPECT_EQ(records->item(0, RecordsWindow::kSolvedColumn)->text(), "6");
+    EXPECT_EQ(records->item(0, RecordsWindow::kHelpedColumn)->text(), "3");
+
+    const struct {
+        int difficulty;
+        const char* score;
+        const char* moves;
+        const char* time;
+        bool bold;
+        const char* toolTip;
+    } cases[] = {
+        {1, "100", "9", "1:00", true, "EASY: 2 played, 2 solved, 1 helped, once without a peek"},
+        {2, "150", "12", "1:30", false, "MED.: 2 played, 2 solved, 1 helped, always with a peek or a hint's move"},
+        {3, "", "", "", false, "HARD: 1 played, 1 solved, 1 helped, always with a peek or a hint's move"},
+        {4, "300", "14", "1:40", false, "XTRA: 2 played, 1 solved, always with a peek"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.difficulty);
+        const QTableWidgetItem* score = records->item(0, RecordsWindow::scoreColumn(c.difficulty));
+        EXPECT_EQ(score->text(), c.score);
+        EXPECT_EQ(records->item(0, RecordsWindow::movesColumn(c.difficulty))->text(), c.moves);
+        EXPECT_EQ(records->item(0, RecordsWindow::timeColumn(c.difficulty))->text(), c.time);
+        EXPECT_EQ(score->font().bold(), c.bold);
+        EXPECT_EQ(score->toolTip().toStdString(), c.toolTip);
+    }
+
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("totals"))->text().toStdString(),
+              "Games played: 7     Solved: 6     Time played: 5:19     Helped: 3     Hints used: 10");
+    const QLabel* legend = window.findChild<QLabel*>(QStringLiteral("helpedLegend"));
+    ASSERT_NE(legend, nullptr);
+    EXPECT_TRUE(legend->text().startsWith(QStringLiteral("Helped: "))) << legend->text().toStdString();
 }
 
 TEST_F(RecordsWindowTest, SortsNumbersAsNumbersAndEmptyCellsAsTheWorst)
