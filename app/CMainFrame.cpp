@@ -16,6 +16,7 @@
 #include "picture/CTAMRIDoc.h"
 #include "puzzle/Screens.h"
 #include "ui/CTAMRIView.h"
+#include "ui/InputMap.h"
 #include "ui/Messages.h"
 
 #include <QAction>
@@ -195,6 +196,20 @@ void CMainFrame::buildMenus()
     m_fileMenu->addAction(tr("E&xit"), this, &QWidget::close);
     rebuildRecentMenu();
 
+    QMenu* game = menuBar()->addMenu(tr("&Game"));
+    const std::pair<GameKey, QString> gameItems[] = {
+        {GameKey::Hint, tr("&Hint\tH")},
+        {GameKey::Undo, tr("&Undo\tCtrl+Z")},
+        {GameKey::Redo, tr("&Redo\tCtrl+Shift+Z")},
+    };
+    for (const auto& [key, text] : gameItems) {
+        QAction* action = game->addAction(text);
+        // The keys are the view's table's; a key held down acts once, as it does there.
+        action->setShortcuts(shortcutsOf(key));
+        action->setAutoRepeat(false);
+        connect(action, &QAction::triggered, this, [this, key = key] { m_view.handle(Input::keyPress(key)); });
+    }
+
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&About TAMRI..."), this, &CMainFrame::onHelpAbout);
 
@@ -206,10 +221,10 @@ void CMainFrame::buildMenus()
 
 void CMainFrame::addDoNothingShortcuts()
 {
-    // Save, undo, the clipboard and the pane keys are taken here and do nothing: the game never
-    // writes a picture, and these keys must not reach the view either.
+    // Save, the clipboard and the pane keys are taken here and do nothing: the game never writes a
+    // picture, and these keys must not reach the view either.
     const QKeySequence keys[] = {
-        QKeySequence(Qt::CTRL | Qt::Key_S),        QKeySequence(Qt::CTRL | Qt::Key_Z),
+        QKeySequence(Qt::CTRL | Qt::Key_S),
         QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_X),
         QKeySequence(Qt::SHIFT | Qt::Key_Delete),  QKeySequence(Qt::CTRL | Qt::Key_C),
         QKeySequence(Qt::CTRL | Qt::Key_Insert),   QKeySequence(Qt::CTRL | Qt::Key_V),

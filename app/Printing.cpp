@@ -10,6 +10,9 @@
 #include <QPrinter>
 #include <QTextLayout>
 
+#include <memory>
+#include <vector>
+
 namespace tamri {
 namespace {
 
@@ -23,6 +26,7 @@ struct PrintingWords {
 constexpr int kDotsPerInch = 300;
 constexpr int kHeaderFontHeight = 60;
 constexpr int kBodyFontHeight = 80;
+constexpr int kSmallestBodyFontHeight = 60;
 
 struct PageRects {
     QRect header, body;
@@ -51,18 +55,25 @@ void drawHeader(QPainter& painter, const QRect& header, const QString& line, int
                      PrintingWords::tr("Page %1").arg(page));
 }
 
-// Lines are broken at word boundaries to the body's width; the first line that would not fit
-// whole above the body's bottom ends the page, after the lines of its paragraph that do fit.
-void drawBody(QPainter& painter, const QRect& body, const QString& text)
+// A paragraph and how many of its lines fit on the page.
+struct LaidOutParagraph {
+    std::unique_ptr<QTextLayout> layout;
+    int lines = 0;
+};
+
+// The text's paragraphs in lines broken at word boundaries to the body's width, down from the
+// body's top; the first line that would not fit whole above the body's bottom ends the page, after
+// the lines of its paragraph that do fit. Whether the whole text fitted.
+bool layOutBody(const QRect& body, const QString& text, const QFont& font, QPaintDevice* device,
+                std::vector<LaidOutParagraph>& paragraphs)
 {
-    const QFont font = pageFont(false, kBodyFontHeight);
     qreal y = body.top();
     for (const QString& paragraph : text.split(u'\n')) {
-        QTextLayout layout(paragraph, font, painter.device());
-        layout.beginLayout();
-        int fitting = 0;
+        LaidOutParagraph& laid = paragraphs.emplace_back(
+            LaidOutParagraph{std::make_unique<QTextLayout>(paragraph, font, device), 0});
+        laid.layout->beginLayout();
         bool full = false;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        for (QTextLine line = laid.layout->createLine(); line.isValid(); line = laid.layout->createLine()) {
             line.setLineWidth(body.width());
             if (y + line.height() > body.bottom() + 1) {
                 full = true;
@@ -70,14 +81,27 @@ void drawBody(QPainter& painter, const QRect& body, const QString& text)
             }
             line.setPosition(QPointF(0, y - body.top()));
             y += line.height();
-            ++fitting;
+            ++laid.lines;
         }
-        layout.endLayout();
-        for (int i = 0; i < fitting; ++i)
-            layout.lineAt(i).draw(&painter, body.topLeft());
+        laid.layout->endLayout();
         if (full)
-            return;
+            return false;
     }
+    return true;
+}
+
+// In the body's font, or a smaller one where that is what it takes for the whole text to fit.
+void drawBody(QPainter& painter, const QRect& body, const QString& text)
+{
+    std::vector<LaidOutParagraph> paragraphs;
+    for (int height = kBodyFontHeight; height >= kSmallestBodyFontHeight; height -= 2) {
+        paragraphs.clear();
+        if (layOutBody(body, text, pageFont(false, height), painter.device(), paragraphs))
+            break;
+    }
+    for (const LaidOutParagraph& paragraph : paragraphs)
+        for (int i = 0; i < paragraph.lines; ++i)
+            paragraph.layout->lineAt(i).draw(&painter, body.topLeft());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "puzzle/Painting.h"
 #include "puzzle/Play.h"
 #include "puzzle/PlayAids.h"
+#include "puzzle/PlayHelp.h"
 #include "puzzle/SavedGame.h"
 #include "puzzle/Screens.h"
 
@@ -13,16 +14,29 @@ namespace {
 
 using Page = InputOutcome::Page;
 
-void played(InputOutcome& out, GameState& state, const ReleaseOutcome& release, const Clock& clock)
+void played(InputOutcome& out, GameState& state, const StripeMove& move, bool solved, const Clock& clock)
 {
-    if (release.result != ReleaseResult::Moved && release.result != ReleaseResult::Solved)
-        return;
-    out.turned = release.move;
+    out.turned = move;
     out.describe = true;
     // The view paints the stripe that turned, and only that.
-    notePaintedStripe(state.screen.painted, state.position.board.m_mapShown, release.move.stripe);
-    if (release.result == ReleaseResult::Solved)
+    notePaintedStripe(state.screen.painted, state.position.board.m_mapShown, move.stripe);
+    if (solved)
         out.ending = endGame(state, Ending::Done, clock);
+}
+
+void played(InputOutcome& out, GameState& state, const ReleaseOutcome& release, const Clock& clock)
+{
+    if (release.result == ReleaseResult::Moved || release.result == ReleaseResult::Solved)
+        played(out, state, release.move, release.result == ReleaseResult::Solved, clock);
+}
+
+InputOutcome helped(GameState& state, const HelpOutcome& help, const Clock& clock)
+{
+    InputOutcome out;
+    if (help.result == HelpResult::Moved || help.result == HelpResult::Solved)
+        played(out, state, help.move, help.result == HelpResult::Solved, clock);
+    out.describe = help.result != HelpResult::Ignored;
+    return out;
 }
 
 std::optional<StripeTurn> turnOf(GameKey key)
@@ -87,6 +101,12 @@ InputOutcome onGameKey(GameState& state, GameKey key, const Clock& clock)
         played(out, state, turnAtCursor(state, *turn), clock);
         return out;
     }
+    if (key == GameKey::Hint)
+        return helped(state, askHint(state), clock);
+    if (key == GameKey::Undo)
+        return helped(state, undoLastMove(state), clock);
+    if (key == GameKey::Redo)
+        return helped(state, redoLastMove(state), clock);
     if (key == GameKey::Difficulty) {
         out.difficultyChanged = out.describe = stepDifficultyByKey(state);
         return out;
@@ -209,9 +229,11 @@ InputOutcome dispatchInput(GameState& state, const Input& input, const Clock& cl
 {
     if (std::optional<InputOutcome> event = onEvent(state, input, clock, random))
         return *event;
-    // A release always puts the lit stripe out, whatever it then does.
-    if (input.kind == Input::Kind::Release)
+    // A release always puts the lit stripe out and ends the drag, whatever it then does.
+    if (input.kind == Input::Kind::Release) {
         state.ui.aids.litMove.reset();
+        state.ui.drag.held = false;
+    }
     // Letting go of the look always ends it, so the board never stays hidden.
     if (input.kind == Input::Kind::PeekEnd) {
         InputOutcome out;
@@ -234,7 +256,12 @@ InputOutcome dispatchInput(GameState& state, const Input& input, const Clock& cl
 
 InputOutcome dispatch(GameState& state, const Input& input, const Clock& clock, RandomGenerator& random)
 {
+    const int hintLevel = state.ui.aids.hint.level;
     InputOutcome out = dispatchInput(state, input, clock, random);
+    // A move, a look or another page puts the hint away: the next one starts afresh.
+    if (out.turned || out.page != InputOutcome::Page::Unchanged || state.ui.aids.peeking)
+        clearHint(state.ui.aids.hint);
+    out.describe = out.describe || state.ui.aids.hint.level != hintLevel;
     // Whatever else comes on the screen takes the place of the picture's message.
     if (out.page != InputOutcome::Page::Unchanged && out.page != InputOutcome::Page::Message)
         state.screen.message.reset();

@@ -53,7 +53,7 @@ std::string helpPageOne()
            "records are shown once 10 games have been played."));
 }
 
-std::string helpPageTwo(std::string_view screenAdvice)
+std::string helpPageTwo(std::string_view screenAdvice, bool withHelpKeys)
 {
     // The sizes as the sample generator makes them: "800x600, ... and 1920x1080".
     static_assert(kSampleSizes.size() == 6, "the page speaks of six sizes");
@@ -95,6 +95,14 @@ std::string helpPageTwo(std::string_view screenAdvice)
                "turn its column stripe down-left and up-right. Hold P or the right mouse button to see "
                "the whole picture. Ctrl+R shows your records; Ctrl+M turns the sound off and on.")) +
            "\n\n" +
+           (withHelpKeys ? translated(TAMRI_TRANSLATABLE(
+                               "HelpTexts",
+                               "Stuck? H lights a stripe that is out of place, H again shows which way it turns, "
+                               "and a third H makes the move for you; a solve with such a move sets no best. Ctrl+Z "
+                               "takes back the last move and Ctrl+Shift+Z or Ctrl+Y makes it again. Each counts as "
+                               "a move.")) +
+                               "\n\n"
+                         : std::string()) +
            translated(TAMRI_TRANSLATABLE(
                "HelpTexts",
                "TAMRI is made by the TAMRI developers.\n"

@@ -26,6 +26,10 @@ enum class GameKey {
     TurnRowDownRight,
     TurnColumnDownLeft,
     TurnColumnUpRight,
+    // Help for a player who is stuck.
+    Hint,
+    Undo,
+    Redo,
     // The difficulty on the home page.
     Difficulty,
     Other,

@@ -47,6 +47,23 @@ void fitHelpFont(LayoutState& layout, Texts& texts, TextMeasurer& measurer)
     }
 }
 
+// Page 2 whole, above the short help as the help font places it: in the help font where it fits,
+// else in the largest smaller one that does. The measurer is left on the help font.
+void fitPageTwoFont(LayoutState& layout, const std::string& pageTwo, TextMeasurer& measurer)
+{
+    Rect page = layout.m_rcHelpText;
+    const int h = measurer.measureLine("W").cy;
+    page.bottom = shortHelpTop(layout, h) - h / 2;
+    layout.m_nPageTwoFontHeight = layout.m_nHelpFontHeight;
+    while (measurer.measureWrapped(pageTwo, page).bottom > page.bottom &&
+           layout.m_nPageTwoFontHeight - 2 >= kSmallestHelpFont) {
+        layout.m_nPageTwoFontHeight -= 2;
+        measurer.selectHelpFont(layout.m_nPageTwoFontHeight);
+    }
+    if (layout.m_nPageTwoFontHeight != layout.m_nHelpFontHeight)
+        measurer.selectHelpFont(layout.m_nHelpFontHeight);
+}
+
 // Page 2's word on the samples for this screen, before the font is fitted to the pages.
 std::string screenAdvice(Size pictureScreen, SampleAdvisor advisor)
 {
@@ -64,8 +81,8 @@ void makeLayout(ScreenState& screen, const LayoutRow& row, TextMeasurer& measure
 {
     LayoutState& layout = screen.layout;
     const Rect& client = layout.m_rcClient;
-    screen.texts.m_strHelp[1] =
-        helpPageTwo(screenAdvice(row.fixedScreen.value_or(Size{client.width(), client.height()}), advisor));
+    const std::string advice = screenAdvice(row.fixedScreen.value_or(Size{client.width(), client.height()}), advisor);
+    screen.texts.m_strHelp[1] = helpPageTwo(advice, false);
     layout.m_rcLayout = client;
     layout.m_rcHelpText = {client.left + layout.m_nMarginX, client.top + layout.m_nMarginY,
                            client.right - layout.m_nMarginX, client.bottom};
@@ -73,6 +90,8 @@ void makeLayout(ScreenState& screen, const LayoutRow& row, TextMeasurer& measure
                             client.bottom - layout.m_nMarginX};
 
     fitHelpFont(layout, screen.texts, measurer);
+    screen.texts.m_strHelp[1] = helpPageTwo(advice);
+    fitPageTwoFont(layout, screen.texts.m_strHelp[1], measurer);
     layout.m_sizeW = measurer.measureLine("W");
 
     const int h = layout.m_sizeW.cy;

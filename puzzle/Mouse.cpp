@@ -1,6 +1,7 @@
 #include "puzzle/Mouse.h"
 
 #include "puzzle/DifficultyChoice.h"
+#include "puzzle/MoveHistory.h"
 
 namespace tamri {
 namespace {
@@ -34,6 +35,7 @@ PressResult onPress(GameState& state, Point point)
     flags.m_bPressInPreview = course.m_bPreviewTimer;
     if (!flags.m_bHelpShown && course.m_bGameOn) {
         state.ui.drag.m_ptDown = point;
+        state.ui.drag.held = true;
         return PressResult::DragStarted;
     }
     if (!flags.m_bHelpShown || course.m_bGameOn)
@@ -74,7 +76,7 @@ ReleaseOutcome onRelease(GameState& state, Point up)
     const std::optional<StripeMove> move = decideMove(state.screen.board, state.ui.drag.m_ptDown, up);
     if (!move)
         return {ReleaseResult::NoMove};
-    return {applyMove(state.position, *move) ? ReleaseResult::Solved : ReleaseResult::Moved, *move};
+    return {makeMove(state.position, state.history, *move) ? ReleaseResult::Solved : ReleaseResult::Moved, *move};
 }
 
 bool applyMove(Position& position, const StripeMove& move)

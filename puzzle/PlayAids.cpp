@@ -1,11 +1,9 @@
 #include "puzzle/PlayAids.h"
 
 #include "puzzle/DifficultyChoice.h"
+#include "puzzle/MoveHistory.h"
 
 namespace tamri {
-namespace {
-
-// The board is on the screen and a move may be made.
 bool boardInPlay(const GameState& state)
 {
     const Flags& flags = state.ui.flags;
@@ -13,8 +11,6 @@ bool boardInPlay(const GameState& state)
     return course.m_bGameOn && !flags.m_bHelpShown && flags.m_nLoadStatus == LoadStatus::Accepted &&
            !flags.m_bPressInPreview && !course.m_bPreviewTimer && !state.ui.aids.peeking;
 }
-
-} // namespace
 
 bool startPeek(GameState& state)
 {
@@ -68,7 +64,7 @@ ReleaseOutcome turnAtCursor(GameState& state, StripeTurn turn)
     if (row ? cell.a < 4 || cell.a > 14 : cell.b < 2 || cell.b > 12)
         return {ReleaseResult::NoMove};
     const StripeMove move{{row ? StripeKind::Row : StripeKind::Column, row ? cell.a : cell.b}, direction};
-    return {applyMove(state.position, move) ? ReleaseResult::Solved : ReleaseResult::Moved, move};
+    return {makeMove(state.position, state.history, move) ? ReleaseResult::Solved : ReleaseResult::Moved, move};
 }
 
 bool stepDifficultyByKey(GameState& state)

@@ -4,6 +4,9 @@
 
 namespace tamri {
 
+// The board is on the screen and a move may be made: a game in play, no instructions, no look.
+bool boardInPlay(const GameState& state);
+
 // ---- A look at the whole picture ----
 
 // The right button or the look key goes down: while a game is in play the whole picture shows

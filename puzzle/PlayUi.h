@@ -22,6 +22,7 @@ struct Flags {
 // The drag under way.
 struct DragState {
     Point m_ptDown{-1, -1}; // (-1, -1): no press that may start a move
+    bool held = false;      // the button is down on a game's board: no other move until it comes up
 };
 
 // What the player may use beyond the mouse: a look at the whole picture, the keyboard's cell, and

@@ -163,7 +163,7 @@ void resumeGame(GameState& state, const SavedGame& game, RandomGenerator& random
     state.ui.aids.hint = {};
     state.ui.aids.peeking = false;
     state.ui.aids.litMove.reset();
-    state.ui.drag.m_ptDown = {-1, -1};
+    state.ui.drag = DragState{};
     state.ui.summaryUnderWay = false;
 
     Flags& flags = state.ui.flags;

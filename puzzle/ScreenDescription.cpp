@@ -23,6 +23,27 @@ std::string summaryHeadline(const std::string& summary)
            summary.substr(first + 4, second == std::string::npos ? std::string::npos : second - first - 4);
 }
 
+// Which way the hinted stripe's picture must go, as the turn keys name the ways.
+std::string wayOf(const StripeMove& move)
+{
+    const bool towardFirst = move.direction > 0;
+    if (move.stripe.kind == StripeKind::Row)
+        return towardFirst ? translated(TAMRI_TRANSLATABLE("ScreenDescription", "toward the upper left (Q)"))
+                           : translated(TAMRI_TRANSLATABLE("ScreenDescription", "toward the lower right (C)"));
+    return towardFirst ? translated(TAMRI_TRANSLATABLE("ScreenDescription", "toward the lower left (Z)"))
+                       : translated(TAMRI_TRANSLATABLE("ScreenDescription", "toward the upper right (E)"));
+}
+
+std::string hintDescription(const HintState& hint)
+{
+    if (hint.level < 2)
+        return translated(TAMRI_TRANSLATABLE("ScreenDescription", "Hint: the lit stripe is out of place. H again shows "
+                                                                  "which way it turns."));
+    return withArguments(translated(TAMRI_TRANSLATABLE("ScreenDescription", "Hint: the lit stripe turns %1. H again "
+                                                                            "makes the move.")),
+                         {wayOf(*hint.move)});
+}
+
 } // namespace
 
 ScreenDescription describeScreen(const GameState& state)
@@ -52,12 +73,19 @@ ScreenDescription describeScreen(const GameState& state)
                 translated(TAMRI_TRANSLATABLE("ScreenDescription", "Page Down or Page Up turns the page. D changes the "
                                                                    "difficulty. Control O opens a picture."))};
     if (course.m_bGameOn) {
-        return {withArguments(translatedCounted(TAMRI_TRANSLATABLE_COUNTED("ScreenDescription", "TAMRI: playing at %1, %n move(s)"),
-                                                state.position.course.m_nMoves),
-                              {difficulty}),
+        std::string name = withArguments(
+            translatedCounted(TAMRI_TRANSLATABLE_COUNTED("ScreenDescription", "TAMRI: playing at %1, %n move(s)"),
+                              state.position.course.m_nMoves),
+            {difficulty});
+        if (state.ui.aids.hint.move)
+            name += withArguments(translated(TAMRI_TRANSLATABLE("ScreenDescription", ", hint level %1")),
+                                  {std::to_string(state.ui.aids.hint.level)});
+        return {name,
                 state.ui.aids.peeking
                     ? translated(TAMRI_TRANSLATABLE("ScreenDescription", "The whole picture is shown while the look key "
                                                                          "or the right button is held."))
+                : state.ui.aids.hint.move
+                    ? hintDescription(state.ui.aids.hint)
                     : translated(TAMRI_TRANSLATABLE("ScreenDescription",
                                                     "Put the picture back by turning its stripes: the arrow keys move the "
                                                     "cell, Q, E, Z and C turn its stripes, P held shows the whole picture, "

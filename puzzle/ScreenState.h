@@ -24,6 +24,7 @@ struct LayoutState {
     int m_nMarginX = 0;               // side margins of the texts, bottom margin of the short help
     int m_nMarginY = 0;               // top margin and the unit of the font heights
     int m_nHelpFontHeight = 0;        // cell height of the fitted help font
+    int m_nPageTwoFontHeight = 0;     // page 2's: the help font's, or smaller where page 2 needs it
     Size m_sizeW;                     // the letter "W" in the help font
 };
 

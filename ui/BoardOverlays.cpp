@@ -40,6 +40,15 @@ void drawArrow(QPainter& painter, QPointF from, QPointF to, qreal width)
     painter.drawPolygon(QPolygonF({to, to - unit * head + across * head * 0.6, to - unit * head - across * head * 0.6}));
 }
 
+// The arrow along the stripe the way its picture moves: toward its first cell for +1, its last for -1.
+void drawWayArrow(QPainter& painter, const BoardGeometry& board, const StripeMove& move, StripeExtent part)
+{
+    const QPointF first = centreOf(board, move.stripe, part.first);
+    const QPointF last = centreOf(board, move.stripe, part.first + part.length - 1);
+    const bool towardFirst = move.direction > 0;
+    drawArrow(painter, towardFirst ? last : first, towardFirst ? first : last, std::max<qreal>(3, board.m_nCellHalf / 10.0));
+}
+
 } // namespace
 
 void drawMoveHighlight(QPainter& painter, const BoardGeometry& board, const StripeMove& move)
@@ -54,12 +63,30 @@ void drawMoveHighlight(QPainter& painter, const BoardGeometry& board, const Stri
     painter.setBrush(QColor(255, 255, 255, 60));
     for (int p = part.first; p < part.first + part.length; ++p)
         painter.drawPolygon(diamondAround(centreOf(board, move.stripe, p), u));
+    drawWayArrow(painter, board, move, part);
+    painter.restore();
+}
 
-    // The picture moves toward the stripe's first cell for +1, toward its last for -1.
-    const QPointF first = centreOf(board, move.stripe, part.first);
-    const QPointF last = centreOf(board, move.stripe, part.first + part.length - 1);
-    const bool towardFirst = move.direction > 0;
-    drawArrow(painter, towardFirst ? last : first, towardFirst ? first : last, std::max<qreal>(3, u / 10));
+void drawHint(QPainter& painter, const BoardGeometry& board, const StripeMove& move, bool showWay)
+{
+    const StripeExtent part = movablePart(move.stripe);
+    if (part.length <= 0)
+        return;
+    const qreal u = board.m_nCellHalf;
+    const qreal width = std::max<qreal>(3, u / 12);
+    QPen under(QColor(0, 0, 0, 210), width + 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen dashes(QColor(0, 230, 255), width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    dashes.setDashPattern({2, 1.5});
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    for (const QPen& pen : {under, dashes}) {
+        painter.setPen(pen);
+        for (int p = part.first; p < part.first + part.length; ++p)
+            painter.drawPolygon(diamondAround(centreOf(board, move.stripe, p), u - width));
+    }
+    if (showWay)
+        drawWayArrow(painter, board, move, part);
     painter.restore();
 }
 

@@ -13,6 +13,10 @@ namespace tamri {
 // way its picture will move.
 void drawMoveHighlight(QPainter& painter, const BoardGeometry& board, const StripeMove& move);
 
+// A hint: the stripe to turn, outlined in dashes unlike a drag's, and with showWay the arrow a drag
+// that way would show.
+void drawHint(QPainter& painter, const BoardGeometry& board, const StripeMove& move, bool showWay);
+
 // The keyboard's cell: a diamond outline, light over dark so that it shows on any picture.
 void drawKeyboardCursor(QPainter& painter, const BoardGeometry& board, CellRef cell);
 

@@ -120,6 +120,7 @@ void CTAMRIView::redrawAsIs()
 void CTAMRIView::makeFonts()
 {
     m_fonts.help = fontWithCellHeight(kTextFamily, true, m_state.screen.layout.m_nHelpFontHeight);
+    m_fonts.pageTwo = fontWithCellHeight(kTextFamily, true, m_state.screen.layout.m_nPageTwoFontHeight);
     m_fonts.button = fontWithCellHeight(kTextFamily, true, buttonFontHeight(m_state.screen.layout));
 }
 
@@ -140,6 +141,8 @@ void CTAMRIView::paintEvent(QPaintEvent*)
     painter.drawImage(game.topLeft(), m_canvas.shown());
     painter.translate(game.topLeft());
     painter.scale(m_placement->factor, m_placement->factor);
+    if (const HintState& hint = m_state.ui.aids.hint; hint.move && boardInPlay(m_state))
+        drawHint(painter, m_state.screen.board, *hint.move, hint.level >= 2);
     if (m_state.ui.aids.litMove)
         drawMoveHighlight(painter, m_state.screen.board, *m_state.ui.aids.litMove);
     if (keyboardCellShown(m_state))

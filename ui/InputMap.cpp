@@ -1,6 +1,7 @@
 #include "ui/InputMap.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 
 #include <array>
@@ -8,31 +9,44 @@
 namespace tamri {
 namespace {
 
+// Which modifiers a key may come with.
+enum class With {
+    Any,          // the instruction keys, as they always have
+    Plain,        // play keys: none but Shift and the keypad, so Ctrl+C and the like stay the window's
+    Control,      // exactly Ctrl
+    ControlShift, // exactly Ctrl and Shift
+};
+
 struct KeyBinding {
     int qtKey;
     GameKey key;
-    // Play keys act only unmodified (Shift and the keypad aside), so Ctrl+C and the like stay the
-    // window's; the instruction keys take any modifier, as they always have.
-    bool plainOnly;
+    With with;
+    // A key held down repeats its action; help keys act once per press, so that holding one never
+    // plays the game away.
+    bool repeats;
 };
 
-constexpr std::array<KeyBinding, 16> kKeys{{
-    {Qt::Key_F1, GameKey::F1, false},
-    {Qt::Key_PageUp, GameKey::PageUp, false},
-    {Qt::Key_PageDown, GameKey::PageDown, false},
-    {Qt::Key_Space, GameKey::Space, false},
-    {Qt::Key_F2, GameKey::F2, false},
-    {Qt::Key_End, GameKey::End, false},
-    {Qt::Key_Escape, GameKey::Escape, false},
-    {Qt::Key_Left, GameKey::CellLeft, true},
-    {Qt::Key_Right, GameKey::CellRight, true},
-    {Qt::Key_Up, GameKey::CellUp, true},
-    {Qt::Key_Down, GameKey::CellDown, true},
-    {Qt::Key_Q, GameKey::TurnRowUpLeft, true},
-    {Qt::Key_C, GameKey::TurnRowDownRight, true},
-    {Qt::Key_Z, GameKey::TurnColumnDownLeft, true},
-    {Qt::Key_E, GameKey::TurnColumnUpRight, true},
-    {Qt::Key_D, GameKey::Difficulty, true},
+constexpr std::array<KeyBinding, 20> kKeys{{
+    {Qt::Key_F1, GameKey::F1, With::Any, true},
+    {Qt::Key_PageUp, GameKey::PageUp, With::Any, true},
+    {Qt::Key_PageDown, GameKey::PageDown, With::Any, true},
+    {Qt::Key_Space, GameKey::Space, With::Any, true},
+    {Qt::Key_F2, GameKey::F2, With::Any, true},
+    {Qt::Key_End, GameKey::End, With::Any, true},
+    {Qt::Key_Escape, GameKey::Escape, With::Any, true},
+    {Qt::Key_Left, GameKey::CellLeft, With::Plain, true},
+    {Qt::Key_Right, GameKey::CellRight, With::Plain, true},
+    {Qt::Key_Up, GameKey::CellUp, With::Plain, true},
+    {Qt::Key_Down, GameKey::CellDown, With::Plain, true},
+    {Qt::Key_Q, GameKey::TurnRowUpLeft, With::Plain, true},
+    {Qt::Key_C, GameKey::TurnRowDownRight, With::Plain, true},
+    {Qt::Key_Z, GameKey::TurnColumnDownLeft, With::Plain, true},
+    {Qt::Key_E, GameKey::TurnColumnUpRight, With::Plain, true},
+    {Qt::Key_D, GameKey::Difficulty, With::Plain, true},
+    {Qt::Key_H, GameKey::Hint, With::Plain, false},
+    {Qt::Key_Z, GameKey::Undo, With::Control, false},
+    {Qt::Key_Z, GameKey::Redo, With::ControlShift, false},
+    {Qt::Key_Y, GameKey::Redo, With::Control, false},
 }};
 
 constexpr int kPeekKey = Qt::Key_P;
@@ -40,6 +54,38 @@ constexpr int kPeekKey = Qt::Key_P;
 bool plain(const QKeyEvent& event)
 {
     return !(event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
+}
+
+bool matches(const KeyBinding& binding, const QKeyEvent& event)
+{
+    if (binding.qtKey != event.key())
+        return false;
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    switch (binding.with) {
+    case With::Any:
+        return true;
+    case With::Plain:
+        return plain(event);
+    case With::Control:
+        return modifiers == Qt::ControlModifier;
+    case With::ControlShift:
+        return modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    return false;
+}
+
+QKeySequence sequenceOf(const KeyBinding& binding)
+{
+    switch (binding.with) {
+    case With::Control:
+        return QKeySequence(Qt::CTRL | Qt::Key(binding.qtKey));
+    case With::ControlShift:
+        return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key(binding.qtKey));
+    case With::Any:
+    case With::Plain:
+        break;
+    }
+    return QKeySequence(binding.qtKey);
 }
 
 Point pointOf(const QMouseEvent& event)
@@ -55,9 +101,18 @@ std::optional<Input> inputOfKeyPress(const QKeyEvent& event)
     if (event.key() == kPeekKey)
         return plain(event) && !event.isAutoRepeat() ? std::optional(Input::peekStart()) : std::nullopt;
     for (const KeyBinding& binding : kKeys)
-        if (binding.qtKey == event.key())
-            return !binding.plainOnly || plain(event) ? std::optional(Input::keyPress(binding.key)) : std::nullopt;
+        if (matches(binding, event))
+            return binding.repeats || !event.isAutoRepeat() ? std::optional(Input::keyPress(binding.key)) : std::nullopt;
     return std::nullopt;
+}
+
+QList<QKeySequence> shortcutsOf(GameKey key)
+{
+    QList<QKeySequence> shortcuts;
+    for (const KeyBinding& binding : kKeys)
+        if (binding.key == key)
+            shortcuts.append(sequenceOf(binding));
+    return shortcuts;
 }
 
 std::optional<Input> inputOfKeyRelease(const QKeyEvent& event)

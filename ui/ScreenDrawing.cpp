@@ -60,8 +60,9 @@ void drawInstructions(QPainter& painter, const GameState& state, const ViewFonts
 {
     const LayoutState& layout = state.screen.layout;
     fillClient(painter, state, kCreamBrush);
-    drawText(painter, fonts.help, kBlackText, layout.m_rcHelpText, kWordBreak,
-             toQString(state.screen.texts.m_strHelp[state.ui.flags.m_nHelpPage == 1 ? 1 : 0]));
+    const bool pageTwo = state.ui.flags.m_nHelpPage == 1;
+    drawText(painter, pageTwo ? fonts.pageTwo : fonts.help, kBlackText, layout.m_rcHelpText, kWordBreak,
+             toQString(state.screen.texts.m_strHelp[pageTwo ? 1 : 0]));
     drawText(painter, fonts.help, kShortHelpText, layout.m_rcShortHelp, kWordBreak,
              toQString(state.screen.texts.m_strShortHelp));
     if (withButton)

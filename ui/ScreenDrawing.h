@@ -9,9 +9,11 @@ class QPainter;
 
 namespace tamri {
 
-// The two fonts the first layout fits: the help pages, and the button labels and messages.
+// The fonts the first layout fits: the help pages, page 2 where it needs a smaller one, and the
+// button labels and messages.
 struct ViewFonts {
     QFont help;
+    QFont pageTwo;
     QFont button;
 };
 

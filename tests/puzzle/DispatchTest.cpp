@@ -89,7 +89,8 @@ TEST(Dispatch, NothingButTheEndOfALookPassesBeforeTheLayoutOrWhileASummaryIsUnde
         const Drag drag = solvingDrag(state);
         for (const Input& input : {Input::press(drag.down), Input::release(drag.up), Input::peekStart(),
                                    Input::keyPress(GameKey::End), Input::keyPress(GameKey::TurnRowDownRight),
-                                   Input::keyPress(GameKey::F1)}) {
+                                   Input::keyPress(GameKey::F1), Input::keyPress(GameKey::Hint),
+                                   Input::keyPress(GameKey::Undo)}) {
             const InputOutcome out = dispatch(state, input, clock, random);
             EXPECT_FALSE(out.turned || out.ending || out.describe || out.page != Page::Unchanged);
         }

@@ -1,3 +1,4 @@
+#include "puzzle/HelpTexts.h"
 #include "puzzle/Layout.h"
 
 #include "PuzzleFakes.h"
@@ -72,7 +73,12 @@ TEST(LayoutStep, FirstLayoutOfTheSmallestRow)
     EXPECT_EQ(buttonFontHeight(layout), 16);
     EXPECT_EQ(measurer.fontsSelected, (std::vector<int>{27, 25, 23, 21}));
     EXPECT_EQ(layout.m_nHelpFontHeight, 21);
-    EXPECT_EQ(measurer.firstMeasured, state.screen.texts.m_strHelp[1] + "\n\n" + state.screen.texts.m_strShortHelp);
+    EXPECT_EQ(layout.m_nPageTwoFontHeight, 21);
+    // The font is fitted to page 2 as it was before its paragraph on hints, so the home page keeps
+    // its look; page 2 whole gets its own font.
+    const std::string advice = "On this screen the game area is 792 x 553: the 800x600 samples fit it best.";
+    EXPECT_EQ(measurer.firstMeasured, helpPageTwo(advice, false) + "\n\n" + state.screen.texts.m_strShortHelp);
+    EXPECT_EQ(state.screen.texts.m_strHelp[1], helpPageTwo(advice));
 
     // "W" is 22 high in the fitted font: the short help is five of those above the margin.
     EXPECT_EQ(layout.m_sizeW, (Size{21, 22}));

@@ -36,7 +36,7 @@ TEST(HelpTexts, PagesAreParagraphsWrappedWhenDrawn)
 
     const std::string twoText = helpPageTwo();
     const std::string_view two = twoText;
-    EXPECT_EQ(count(two, "\n\n"), 5u) << "six blocks";
+    EXPECT_EQ(count(two, "\n\n"), 6u) << "seven blocks";
     const std::string_view maker = two.substr(two.rfind("\n\n") + 2);
     EXPECT_EQ(maker, "TAMRI is made by the TAMRI developers.\nCopyright (C) 2026 the TAMRI developers.\n"
                      "Free software under the GNU General Public License, version 3 or later; see the README.");

@@ -17,6 +17,7 @@
 #include "puzzle/Summary.h"
 #include "tests/puzzle/PuzzleFakes.h"
 #include "tests/support/LayoutExtremes.h"
+#include "tests/support/PageTwoFit.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/CSummaryDlg.h"
 #include "ui/DrawingTypes.h"
@@ -108,9 +109,9 @@ TEST_P(LanguageFit, TheInstructionsOnEveryLayoutRow)
         const LayoutState& layout = state.screen.layout;
         EXPECT_GE(layout.m_nHelpFontHeight, kSmallestHelpFont);
         const QFont help = fontWithCellHeight(kTextFamily, true, layout.m_nHelpFontHeight);
-        for (int page = 0; page < 2; ++page)
-            EXPECT_LE(wrappedHeight(help, layout.m_rcHelpText, state.screen.texts.m_strHelp[page]), layout.m_rcHelpText.height())
-                << "page " << page + 1 << " at font " << layout.m_nHelpFontHeight;
+        EXPECT_LE(wrappedHeight(help, layout.m_rcHelpText, state.screen.texts.m_strHelp[0]), layout.m_rcHelpText.height())
+            << "page 1 at font " << layout.m_nHelpFontHeight;
+        test::expectPageTwoFits(state);
         EXPECT_LE(wrappedHeight(help, layout.m_rcShortHelp, state.screen.texts.m_strShortHelp), layout.m_rcShortHelp.height());
     }
 }

@@ -4,6 +4,7 @@
 #include "puzzle/GameState.h"
 #include "puzzle/Layout.h"
 #include "tests/support/LayoutExtremes.h"
+#include "tests/support/PageTwoFit.h"
 #include "ui/DrawingTypes.h"
 #include "ui/Fonts.h"
 #include "ui/QtTextMeasurer.h"
@@ -33,10 +34,10 @@ TEST(HelpFontFit, BothPagesAndTheShortHelpFitOnEveryLayout)
             if (layout.m_nHelpFontHeight - 2 < kSmallestHelpFont)
                 continue; // at the floor the text may not fit; it must stay readable
             const QFont font = fontWithCellHeight(kTextFamily, true, layout.m_nHelpFontHeight);
-            for (int page = 0; page < 2; ++page)
-                EXPECT_LE(wrappedHeight(font, layout.m_rcHelpText, state.screen.texts.m_strHelp[page]),
-                          layout.m_rcHelpText.height())
-                    << "page " << page + 1 << " at font " << layout.m_nHelpFontHeight;
+            EXPECT_LE(wrappedHeight(font, layout.m_rcHelpText, state.screen.texts.m_strHelp[0]),
+                      layout.m_rcHelpText.height())
+                << "page 1 at font " << layout.m_nHelpFontHeight;
+            test::expectPageTwoFits(state);
             EXPECT_LE(wrappedHeight(font, layout.m_rcShortHelp, state.screen.texts.m_strShortHelp),
                       layout.m_rcShortHelp.height());
         }

@@ -3,6 +3,7 @@
 #include "ui/InputMap.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,26 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"PRepeatedWhileHeld", kPress, Qt::Key_P, Qt::NoModifier, true, std::nullopt},
         KeyCase{"PLetGo", kRelease, Qt::Key_P, Qt::NoModifier, false, Input::Kind::PeekEnd},
         KeyCase{"PRepeatRelease", kRelease, Qt::Key_P, Qt::NoModifier, true, std::nullopt},
-        KeyCase{"OtherKey", kPress, Qt::Key_X, Qt::NoModifier, false, std::nullopt}),
+        KeyCase{"OtherKey", kPress, Qt::Key_X, Qt::NoModifier, false, std::nullopt},
+        KeyCase{"H", kPress, Qt::Key_H, Qt::NoModifier, false, kKey, GameKey::Hint},
+        KeyCase{"HHeldActsOnce", kPress, Qt::Key_H, Qt::NoModifier, true, std::nullopt},
+        KeyCase{"CtrlHIsTheWindows", kPress, Qt::Key_H, Qt::ControlModifier, false, std::nullopt},
+        KeyCase{"CtrlZUndoes", kPress, Qt::Key_Z, Qt::ControlModifier, false, kKey, GameKey::Undo},
+        KeyCase{"CtrlZHeldActsOnce", kPress, Qt::Key_Z, Qt::ControlModifier, true, std::nullopt},
+        KeyCase{"ZStillTurns", kPress, Qt::Key_Z, Qt::NoModifier, true, kKey, GameKey::TurnColumnDownLeft},
+        KeyCase{"CtrlShiftZRedoes", kPress, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, false, kKey,
+                GameKey::Redo},
+        KeyCase{"CtrlYRedoes", kPress, Qt::Key_Y, Qt::ControlModifier, false, kKey, GameKey::Redo},
+        KeyCase{"CtrlAltZIsNone", kPress, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier, false, std::nullopt}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST(KeyShortcuts, TheMenusNameTheKeysTheTableTakes)
+{
+    EXPECT_EQ(shortcutsOf(GameKey::Hint), QList<QKeySequence>{QKeySequence(Qt::Key_H)});
+    EXPECT_EQ(shortcutsOf(GameKey::Undo), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    EXPECT_EQ(shortcutsOf(GameKey::Redo),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+}
 
 } // namespace
 } // namespace tamri
