@@ -116,11 +116,13 @@ void appendHintLines(std::string& summary, int hints, bool helped)
         summary += std::string{kBreak} + translated(TAMRI_TRANSLATABLE("Summary", "Solved With Help: No Best Is Set"));
 }
 
-void appendBestLine(std::string& summary, int difficulty, const PictureBests& bests)
+void appendBestLine(std::string& summary, int difficulty, const PictureBests& bests, bool helped)
 {
     std::string best;
     if (!bests.score && !bests.seconds) {
-        best = translated(TAMRI_TRANSLATABLE("Summary", "Not Solved Yet"));
+        // A solve a hint helped sets no best, but it did solve the picture.
+        best = helped ? translated(TAMRI_TRANSLATABLE("Summary", "None Without Help Yet"))
+                      : translated(TAMRI_TRANSLATABLE("Summary", "Not Solved Yet"));
     } else {
         // A best past any real game's score comes only from an edited records file.
         best = bests.score ? translatedCounted(TAMRI_TRANSLATABLE_COUNTED("Summary", "%n Points"),

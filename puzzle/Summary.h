@@ -25,7 +25,8 @@ std::string closingParagraph();
 void appendTimeLines(std::string& summary, Seconds seconds, int peeks);
 // After the time: the hints, when there were any, and whether a hint's move helped to solve.
 void appendHintLines(std::string& summary, int hints, bool helped);
-// The best score and time of this picture at this difficulty, the game just ended included.
-void appendBestLine(std::string& summary, int difficulty, const PictureBests& bests);
+// The best score and time of this picture at this difficulty, the game just ended included
+// unless a hint helped it.
+void appendBestLine(std::string& summary, int difficulty, const PictureBests& bests, bool helped = false);
 
 } // namespace tamri

@@ -164,6 +164,10 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
         <source>On this screen the game area is %1: the %2 samples fit it best.</source>
         <translation>Auf diesem Bildschirm ist die Spielfläche %1 groß: Die Beispiele in %2 passen am besten.</translation>
     </message>
+    <message>
+        <source>Stuck? H lights a stripe that is out of place, H again shows which way it turns, and a third H makes the move for you; a solve with such a move sets no best. Ctrl+Z takes back the last move and Ctrl+Shift+Z or Ctrl+Y makes it again. Each counts as a move.</source>
+        <translation>Festgefahren? H hebt einen Streifen hervor, der nicht an seinem Platz ist, ein zweites H zeigt, in welche Richtung er sich dreht, und ein drittes H macht den Zug für Sie; eine Lösung mit einem solchen Zug setzt keinen Bestwert. Ctrl+Z nimmt den letzten Zug zurück, Ctrl+Shift+Z oder Ctrl+Y macht ihn erneut. Jedes zählt als Zug.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -335,6 +339,10 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
         <source>a picture</source>
         <translation>ein Bild</translation>
     </message>
+    <message>
+        <source>more games helped than solved</source>
+        <translation>mehr Spiele mit Hilfe als gelöst</translation>
+    </message>
 </context>
 <context>
     <name>RecordsStore</name>
@@ -456,6 +464,18 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
         <source>%1 is not a whole number</source>
         <translation>%1 ist keine ganze Zahl</translation>
     </message>
+    <message>
+        <source>%1 is not a list of moves</source>
+        <translation>%1 ist keine Liste von Zügen</translation>
+    </message>
+    <message>
+        <source>&quot;stripe&quot; is neither row nor column</source>
+        <translation>„stripe“ ist weder row noch column</translation>
+    </message>
+    <message>
+        <source>&quot;firstLook&quot; is neither scrambled, rowsFirst nor columnsFirst</source>
+        <translation>„firstLook“ ist weder scrambled, rowsFirst noch columnsFirst</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameStore</name>
@@ -540,6 +560,34 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
     <message>
         <source>F1 shows the home page; Control O opens a picture.</source>
         <translation>F1 zeigt die Startseite; Control O öffnet ein Bild.</translation>
+    </message>
+    <message>
+        <source>toward the upper left (Q)</source>
+        <translation>nach links oben (Q)</translation>
+    </message>
+    <message>
+        <source>toward the lower right (C)</source>
+        <translation>nach rechts unten (C)</translation>
+    </message>
+    <message>
+        <source>toward the lower left (Z)</source>
+        <translation>nach links unten (Z)</translation>
+    </message>
+    <message>
+        <source>toward the upper right (E)</source>
+        <translation>nach rechts oben (E)</translation>
+    </message>
+    <message>
+        <source>Hint: the lit stripe is out of place. H again shows which way it turns.</source>
+        <translation>Tipp: Der hervorgehobene Streifen ist nicht an seinem Platz. Ein weiteres H zeigt, in welche Richtung er sich dreht.</translation>
+    </message>
+    <message>
+        <source>Hint: the lit stripe turns %1. H again makes the move.</source>
+        <translation>Tipp: Der hervorgehobene Streifen dreht sich %1. Ein weiteres H macht den Zug.</translation>
+    </message>
+    <message>
+        <source>, hint level %1</source>
+        <translation>, Tipp-Stufe %1</translation>
     </message>
 </context>
 <context>
@@ -672,6 +720,18 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
         <source>Best For This Picture At %1: %2</source>
         <translation>Bestwert für dieses Bild bei %1: %2</translation>
     </message>
+    <message>
+        <source>Hints Used: %1</source>
+        <translation>Benutzte Tipps: %1</translation>
+    </message>
+    <message>
+        <source>Solved With Help: No Best Is Set</source>
+        <translation>Mit Hilfe gelöst: Kein Bestwert gesetzt</translation>
+    </message>
+    <message>
+        <source>None Without Help Yet</source>
+        <translation>Noch keiner ohne Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>TitleText</name>
@@ -796,6 +856,22 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
         <source>The saved game could not be resumed: %1 can no longer be played.</source>
         <translation>Das gespeicherte Spiel kann nicht fortgesetzt werden: mit %1 lässt sich nicht mehr spielen.</translation>
     </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Hint	H</source>
+        <translation>&amp;Tipp	H</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Rückgängig	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Shift+Z</source>
+        <translation>&amp;Wiederholen	Ctrl+Shift+Z</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
@@ -914,6 +990,26 @@ The bests of every picture and the lifetime totals are deleted for good.</source
         <translation>Alle Rekorde löschen?
 
 Die Bestwerte aller Bilder und die Gesamtsummen werden endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>, %1 helped</source>
+        <translation>, %1 mit Hilfe</translation>
+    </message>
+    <message>
+        <source>, always with a peek or a hint&apos;s move</source>
+        <translation>, immer mit Blick aufs Bild oder einem Zug eines Tipps</translation>
+    </message>
+    <message>
+        <source>Helped: %1     Hints used: %2</source>
+        <translation>Mit Hilfe: %1     Tipps: %2</translation>
+    </message>
+    <message>
+        <source>Helped</source>
+        <translation>Mit Hilfe</translation>
+    </message>
+    <message>
+        <source>Helped: solved with a move a hint made. Such a solve counts as solved, but sets no best and no bold score.</source>
+        <translation>Mit Hilfe: gelöst mit einem Zug, den ein Tipp gemacht hat. Das zählt als gelöst, setzt aber keinen Bestwert und keine fette Punktzahl.</translation>
     </message>
 </context>
 </TS>

@@ -164,6 +164,10 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
         <source>On this screen the game area is %1: the %2 samples fit it best.</source>
         <translation>En esta pantalla el área de juego mide %1: los ejemplos de %2 son los que mejor se ajustan.</translation>
     </message>
+    <message>
+        <source>Stuck? H lights a stripe that is out of place, H again shows which way it turns, and a third H makes the move for you; a solve with such a move sets no best. Ctrl+Z takes back the last move and Ctrl+Shift+Z or Ctrl+Y makes it again. Each counts as a move.</source>
+        <translation>¿Atascado? H ilumina una franja que no está en su sitio, otra H muestra hacia dónde gira y una tercera H hace el movimiento por usted; una partida resuelta con un movimiento así no fija ningún récord. Ctrl+Z deshace el último movimiento y Ctrl+Shift+Z o Ctrl+Y lo rehace. Cada uno cuenta como un movimiento.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -335,6 +339,10 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
         <source>a picture</source>
         <translation>una imagen</translation>
     </message>
+    <message>
+        <source>more games helped than solved</source>
+        <translation>más partidas con ayuda que resueltas</translation>
+    </message>
 </context>
 <context>
     <name>RecordsStore</name>
@@ -456,6 +464,18 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
         <source>%1 is not a whole number</source>
         <translation>%1 no es un número entero</translation>
     </message>
+    <message>
+        <source>%1 is not a list of moves</source>
+        <translation>%1 no es una lista de movimientos</translation>
+    </message>
+    <message>
+        <source>&quot;stripe&quot; is neither row nor column</source>
+        <translation>«stripe» no es ni row ni column</translation>
+    </message>
+    <message>
+        <source>&quot;firstLook&quot; is neither scrambled, rowsFirst nor columnsFirst</source>
+        <translation>«firstLook» no es ni scrambled, ni rowsFirst ni columnsFirst</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameStore</name>
@@ -540,6 +560,34 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
     <message>
         <source>F1 shows the home page; Control O opens a picture.</source>
         <translation>F1 muestra la página de inicio; Control O abre una imagen.</translation>
+    </message>
+    <message>
+        <source>toward the upper left (Q)</source>
+        <translation>hacia arriba a la izquierda (Q)</translation>
+    </message>
+    <message>
+        <source>toward the lower right (C)</source>
+        <translation>hacia abajo a la derecha (C)</translation>
+    </message>
+    <message>
+        <source>toward the lower left (Z)</source>
+        <translation>hacia abajo a la izquierda (Z)</translation>
+    </message>
+    <message>
+        <source>toward the upper right (E)</source>
+        <translation>hacia arriba a la derecha (E)</translation>
+    </message>
+    <message>
+        <source>Hint: the lit stripe is out of place. H again shows which way it turns.</source>
+        <translation>Pista: la franja iluminada no está en su sitio. Otra H muestra hacia dónde gira.</translation>
+    </message>
+    <message>
+        <source>Hint: the lit stripe turns %1. H again makes the move.</source>
+        <translation>Pista: la franja iluminada gira %1. Otra H hace el movimiento.</translation>
+    </message>
+    <message>
+        <source>, hint level %1</source>
+        <translation>, pista de nivel %1</translation>
     </message>
 </context>
 <context>
@@ -672,6 +720,18 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
         <source>Best For This Picture At %1: %2</source>
         <translation>Mejor marca de esta imagen en %1: %2</translation>
     </message>
+    <message>
+        <source>Hints Used: %1</source>
+        <translation>Pistas usadas: %1</translation>
+    </message>
+    <message>
+        <source>Solved With Help: No Best Is Set</source>
+        <translation>Resuelta con ayuda: no fija récord</translation>
+    </message>
+    <message>
+        <source>None Without Help Yet</source>
+        <translation>Aún ninguno sin ayuda</translation>
+    </message>
 </context>
 <context>
     <name>TitleText</name>
@@ -796,6 +856,22 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
         <source>The saved game could not be resumed: %1 can no longer be played.</source>
         <translation>No se puede reanudar la partida guardada: %1 ya no se puede jugar.</translation>
     </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Hint	H</source>
+        <translation>&amp;Pista	H</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Deshacer	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Shift+Z</source>
+        <translation>&amp;Rehacer	Ctrl+Shift+Z</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
@@ -914,6 +990,26 @@ The bests of every picture and the lifetime totals are deleted for good.</source
         <translation>¿Borrar todos los récords?
 
 Las mejores marcas de cada imagen y los totales de siempre se eliminan para siempre.</translation>
+    </message>
+    <message>
+        <source>, %1 helped</source>
+        <translation>, %1 con ayuda</translation>
+    </message>
+    <message>
+        <source>, always with a peek or a hint&apos;s move</source>
+        <translation>, siempre con vistazo o con un movimiento de una pista</translation>
+    </message>
+    <message>
+        <source>Helped: %1     Hints used: %2</source>
+        <translation>Con ayuda: %1     Pistas usadas: %2</translation>
+    </message>
+    <message>
+        <source>Helped</source>
+        <translation>Con ayuda</translation>
+    </message>
+    <message>
+        <source>Helped: solved with a move a hint made. Such a solve counts as solved, but sets no best and no bold score.</source>
+        <translation>Con ayuda: resuelta con un movimiento hecho por una pista. Cuenta como resuelta, pero no fija ningún récord ni puntuación en negrita.</translation>
     </message>
 </context>
 </TS>

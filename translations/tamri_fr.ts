@@ -164,6 +164,10 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>On this screen the game area is %1: the %2 samples fit it best.</source>
         <translation>Sur cet écran, l’aire de jeu mesure %1&#xa0;: les exemples en %2 lui conviennent le mieux.</translation>
     </message>
+    <message>
+        <source>Stuck? H lights a stripe that is out of place, H again shows which way it turns, and a third H makes the move for you; a solve with such a move sets no best. Ctrl+Z takes back the last move and Ctrl+Shift+Z or Ctrl+Y makes it again. Each counts as a move.</source>
+        <translation>Bloqué&#xa0;? H met en évidence une bande qui n’est pas à sa place, un deuxième H montre dans quel sens elle tourne, et un troisième H joue le coup pour vous&#xa0;; une partie résolue avec un tel coup n’établit aucun record. Ctrl+Z annule le dernier coup et Ctrl+Shift+Z ou Ctrl+Y le rejoue. Chacun compte comme un coup.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -335,6 +339,10 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>a picture</source>
         <translation>une image</translation>
     </message>
+    <message>
+        <source>more games helped than solved</source>
+        <translation>plus de parties aidées que résolues</translation>
+    </message>
 </context>
 <context>
     <name>RecordsStore</name>
@@ -456,6 +464,18 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>%1 is not a whole number</source>
         <translation>%1 n’est pas un nombre entier</translation>
     </message>
+    <message>
+        <source>%1 is not a list of moves</source>
+        <translation>%1 n’est pas une liste de coups</translation>
+    </message>
+    <message>
+        <source>&quot;stripe&quot; is neither row nor column</source>
+        <translation>«&#xa0;stripe&#xa0;» n’est ni row ni column</translation>
+    </message>
+    <message>
+        <source>&quot;firstLook&quot; is neither scrambled, rowsFirst nor columnsFirst</source>
+        <translation>«&#xa0;firstLook&#xa0;» n’est ni scrambled, ni rowsFirst, ni columnsFirst</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameStore</name>
@@ -540,6 +560,34 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>F1 shows the home page; Control O opens a picture.</source>
         <translation>F1 affiche la page d’accueil&#xa0;; Control O ouvre une image.</translation>
+    </message>
+    <message>
+        <source>toward the upper left (Q)</source>
+        <translation>vers le haut à gauche (Q)</translation>
+    </message>
+    <message>
+        <source>toward the lower right (C)</source>
+        <translation>vers le bas à droite (C)</translation>
+    </message>
+    <message>
+        <source>toward the lower left (Z)</source>
+        <translation>vers le bas à gauche (Z)</translation>
+    </message>
+    <message>
+        <source>toward the upper right (E)</source>
+        <translation>vers le haut à droite (E)</translation>
+    </message>
+    <message>
+        <source>Hint: the lit stripe is out of place. H again shows which way it turns.</source>
+        <translation>Indice&#xa0;: la bande mise en évidence n’est pas à sa place. Un nouvel H montre dans quel sens elle tourne.</translation>
+    </message>
+    <message>
+        <source>Hint: the lit stripe turns %1. H again makes the move.</source>
+        <translation>Indice&#xa0;: la bande mise en évidence tourne %1. Un nouvel H joue le coup.</translation>
+    </message>
+    <message>
+        <source>, hint level %1</source>
+        <translation>, indice de niveau %1</translation>
     </message>
 </context>
 <context>
@@ -672,6 +720,18 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>Best For This Picture At %1: %2</source>
         <translation>Meilleur résultat pour cette image en %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Hints Used: %1</source>
+        <translation>Indices utilisés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Solved With Help: No Best Is Set</source>
+        <translation>Résolue avec aide&#xa0;: aucun record établi</translation>
+    </message>
+    <message>
+        <source>None Without Help Yet</source>
+        <translation>Aucun sans aide pour l’instant</translation>
+    </message>
 </context>
 <context>
     <name>TitleText</name>
@@ -796,6 +856,22 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>The saved game could not be resumed: %1 can no longer be played.</source>
         <translation>Impossible de reprendre la partie enregistrée&#xa0;: %1 ne peut plus être joué.</translation>
     </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;Hint	H</source>
+        <translation>&amp;Indice	H</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Annuler	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Shift+Z</source>
+        <translation>&amp;Rétablir	Ctrl+Shift+Z</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
@@ -914,6 +990,26 @@ The bests of every picture and the lifetime totals are deleted for good.</source
         <translation>Effacer tous les records&#xa0;?
 
 Les meilleurs résultats de chaque image et les totaux de toujours sont supprimés définitivement.</translation>
+    </message>
+    <message>
+        <source>, %1 helped</source>
+        <translation>, dont %1 avec aide</translation>
+    </message>
+    <message>
+        <source>, always with a peek or a hint&apos;s move</source>
+        <translation>, toujours avec un coup d’œil ou un coup joué par un indice</translation>
+    </message>
+    <message>
+        <source>Helped: %1     Hints used: %2</source>
+        <translation>Aidées&#xa0;: %1     Indices utilisés&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Helped</source>
+        <translation>Aidées</translation>
+    </message>
+    <message>
+        <source>Helped: solved with a move a hint made. Such a solve counts as solved, but sets no best and no bold score.</source>
+        <translation>Aidées&#xa0;: résolues avec un coup joué par un indice. Une telle partie compte comme résolue, mais n’établit ni record ni score en gras.</translation>
     </message>
 </context>
 </TS>

@@ -164,6 +164,10 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
         <source>On this screen the game area is %1: the %2 samples fit it best.</source>
         <translation>Nesta tela a área de jogo tem %1: os exemplos de %2 são os que melhor servem.</translation>
     </message>
+    <message>
+        <source>Stuck? H lights a stripe that is out of place, H again shows which way it turns, and a third H makes the move for you; a solve with such a move sets no best. Ctrl+Z takes back the last move and Ctrl+Shift+Z or Ctrl+Y makes it again. Each counts as a move.</source>
+        <translation>Empacou? H destaca uma faixa que está fora do lugar, um segundo H mostra para que lado ela gira e um terceiro H faz a jogada por você; uma partida resolvida com uma jogada assim não define recorde. Ctrl+Z desfaz a última jogada e Ctrl+Shift+Z ou Ctrl+Y a refaz. Cada uma conta como jogada.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -335,6 +339,10 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
         <source>a picture</source>
         <translation>uma imagem</translation>
     </message>
+    <message>
+        <source>more games helped than solved</source>
+        <translation>mais jogos com ajuda do que resolvidos</translation>
+    </message>
 </context>
 <context>
     <name>RecordsStore</name>
@@ -456,6 +464,18 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
         <source>%1 is not a whole number</source>
         <translation>%1 não é um número inteiro</translation>
     </message>
+    <message>
+        <source>%1 is not a list of moves</source>
+        <translation>%1 não é uma lista de jogadas</translation>
+    </message>
+    <message>
+        <source>&quot;stripe&quot; is neither row nor column</source>
+        <translation>“stripe” não é nem row nem column</translation>
+    </message>
+    <message>
+        <source>&quot;firstLook&quot; is neither scrambled, rowsFirst nor columnsFirst</source>
+        <translation>“firstLook” não é nem scrambled, nem rowsFirst, nem columnsFirst</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameStore</name>
@@ -540,6 +560,34 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
     <message>
         <source>F1 shows the home page; Control O opens a picture.</source>
         <translation>F1 mostra a página inicial; Control O abre uma imagem.</translation>
+    </message>
+    <message>
+        <source>toward the upper left (Q)</source>
+        <translation>para cima à esquerda (Q)</translation>
+    </message>
+    <message>
+        <source>toward the lower right (C)</source>
+        <translation>para baixo à direita (C)</translation>
+    </message>
+    <message>
+        <source>toward the lower left (Z)</source>
+        <translation>para baixo à esquerda (Z)</translation>
+    </message>
+    <message>
+        <source>toward the upper right (E)</source>
+        <translation>para cima à direita (E)</translation>
+    </message>
+    <message>
+        <source>Hint: the lit stripe is out of place. H again shows which way it turns.</source>
+        <translation>Dica: a faixa destacada está fora do lugar. Outro H mostra para que lado ela gira.</translation>
+    </message>
+    <message>
+        <source>Hint: the lit stripe turns %1. H again makes the move.</source>
+        <translation>Dica: a faixa destacada gira %1. Outro H faz a jogada.</translation>
+    </message>
+    <message>
+        <source>, hint level %1</source>
+        <translation>, dica de nível %1</translation>
     </message>
 </context>
 <context>
@@ -672,6 +720,18 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
         <source>Best For This Picture At %1: %2</source>
         <translation>Melhor desta imagem no %1: %2</translation>
     </message>
+    <message>
+        <source>Hints Used: %1</source>
+        <translation>Dicas usadas: %1</translation>
+    </message>
+    <message>
+        <source>Solved With Help: No Best Is Set</source>
+        <translation>Resolvida com ajuda: nenhum recorde definido</translation>
+    </message>
+    <message>
+        <source>None Without Help Yet</source>
+        <translation>Nenhum sem ajuda ainda</translation>
+    </message>
 </context>
 <context>
     <name>TitleText</name>
@@ -796,6 +856,22 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
         <source>The saved game could not be resumed: %1 can no longer be played.</source>
         <translation>Não foi possível retomar o jogo salvo: %1 não pode mais ser jogado.</translation>
     </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Hint	H</source>
+        <translation>&amp;Dica	H</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>Des&amp;fazer	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Shift+Z</source>
+        <translation>&amp;Refazer	Ctrl+Shift+Z</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
@@ -914,6 +990,26 @@ The bests of every picture and the lifetime totals are deleted for good.</source
         <translation>Apagar todos os recordes?
 
 Os melhores resultados de cada imagem e os totais de sempre são apagados para sempre.</translation>
+    </message>
+    <message>
+        <source>, %1 helped</source>
+        <translation>, %1 com ajuda</translation>
+    </message>
+    <message>
+        <source>, always with a peek or a hint&apos;s move</source>
+        <translation>, sempre espiando ou com uma jogada de uma dica</translation>
+    </message>
+    <message>
+        <source>Helped: %1     Hints used: %2</source>
+        <translation>Com ajuda: %1     Dicas usadas: %2</translation>
+    </message>
+    <message>
+        <source>Helped</source>
+        <translation>Com ajuda</translation>
+    </message>
+    <message>
+        <source>Helped: solved with a move a hint made. Such a solve counts as solved, but sets no best and no bold score.</source>
+        <translation>Com ajuda: resolvido com uma jogada feita por uma dica. Conta como resolvido, mas não define recorde nem pontuação em negrito.</translation>
     </message>
 </context>
 </TS>

@@ -37,7 +37,7 @@ void EndingRun::start(EndingOutcome ending, std::function<void(const std::string
             if (!self)
                 return;
             self->m_bestsPending = false;
-            appendBestLine(self->m_summary, self->m_game.difficulty, bests);
+            appendBestLine(self->m_summary, self->m_game.difficulty, bests, self->m_game.helped());
             self->openWhenReady();
         });
     }

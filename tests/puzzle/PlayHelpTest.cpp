@@ -172,5 +172,27 @@ TEST(PlayHelp, UndoAndRedoAreMovesThatBringTheBoardAndTheScreenBackExactly)
     }
 }
 
+TEST(PlayHelp, TheSummaryTellsTheHintsAndAHelpedSolve)
+{
+    const struct {
+        Ending ending;
+        int hints, hintMoves;
+        const char* tail;
+    } cases[] = {
+        {Ending::Done, 0, 0, ""},
+        {Ending::Done, 2, 0, "\r\n\r\nHints Used: 2"},
+        {Ending::Done, 6, 2, "\r\n\r\nHints Used: 6\r\n\r\nSolved With Help: No Best Is Set"},
+        {Ending::Quit, 6, 2, "\r\n\r\nHints Used: 6"},
+    };
+    for (const auto& c : cases) {
+        GameState state = seededGame(kMedium, 5);
+        state.position.facts.hints = c.hints;
+        state.position.facts.hintMoves = c.hintMoves;
+        const EndingOutcome ending = endGame(state, c.ending, FakeClock{});
+        EXPECT_TRUE(ending.summary.ends_with("Time: 0:00" + std::string(c.tail))) << ending.summary;
+        EXPECT_EQ(ending.game.helped(), c.ending == Ending::Done && c.hintMoves > 0);
+    }
+}
+
 } // namespace
 } // namespace tamri

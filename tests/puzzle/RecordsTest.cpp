@@ -243,17 +243,21 @@ TEST(BestLine, ShowsTheBestsInTheOneDurationFormat)
 {
     const struct {
         PictureBests bests;
+        bool helped;
         const char* line;
     } cases[] = {
-        {{}, "Best For This Picture At MED.: Not Solved Yet"},
-        {{156, 95}, "Best For This Picture At MED.: 156 Points, 1:35"},
-        {{0, 59}, "Best For This Picture At MED.: 0 Points, 0:59"},
+        {{}, false, "Best For This Picture At MED.: Not Solved Yet"},
+        {{156, 95}, false, "Best For This Picture At MED.: 156 Points, 1:35"},
+        {{0, 59}, false, "Best For This Picture At MED.: 0 Points, 0:59"},
         // As the records window shows it, not as "75:00".
-        {{348, 4500}, "Best For This Picture At MED.: 348 Points, 1:15:00"},
+        {{348, 4500}, false, "Best For This Picture At MED.: 348 Points, 1:15:00"},
+        // A helped solve did solve the picture, though it set no best.
+        {{}, true, "Best For This Picture At MED.: None Without Help Yet"},
+        {{156, 95}, true, "Best For This Picture At MED.: 156 Points, 1:35"},
     };
     for (const auto& c : cases) {
         std::string summary = "QUIT!";
-        appendBestLine(summary, 2, c.bests);
+        appendBestLine(summary, 2, c.bests, c.helped);
         EXPECT_EQ(summary, std::string("QUIT!\r\n\r\n") + c.line);
     }
 }

@@ -188,7 +188,7 @@ TEST_P(LanguageFit, TheWindowTooSmallMessageInHalfTheSmallestWindow)
 
 TEST_P(LanguageFit, TheLongestSummaryInItsBox)
 {
-    // The tenth game of a run: its trend, its records, the looks at the picture and the bests.
+    // The tenth game of a run: its trend, its records, the looks at the picture, the hints and the bests.
     GameState state = newGameState(0);
     state.position.course.m_bGameOn = true;
     state.position.scramble.m_nLeastMoves = 7;
@@ -199,10 +199,12 @@ TEST_P(LanguageFit, TheLongestSummaryInItsBox)
     state.run.m_nHighRecord = 200;
     state.run.m_nLowRecord = 10;
     state.position.facts.peeks = 12;
+    state.position.facts.hints = 12;
+    state.position.facts.hintMoves = 3;
     testing::FakeClock clock;
     clock.time = 10 * 60;
     std::string summary = endGame(state, Ending::Done, clock).summary;
-    appendBestLine(summary, kMedium, PictureBests{156, 754});
+    appendBestLine(summary, kMedium, PictureBests{}, true);
 
     CSummaryDlg box;
     bool whole = false;
