@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CalendarDate</name>
+    <message>
+        <source>&quot;%1&quot; is not a date written as YYYY-MM-DD.</source>
+        <translation>„%1“ ist kein Datum in der Form JJJJ-MM-TT.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date: months run from 01 to 12.</source>
+        <translation>„%1“ ist kein Datum: Die Monate gehen von 01 bis 12.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date: its month has no such day.</source>
+        <translation>„%1“ ist kein Datum: Diesen Tag hat der Monat nicht.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--size needs WIDTHxHEIGHT, for example --size 1280x1024</source>
@@ -57,6 +72,13 @@ Schalter dürfen auch mit Schrägstrich geschrieben werden (/p, /pt, /Unregister
     </message>
 </context>
 <context>
+    <name>DailyPuzzle</name>
+    <message>
+        <source>The first daily puzzle is on %1.</source>
+        <translation>Das erste Tagesrätsel gibt es am %1.</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>EASY</source>
@@ -88,6 +110,29 @@ Schalter dürfen auch mit Schrägstrich geschrieben werden (/p, /pt, /Unregister
     <message>
         <source>it could not be read to its end</source>
         <translation>sie konnte nicht bis zum Ende gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>GameCode</name>
+    <message>
+        <source>A game code has no &quot;%1&quot; (character %2).</source>
+        <translation>Ein Spielcode enthält kein „%1“ (Zeichen %2).</translation>
+    </message>
+    <message>
+        <source>The game code has %1 letters and digits; a game code has %2.</source>
+        <translation>Der Spielcode hat %1 Buchstaben und Ziffern; ein Spielcode hat %2.</translation>
+    </message>
+    <message>
+        <source>The game code is mistyped: its last character does not match the others.</source>
+        <translation>Der Spielcode ist vertippt: Sein letztes Zeichen passt nicht zu den anderen.</translation>
+    </message>
+    <message>
+        <source>The game code is of version %1, which this game cannot play.</source>
+        <translation>Der Spielcode hat die Version %1, die dieses Spiel nicht spielen kann.</translation>
+    </message>
+    <message>
+        <source>The game code asks for difficulty %1; the game has 1 to 4.</source>
+        <translation>Der Spielcode verlangt den Schwierigkeitsgrad %1; das Spiel hat 1 bis 4.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>CalendarDate</name>
+    <message>
+        <source>&quot;%1&quot; is not a date written as YYYY-MM-DD.</source>
+        <translation>«%1» no es una fecha escrita como AAAA-MM-DD.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date: months run from 01 to 12.</source>
+        <translation>«%1» no es una fecha: los meses van del 01 al 12.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date: its month has no such day.</source>
+        <translation>«%1» no es una fecha: ese mes no tiene ese día.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--size needs WIDTHxHEIGHT, for example --size 1280x1024</source>
@@ -57,6 +72,13 @@ Las opciones también se pueden escribir con barra (/p, /pt, /Unregister).
     </message>
 </context>
 <context>
+    <name>DailyPuzzle</name>
+    <message>
+        <source>The first daily puzzle is on %1.</source>
+        <translation>El primer rompecabezas del día es el del %1.</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>EASY</source>
@@ -88,6 +110,29 @@ Las opciones también se pueden escribir con barra (/p, /pt, /Unregister).
     <message>
         <source>it could not be read to its end</source>
         <translation>no se pudo leer hasta el final</translation>
+    </message>
+</context>
+<context>
+    <name>GameCode</name>
+    <message>
+        <source>A game code has no &quot;%1&quot; (character %2).</source>
+        <translation>Un código de partida no contiene «%1» (carácter %2).</translation>
+    </message>
+    <message>
+        <source>The game code has %1 letters and digits; a game code has %2.</source>
+        <translation>El código de partida tiene %1 letras y cifras; un código de partida tiene %2.</translation>
+    </message>
+    <message>
+        <source>The game code is mistyped: its last character does not match the others.</source>
+        <translation>El código de partida está mal escrito: su último carácter no concuerda con los demás.</translation>
+    </message>
+    <message>
+        <source>The game code is of version %1, which this game cannot play.</source>
+        <translation>El código de partida es de la versión %1, que este juego no puede jugar.</translation>
+    </message>
+    <message>
+        <source>The game code asks for difficulty %1; the game has 1 to 4.</source>
+        <translation>El código de partida pide la dificultad %1; el juego va de 1 a 4.</translation>
     </message>
 </context>
 <context>

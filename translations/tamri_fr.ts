@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CalendarDate</name>
+    <message>
+        <source>&quot;%1&quot; is not a date written as YYYY-MM-DD.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date écrite sous la forme AAAA-MM-JJ.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date: months run from 01 to 12.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date&#xa0;: les mois vont de 01 à 12.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date: its month has no such day.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date&#xa0;: ce mois n’a pas ce jour.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--size needs WIDTHxHEIGHT, for example --size 1280x1024</source>
@@ -57,6 +72,13 @@ Les options peuvent aussi s’écrire avec une barre oblique (/p, /pt, /Unregist
     </message>
 </context>
 <context>
+    <name>DailyPuzzle</name>
+    <message>
+        <source>The first daily puzzle is on %1.</source>
+        <translation>Le premier puzzle du jour est celui du %1.</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>EASY</source>
@@ -88,6 +110,29 @@ Les options peuvent aussi s’écrire avec une barre oblique (/p, /pt, /Unregist
     <message>
         <source>it could not be read to its end</source>
         <translation>il n’a pas pu être lu jusqu’au bout</translation>
+    </message>
+</context>
+<context>
+    <name>GameCode</name>
+    <message>
+        <source>A game code has no &quot;%1&quot; (character %2).</source>
+        <translation>Un code de partie ne contient pas de «&#xa0;%1&#xa0;» (caractère %2).</translation>
+    </message>
+    <message>
+        <source>The game code has %1 letters and digits; a game code has %2.</source>
+        <translation>Le code de partie compte %1 lettres et chiffres&#xa0;; un code de partie en compte %2.</translation>
+    </message>
+    <message>
+        <source>The game code is mistyped: its last character does not match the others.</source>
+        <translation>Le code de partie est mal saisi&#xa0;: son dernier caractère ne correspond pas aux autres.</translation>
+    </message>
+    <message>
+        <source>The game code is of version %1, which this game cannot play.</source>
+        <translation>Le code de partie est de version %1, que ce jeu ne sait pas jouer.</translation>
+    </message>
+    <message>
+        <source>The game code asks for difficulty %1; the game has 1 to 4.</source>
+        <translation>Le code de partie demande la difficulté %1&#xa0;; le jeu va de 1 à 4.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CalendarDate</name>
+    <message>
+        <source>&quot;%1&quot; is not a date written as YYYY-MM-DD.</source>
+        <translation>“%1” não é uma data escrita como AAAA-MM-DD.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date: months run from 01 to 12.</source>
+        <translation>“%1” não é uma data: os meses vão de 01 a 12.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date: its month has no such day.</source>
+        <translation>“%1” não é uma data: esse mês não tem esse dia.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--size needs WIDTHxHEIGHT, for example --size 1280x1024</source>
@@ -57,6 +72,13 @@ As opções também podem ser escritas com barra (/p, /pt, /Unregister).
     </message>
 </context>
 <context>
+    <name>DailyPuzzle</name>
+    <message>
+        <source>The first daily puzzle is on %1.</source>
+        <translation>O primeiro quebra-cabeça do dia é o de %1.</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>EASY</source>
@@ -88,6 +110,29 @@ As opções também podem ser escritas com barra (/p, /pt, /Unregister).
     <message>
         <source>it could not be read to its end</source>
         <translation>não pôde ser lido até o fim</translation>
+    </message>
+</context>
+<context>
+    <name>GameCode</name>
+    <message>
+        <source>A game code has no &quot;%1&quot; (character %2).</source>
+        <translation>Um código de jogo não contém “%1” (caractere %2).</translation>
+    </message>
+    <message>
+        <source>The game code has %1 letters and digits; a game code has %2.</source>
+        <translation>O código de jogo tem %1 letras e algarismos; um código de jogo tem %2.</translation>
+    </message>
+    <message>
+        <source>The game code is mistyped: its last character does not match the others.</source>
+        <translation>O código de jogo foi digitado errado: o último caractere não confere com os outros.</translation>
+    </message>
+    <message>
+        <source>The game code is of version %1, which this game cannot play.</source>
+        <translation>O código de jogo é da versão %1, que este jogo não consegue jogar.</translation>
+    </message>
+    <message>
+        <source>The game code asks for difficulty %1; the game has 1 to 4.</source>
+        <translation>O código de jogo pede a dificuldade %1; o jogo vai de 1 a 4.</translation>
     </message>
 </context>
 <context>
