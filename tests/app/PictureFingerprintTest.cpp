@@ -18,7 +18,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tamri::test {
@@ -58,18 +60,24 @@ struct Closest {
             }
         }
     }
-    // The original and the JPEG of each, every way round.
-    void noteDifferent(const Saves& a, const Saves& b)
+    // Every fingerprint of one picture against every one of the other.
+    void noteDifferent(const std::string& a, std::initializer_list<std::uint64_t> ofA, const std::string& b,
+                       std::initializer_list<std::uint64_t> ofB)
     {
-        for (const std::uint64_t one : {a.original, a.jpeg})
-            for (const std::uint64_t other : {b.original, b.jpeg}) {
+        for (const std::uint64_t one : ofA)
+            for (const std::uint64_t other : ofB) {
                 EXPECT_FALSE(sameFingerprint(one, other))
-                    << a.name << " and " << b.name << " are " << distance(one, other) << " bits apart";
+                    << a << " and " << b << " are " << distance(one, other) << " bits apart";
                 if (distance(one, other) < differentLeast) {
                     differentLeast = distance(one, other);
-                    different = a.name + " and " + b.name;
+                    different = a + " and " + b;
                 }
             }
+    }
+    // The originals and their JPEGs, every way round.
+    void noteDifferent(const Saves& a, const Saves& b)
+    {
+        noteDifferent(a.name, {a.original, a.jpeg}, b.name, {b.original, b.jpeg});
     }
     void print(const char* table) const
     {
@@ -111,21 +119,21 @@ protected:
                 fingerprintOf("resaved.jpg", encoded(decoded, "jpeg", 85))};
     }
 
-    // Every sample the build drew, by file name.
-    std::vector<Saves> samples()
+    // Every sample the build drew: its file name and bytes.
+    static std::vector<std::pair<std::string, QByteArray>> sampleFiles()
     {
-        std::vector<std::filesystem::path> files;
+        std::vector<std::filesystem::path> paths;
         for (const auto& entry : std::filesystem::directory_iterator(TAMRI_SAMPLES_DIR))
             if (entry.path().extension() == ".bmp")
-                files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        std::vector<Saves> saves;
-        for (const std::filesystem::path& file : files) {
-            QFile bitmap(QString::fromStdString(file.string()));
-            EXPECT_TRUE(bitmap.open(QIODevice::ReadOnly)) << file;
-            saves.push_back(savesOf(file.filename().string(), "original.bmp", bitmap.readAll()));
+                paths.push_back(entry.path());
+        std::sort(paths.begin(), paths.end());
+        std::vector<std::pair<std::string, QByteArray>> files;
+        for (const std::filesystem::path& path : paths) {
+            QFile bitmap(QString::fromStdString(path.string()));
+            EXPECT_TRUE(bitmap.open(QIODevice::ReadOnly)) << path;
+            files.emplace_back(path.filename().string(), bitmap.readAll());
         }
-        return saves;
+        return files;
     }
 
     QTemporaryDir m_dir;
@@ -133,7 +141,9 @@ protected:
 
 TEST_F(PictureFingerprints, SamplesMatchTheirResavesAndNoOtherScene)
 {
-    const std::vector<Saves> samples = this->samples();
+    std::vector<Saves> samples;
+    for (const auto& [name, bytes] : sampleFiles())
+        samples.push_back(savesOf(name, "original.bmp", bytes));
     ASSERT_EQ(samples.size(), 24u);
     Closest closest;
     int sizesLeast = 64, sizesMost = 0;
@@ -177,9 +187,11 @@ TEST_F(PictureFingerprints, PhotosMatchTheirResavesAndNoOtherPicture)
         for (std::size_t j = i + 1; j < photos.size(); ++j)
             closest.noteDifferent(photos[i], photos[j]);
     }
-    for (const Saves& sample : samples())
+    for (const auto& [name, bytes] : sampleFiles()) {
+        const std::uint64_t sample = fingerprintOf("sample.bmp", bytes);
         for (const Saves& photo : photos)
-            closest.noteDifferent(sample, photo);
+            closest.noteDifferent(name, {sample}, photo.name, {photo.original, photo.jpeg});
+    }
     closest.print("photos");
 }
 

@@ -129,15 +129,18 @@ const char* photoKindName(PhotoKind kind)
 
 QImage syntheticPhoto(PhotoKind kind, int seed, QSize size)
 {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
+    // Drawn at half the size and enlarged smoothly: a quarter of the noise to work out, which
+    // tests under the sanitizers feel, and a camera's softness besides.
+    const QSize drawnSize(std::max(1, size.width() / 2), std::max(1, size.height() / 2));
+    QImage image(drawnSize, QImage::Format_RGB32);
+    for (int y = 0; y < drawnSize.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const Shade shade = shadeAt(kind, seed, double(x) / size.width(), double(y) / size.height());
+        for (int x = 0; x < drawnSize.width(); ++x) {
+            const Shade shade = shadeAt(kind, seed, double(x) / drawnSize.width(), double(y) / drawnSize.height());
             line[x] = qRgb(channel(shade.red), channel(shade.green), channel(shade.blue));
         }
     }
-    return image;
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace tamri::test
