@@ -1,21 +1,13 @@
 #include "tests/app/SyntheticPhotos.h"
 
+#include "tests/support/MixBits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 namespace tamri::test {
 namespace {
-
-std::uint32_t mixBits(std::uint32_t x)
-{
-    x ^= x >> 16;
-    x *= 0x7feb352du;
-    x ^= x >> 15;
-    x *= 0x846ca68bu;
-    x ^= x >> 16;
-    return x;
-}
 
 // A value in [0, 1) for each point of an integer lattice, from the seed alone.
 double latticeValue(int seed, int i, int j)

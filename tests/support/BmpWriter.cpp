@@ -1,5 +1,7 @@
 #include "tests/support/BmpWriter.h"
 
+#include "tests/support/MixBits.h"
+
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
@@ -18,17 +20,6 @@ void put32(std::vector<std::uint8_t>& out, std::size_t at, std::int32_t value)
     const auto v = static_cast<std::uint32_t>(value);
     for (std::size_t i = 0; i < 4; ++i)
         out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-// A small, fast, deterministic mixer (splitmix-like) for pattern content.
-std::uint32_t mix(std::uint32_t x)
-{
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
 }
 
 } // namespace
@@ -118,7 +109,7 @@ BmpImage patternImage(std::int32_t width, std::int32_t height, std::uint32_t see
     BmpImage image{width, height, {}};
     image.pixels.resize(std::size_t(width) * std::size_t(height));
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        const std::uint32_t h = mix(static_cast<std::uint32_t>(i) * 2654435761U + seed);
+        const std::uint32_t h = mixBits(static_cast<std::uint32_t>(i) * 2654435761U + seed);
         image.pixels[i] = indexed ? (h & 0xffU) : (h & 0x00ffffffU);
     }
     return image;
@@ -128,7 +119,7 @@ std::vector<Colour> patternPalette(int entries, std::uint32_t seed)
 {
     std::vector<Colour> palette(std::size_t(std::max(entries, 0)));
     for (std::size_t k = 0; k < palette.size(); ++k)
-        palette[k] = mix(static_cast<std::uint32_t>(k) + seed * 977U) & 0x00ffffffU;
+        palette[k] = mixBits(static_cast<std::uint32_t>(k) + seed * 977U) & 0x00ffffffU;
     return palette;
 }
 
