@@ -60,10 +60,9 @@ ReleaseOutcome turnAtCursor(GameState& state, StripeTurn turn)
     const CellRef cell = state.ui.aids.cursorCell;
     const bool row = turn == StripeTurn::RowToLowerRight || turn == StripeTurn::RowToUpperLeft;
     const int direction = turn == StripeTurn::RowToUpperLeft || turn == StripeTurn::ColumnToLowerLeft ? +1 : -1;
-    // The stripes a drag can turn: rows 4..14 and columns 2..12.
-    if (row ? cell.a < 4 || cell.a > 14 : cell.b < 2 || cell.b > 12)
-        return {ReleaseResult::NoMove};
     const StripeMove move{{row ? StripeKind::Row : StripeKind::Column, row ? cell.a : cell.b}, direction};
+    if (!canTurn(move.stripe))
+        return {ReleaseResult::NoMove};
     return {makeMove(state.position, state.history, move) ? ReleaseResult::Solved : ReleaseResult::Moved, move};
 }
 

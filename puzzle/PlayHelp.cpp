@@ -35,8 +35,7 @@ HelpOutcome askHint(GameState& state)
     ++state.position.facts.hintMoves;
     const StripeMove move = *hint.move;
     clearHint(hint);
-    makeMove(state.position, state.history, move);
-    return turned(state, move);
+    return {makeMove(state.position, state.history, move) ? HelpResult::Solved : HelpResult::Moved, move};
 }
 
 HelpOutcome undoLastMove(GameState& state)

@@ -64,9 +64,7 @@ bool isBoardMap(const CellMap& shown, bool eachOnce)
 bool isHistoryOfMoves(const MoveHistory& history)
 {
     const auto isMove = [](const StripeMove& move) {
-        const int first = move.stripe.kind == StripeKind::Row ? kFirstShiftableRow : kFirstShiftableColumn;
-        return move.stripe.index >= first && move.stripe.index < first + kShiftableStripes &&
-               (move.direction == 1 || move.direction == -1);
+        return canTurn(move.stripe) && (move.direction == 1 || move.direction == -1);
     };
     return std::all_of(history.done.begin(), history.done.end(), isMove) &&
            std::all_of(history.undone.begin(), history.undone.end(), isMove);

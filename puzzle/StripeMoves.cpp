@@ -1,6 +1,7 @@
 #include "puzzle/StripeMoves.h"
 
 #include "puzzle/Difficulty.h"
+#include "puzzle/Scramble.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -83,14 +84,16 @@ std::optional<StripeMove> classifyDrag(CellRef pressed, Point down, Point up, in
     const bool horizontal = upDown * 1000 < across * 414;
     const bool alongColumn = horizontal ? dx < 0 : (dx < 0) == (dy > 0); // left, down-left or up-right
     const int direction = dx < 0 ? +1 : -1;
-    if (alongColumn) {
-        if (pressed.b < 2 || pressed.b > 12)
-            return std::nullopt;
-        return StripeMove{{StripeKind::Column, pressed.b}, direction};
-    }
-    if (pressed.a < 4 || pressed.a > 14)
+    const StripeId stripe = alongColumn ? StripeId{StripeKind::Column, pressed.b} : StripeId{StripeKind::Row, pressed.a};
+    if (!canTurn(stripe))
         return std::nullopt;
-    return StripeMove{{StripeKind::Row, pressed.a}, direction};
+    return StripeMove{stripe, direction};
+}
+
+bool canTurn(StripeId stripe)
+{
+    const int first = stripe.kind == StripeKind::Row ? kFirstShiftableRow : kFirstShiftableColumn;
+    return stripe.index >= first && stripe.index < first + kShiftableStripes;
 }
 
 std::optional<StripeMove> decideMove(const BoardGeometry& board, Point down, Point up)

@@ -39,6 +39,10 @@ int dragDeadZone(int cellHalf);
 // outside 2..12) give none.
 std::optional<StripeMove> classifyDrag(CellRef pressed, Point down, Point up, int cellHalf);
 
+// The stripes a drag or a key can turn: row stripes 4..14 and column stripes 2..12, the ones a
+// scramble shifts.
+bool canTurn(StripeId stripe);
+
 // What a drag means, before anything changes: a press and a release point give at most one move.
 std::optional<StripeMove> decideMove(const BoardGeometry& board, Point down, Point up);
 
