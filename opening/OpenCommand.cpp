@@ -1,5 +1,7 @@
 #include "opening/OpenCommand.h"
 
+#include "picture/Fingerprint.h"
+
 #include "opening/PictureDecoder.h"
 #include "opening/PictureFormats.h"
 #include "picture/BitmapHeader.h"
@@ -58,8 +60,11 @@ std::shared_ptr<const OpenedPicture> openedPicture(const CTAMRIDoc& doc, const Q
     news->cropWouldFit = doc.cropWouldFit();
     news->tooSmallToPlay = doc.tooSmallToPlay();
     news->nameRead = isReadExtension(path);
-    if (doc.newPicture() && doc.loadStatus() == LoadStatus::Accepted)
+    if (doc.newPicture() && doc.loadStatus() == LoadStatus::Accepted) {
         news->image = doc.screenImage();
+        if (news->image)
+            news->fingerprint = pictureFingerprint(news->image->pixels.data(), news->image->width, news->image->height);
+    }
     return std::make_shared<const OpenedPicture>(
         OpenedPicture{path, shape, std::make_shared<const RecordedBytes>(std::move(read)), std::move(news), {}});
 }

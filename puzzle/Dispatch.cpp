@@ -1,5 +1,6 @@
 #include "puzzle/Dispatch.h"
 
+#include "puzzle/DifficultyChoice.h"
 #include "puzzle/Keys.h"
 #include "puzzle/Mouse.h"
 #include "puzzle/Painting.h"
@@ -8,6 +9,7 @@
 #include "puzzle/PlayHelp.h"
 #include "puzzle/SavedGame.h"
 #include "puzzle/Screens.h"
+#include "puzzle/TitleText.h"
 
 namespace tamri {
 namespace {
@@ -137,8 +139,14 @@ InputOutcome wholeScreen(GameState& state, Screen screen, std::shared_ptr<const 
         out.page = Page::Message;
         break;
     case Screen::NewGame:
-        if (arriving)
+        if (arriving) {
+            state.position.facts.deal = Deal{};
+            state.position.facts.deal.fingerprint = arriving->fingerprint;
             state.screen.picture = std::move(arriving);
+        } else if (state.position.course.m_bPreviewTimer && state.position.facts.deal.named) {
+            // The same board again, so that a box closing over the preview keeps a named deal.
+            random.reseed(state.position.facts.deal.seed);
+        }
         startPreview(state, random, state.screen.picture ? state.screen.picture->path : std::string());
         out.page = Page::Preview;
         break;
@@ -155,11 +163,28 @@ InputOutcome wholeScreen(GameState& state, Screen screen, std::shared_ptr<const 
     return out;
 }
 
+// A new picture's game: dealt as the player named it, or from where the run's generator stands.
+InputOutcome dealt(GameState& state, const Input& input, RandomGenerator& random)
+{
+    const Screen screen = screenForNews(*input.picture);
+    if (!input.deal || screen != Screen::NewGame)
+        return wholeScreen(state, screen, input.picture, random);
+    if (input.deal->difficulty)
+        setDifficulty(state, *input.deal->difficulty);
+    random.reseed(input.deal->seed);
+    InputOutcome out = wholeScreen(state, screen, input.picture, random);
+    state.position.facts.deal.daily = input.deal->daily;
+    state.position.facts.deal.otherPicture = input.deal->otherPicture;
+    state.position.facts.deal.named = true;
+    nameGame(state.screen.texts, input.picture->path, input.deal->daily);
+    return out;
+}
+
 InputOutcome onPicture(GameState& state, const Input& input, const Clock& clock, RandomGenerator& random)
 {
     state.ui.flags.m_nLoadStatus = input.picture->status;
     if (!input.resume)
-        return wholeScreen(state, screenForNews(*input.picture), input.picture, random);
+        return dealt(state, input, random);
     state.screen.picture = input.picture;
     resumeGame(state, *input.resume, random, clock.now());
     InputOutcome out;

@@ -45,7 +45,8 @@ EndingOutcome endGame(GameState& state, Ending ending, const Clock& clock)
     const SoundId sound = !solved ? SoundId::Quit : counters.m_bReached300 ? SoundId::Reached300 : SoundId::Gong;
     const GameFacts& facts = state.position.facts;
     const FinishedGame game{facts.difficulty, solved, counters.m_nScore, state.position.course.m_nMoves, seconds,
-                            facts.peeks, facts.hints, facts.hintMoves};
+                            facts.peeks, facts.hints, facts.hintMoves, state.position.scramble.m_nLeastMoves,
+                            facts.deal};
     return {state.screen.texts.m_strTitle, sound, summary, game};
 }
 

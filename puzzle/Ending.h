@@ -22,6 +22,8 @@ struct FinishedGame {
     int peeks = 0;
     int hints = 0;
     int hintMoves = 0;
+    int leastMoves = 0; // of its scramble
+    Deal deal{};
 
     // Solved with a move a hint made: it counts as solved, but sets no best.
     bool helped() const { return solved && hintMoves > 0; }

@@ -1,8 +1,10 @@
 #pragma once
+#include "puzzle/Deal.h"
 #include "puzzle/Geometry.h"
 #include "puzzle/PictureNews.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace tamri {
@@ -51,21 +53,26 @@ struct Input {
     GameKey key = GameKey::Other; // for Key
     std::shared_ptr<const PictureNews> picture; // for Picture
     std::shared_ptr<const SavedGame> resume;    // for Picture: the game to put back on it, if any
+    std::optional<DealRequest> deal;            // for Picture: the deal the player named, if any
 
-    static Input press(Point at) { return {Kind::Press, at, GameKey::Other, {}, {}}; }
-    static Input drag(Point at) { return {Kind::Drag, at, GameKey::Other, {}, {}}; }
-    static Input release(Point at) { return {Kind::Release, at, GameKey::Other, {}, {}}; }
-    static Input doubleClick() { return {Kind::DoubleClick, {}, GameKey::Other, {}, {}}; }
-    static Input peekStart() { return {Kind::PeekStart, {}, GameKey::Other, {}, {}}; }
-    static Input peekEnd() { return {Kind::PeekEnd, {}, GameKey::Other, {}, {}}; }
-    static Input keyPress(GameKey key) { return {Kind::Key, {}, key, {}, {}}; }
+    static Input press(Point at) { return {Kind::Press, at, GameKey::Other, {}, {}, {}}; }
+    static Input drag(Point at) { return {Kind::Drag, at, GameKey::Other, {}, {}, {}}; }
+    static Input release(Point at) { return {Kind::Release, at, GameKey::Other, {}, {}, {}}; }
+    static Input doubleClick() { return {Kind::DoubleClick, {}, GameKey::Other, {}, {}, {}}; }
+    static Input peekStart() { return {Kind::PeekStart, {}, GameKey::Other, {}, {}, {}}; }
+    static Input peekEnd() { return {Kind::PeekEnd, {}, GameKey::Other, {}, {}, {}}; }
+    static Input keyPress(GameKey key) { return {Kind::Key, {}, key, {}, {}, {}}; }
     static Input opened(std::shared_ptr<const PictureNews> news, std::shared_ptr<const SavedGame> resume = {})
     {
-        return {Kind::Picture, {}, GameKey::Other, std::move(news), std::move(resume)};
+        return {Kind::Picture, {}, GameKey::Other, std::move(news), std::move(resume), {}};
     }
-    static Input openFailed() { return {Kind::OpenFailed, {}, GameKey::Other, {}, {}}; }
-    static Input previewTick() { return {Kind::PreviewTick, {}, GameKey::Other, {}, {}}; }
-    static Input redraw() { return {Kind::Redraw, {}, GameKey::Other, {}, {}}; }
+    static Input dealt(std::shared_ptr<const PictureNews> news, DealRequest deal)
+    {
+        return {Kind::Picture, {}, GameKey::Other, std::move(news), {}, deal};
+    }
+    static Input openFailed() { return {Kind::OpenFailed, {}, GameKey::Other, {}, {}, {}}; }
+    static Input previewTick() { return {Kind::PreviewTick, {}, GameKey::Other, {}, {}, {}}; }
+    static Input redraw() { return {Kind::Redraw, {}, GameKey::Other, {}, {}, {}}; }
 };
 
 } // namespace tamri

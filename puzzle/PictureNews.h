@@ -2,6 +2,7 @@
 #include "puzzle/Colour.h"
 #include "puzzle/LoadStatus.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct PictureNews {
     // The file's name ends in an extension the game reads; the game has always refused others.
     bool nameRead = true;
     std::shared_ptr<const ScreenImage> image; // the fitted picture, when it is accepted
+    std::uint64_t fingerprint = 0;            // the fitted picture's, for its games' codes
 };
 
 } // namespace tamri

@@ -8,9 +8,9 @@ namespace tamri {
 
 void startPreview(GameState& state, RandomGenerator& random, std::string_view pathName)
 {
+    state.position.facts.deal.seed = random.state();
     chooseScramble(state.position, state.ui.flags.m_nDifficulty, random);
-    state.screen.texts.m_strFileName = " -- " + std::string{pathName};
-    rebuildTitle(state.screen.texts);
+    nameGame(state.screen.texts, pathName, state.position.facts.deal.daily);
     state.position.course.m_bPreviewTimer = true;
     state.ui.flags.m_bHelpShown = false;
 }

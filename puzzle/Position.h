@@ -1,6 +1,7 @@
 #pragma once
 #include "puzzle/BoardGrid.h"
 #include "puzzle/Clock.h"
+#include "puzzle/Deal.h"
 #include "puzzle/Difficulty.h"
 
 namespace tamri {
@@ -27,9 +28,11 @@ struct GameCourse {
 
 // What else a game carries: the difficulty it was scrambled at, which rules its moves and its
 // score whatever the button says meanwhile; when its board came up; the looks at the picture and
-// the hints, each level shown counted, and of them the moves a hint made for the player.
+// the hints, each level shown counted, and of them the moves a hint made for the player; how its
+// board was dealt.
 struct GameFacts {
     int difficulty = kEasy;
+    Deal deal{};
     Seconds startedAt = 0;
     int peeks = 0;
     int hints = 0;

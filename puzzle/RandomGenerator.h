@@ -14,6 +14,11 @@ public:
     RandomGenerator(const RandomGenerator&) = delete;
     RandomGenerator& operator=(const RandomGenerator&) = delete;
 
+    // Where the sequence stands: a generator set back to it draws the same from there on, which is
+    // how a game code deals its board again.
+    std::uint32_t state() const { return m_state; }
+    void reseed(std::uint32_t seed) { m_state = seed; }
+
     // 0 .. 32767.
     int next()
     {

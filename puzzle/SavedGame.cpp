@@ -150,7 +150,13 @@ void resumeGame(GameState& state, const SavedGame& game, RandomGenerator& random
     position.course = GameCourse{false, true, game.position.course.m_nMoves};
     position.facts.startedAt = now - game.seconds;
     if (game.inPreview()) {
-        // As the preview's tick would have: the chosen shifts onto the board in a random order.
+        // As the preview's tick would have: the chosen shifts onto the board in a random order, or
+        // for a named deal in the order it draws next, so that a code still deals its board. The
+        // shifts are the saved ones; they are drawn again only to reach the order's draws.
+        if (position.facts.deal.named) {
+            random.reseed(position.facts.deal.seed);
+            chooseShifts(position.facts.difficulty, random);
+        }
         applyScramble(position, random);
         state.screen.painted = position.board.m_mapShown;
         state.history = startHistory(position);
@@ -171,15 +177,14 @@ void resumeGame(GameState& state, const SavedGame& game, RandomGenerator& random
     flags.m_nHelpPage = game.helpPage;
     flags.m_nLoadStatus = LoadStatus::Accepted;
     setDifficulty(state, position.facts.difficulty);
-    state.screen.texts.m_strFileName = " -- " + game.picturePath;
-    rebuildTitle(state.screen.texts);
+    nameGame(state.screen.texts, game.picturePath, position.facts.deal.daily);
 }
 
 FinishedGame abandonedGame(const SavedGame& game)
 {
     const Position& p = game.position;
-    return FinishedGame{p.facts.difficulty, false, 0, p.course.m_nMoves, game.seconds, p.facts.peeks, p.facts.hints,
-                        p.facts.hintMoves};
+    return FinishedGame{p.facts.difficulty, false, 0, p.course.m_nMoves, game.seconds, p.facts.peeks,
+                        p.facts.hints, p.facts.hintMoves, p.scramble.m_nLeastMoves, p.facts.deal};
 }
 
 } // namespace tamri

@@ -32,6 +32,16 @@ void refreshTitle(Texts& texts, std::string now)
     rebuildTitle(texts);
 }
 
+void nameGame(Texts& texts, std::string_view pathName, const std::optional<CalendarDate>& daily)
+{
+    texts.m_strFileName = " -- ";
+    if (daily)
+        texts.m_strFileName += withArguments(translated(TAMRI_TRANSLATABLE("TitleText", "Daily Puzzle %1")),
+                                             {formatDate(*daily)}) + " -- ";
+    texts.m_strFileName += pathName;
+    rebuildTitle(texts);
+}
+
 void forgetFileName(Texts& texts)
 {
     texts.m_strFileName = std::string(" "); // a move: GCC 12 misreads assign(" ") at -O3

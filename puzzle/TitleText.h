@@ -1,9 +1,12 @@
 #pragma once
+#include "puzzle/CalendarDate.h"
 #include "puzzle/Clock.h"
 #include "puzzle/ScreenState.h"
 
 #include <ctime>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tamri {
 
@@ -17,6 +20,8 @@ std::string localDateText(Seconds time);
 void refreshTitle(Texts& texts, std::string now);
 // m_strTitle from its three parts, after the file name or the difficulty part changed.
 void rebuildTitle(Texts& texts);
+// The title names the picture of a game, and the day for a day's puzzle.
+void nameGame(Texts& texts, std::string_view pathName, const std::optional<CalendarDate>& daily);
 // The title stops naming a picture: at a game's end, after a refusal, at File New.
 void forgetFileName(Texts& texts);
 
