@@ -1,4 +1,5 @@
 #pragma once
+#include "puzzle/Deal.h"
 #include "puzzle/Difficulty.h"
 
 #include <cstddef>
@@ -25,6 +26,12 @@ struct GameCode {
 
     friend bool operator==(const GameCode&, const GameCode&) = default;
 };
+
+// The code of a game dealt so at that difficulty.
+inline GameCode gameCodeFor(int difficulty, const Deal& deal)
+{
+    return GameCode{kGameCodeVersion, difficulty, deal.seed, deal.fingerprint};
+}
 
 // A code is 22 characters of Crockford's base 32, which has no O, I, L or U, so that nothing in
 // it reads as another: the version, then the difficulty, seed and fingerprint, then a check
