@@ -35,6 +35,8 @@ bool addGame(Records& records, const RecordedGame& recorded)
     records.totals.helped += helped ? 1 : 0;
     records.totals.secondsPlayed += seconds;
     records.totals.hints += std::max(game.hints, 0);
+    records.totals.otherPicture += game.deal.otherPicture ? 1 : 0;
+    keepFirstDailySolve(records.daily, game);
     if (!isPictureHash(recorded.pictureHash))
         return true;
 

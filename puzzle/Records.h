@@ -1,5 +1,6 @@
 #pragma once
 #include "puzzle/Clock.h"
+#include "puzzle/DailyResults.h"
 #include "puzzle/Ending.h"
 
 #include <array>
@@ -48,6 +49,7 @@ struct LifetimeTotals {
     Seconds secondsPlayed = 0;
     std::int64_t helped = 0; // of `solved`
     std::int64_t hints = 0;  // shown in every game, solved or not, whether or not they made a move
+    std::int64_t otherPicture = 0; // of `games`, dealt from a code made for another picture
 
     bool operator==(const LifetimeTotals&) const = default;
 };
@@ -56,6 +58,7 @@ struct Records {
     // By content hash, so that a picture keeps its records when it is moved or renamed.
     std::map<std::string, PictureRecord> pictures;
     LifetimeTotals totals;
+    DailyResults daily;
 
     bool operator==(const Records&) const = default;
 };
@@ -69,8 +72,9 @@ struct PictureBests {
     bool operator==(const PictureBests&) const = default;
 };
 
-// Counts the game in the totals and, when it names a picture, in that picture's record. A game
-// with a difficulty outside 1..4 is refused: false, nothing changed.
+// Counts the game in the totals and, when it names a picture, in that picture's record; the first
+// solve of a day's puzzle is that day's result too. A game with a difficulty outside 1..4 is
+// refused: false, nothing changed.
 bool addGame(Records& records, const RecordedGame& game);
 
 PictureBests bestsFor(const Records& records, const std::string& pictureHash, int difficulty);
