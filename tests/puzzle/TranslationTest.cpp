@@ -4,9 +4,11 @@
 #include "picture/SampleFit.h"
 #include "puzzle/Difficulty.h"
 #include "puzzle/Ending.h"
+#include "puzzle/GameCode.h"
 #include "puzzle/GameState.h"
 #include "puzzle/HelpTexts.h"
 #include "puzzle/Layout.h"
+#include "puzzle/ResultText.h"
 #include "puzzle/ScreenDescription.h"
 #include "puzzle/Summary.h"
 #include "puzzle/TitleText.h"
@@ -160,6 +162,25 @@ TEST_F(CoreTexts, EverySummaryLine)
         appendBestLine(summary, kHard, PictureBests{std::nullopt, 125});
         expectAllTranslated(summary);
         expectAllTranslated(describeScreen(state).name);
+    }
+}
+
+TEST_F(CoreTexts, TheSharedResult)
+{
+    FinishedGame game{kMedium, true, 100, 14, 185, 1, 2, 1, 12};
+    game.deal.daily = CalendarDate::of(2026, 12, 24);
+    for (const bool solved : {true, false}) {
+        for (const int hintMoves : {0, 1}) {
+            game.solved = solved;
+            game.hintMoves = hintMoves;
+            std::string text = resultText(game);
+            // The game's name and its code are the same in every language.
+            ASSERT_TRUE(text.starts_with("TAMRI ")) << text;
+            text.erase(0, 5);
+            const std::string code = encodeGameCode(gameCodeFor(game.difficulty, game.deal));
+            text.erase(text.find(code), code.size());
+            expectAllTranslated(text);
+        }
     }
 }
 
