@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <variant>
 
 namespace tamri {
 namespace {
@@ -15,9 +17,9 @@ struct RecordsJsonWords {
     Q_DECLARE_TR_FUNCTIONS(Records)
 };
 
-// Another version is refused, and the file moved aside. A count added since ("helped", "hints")
-// needs none: it is absent while 0, and a copy of the game from before it reads the file still,
-// passing over the keys it does not know.
+// Another version is refused, and the file moved aside. What was added since ("helped", "hints",
+// "otherPicture", the "daily" results) needs none: it is absent while 0 or empty, and a copy of the
+// game from before it reads the file still, passing over the keys it does not know.
 constexpr int kRecordsFormatVersion = 1;
 // JSON numbers are doubles: every count up to here is kept exactly.
 constexpr double kLargestCount = 9007199254740992.0; // 2^53
@@ -133,6 +135,64 @@ std::optional<PictureRecord> readPicture(RecordsReader& reader, const QJsonObjec
     return picture;
 }
 
+std::optional<DailyResult> readDailyResult(RecordsReader& reader, const QJsonObject& json)
+{
+    const std::optional<std::int64_t> difficulty = reader.count(json, "difficulty");
+    if (!difficulty)
+        return std::nullopt;
+    if (*difficulty < 1 || *difficulty > kRecordDifficulties)
+        return reader.fail(RecordsJsonWords::tr("\"%1\" is not a difficulty").arg(*difficulty));
+    const std::optional<std::int64_t> moves = reader.count(json, "moves");
+    const std::optional<std::int64_t> leastMoves = reader.count(json, "leastMoves");
+    const std::optional<std::int64_t> seconds = reader.count(json, "seconds");
+    const std::optional<std::int64_t> peeks = reader.count(json, "peeks");
+    const std::optional<std::int64_t> hints = reader.count(json, "hints");
+    if (!moves || !leastMoves || !seconds || !peeks || !hints)
+        return std::nullopt;
+    const QJsonValue helped = json.value(QLatin1StringView("helped"));
+    if (!helped.isBool())
+        return reader.fail(RecordsJsonWords::tr("\"helped\" of a day is not true or false"));
+    return DailyResult{static_cast<int>(*difficulty), *moves, *leastMoves, *seconds, *peeks, *hints, helped.toBool()};
+}
+
+// A key of its own, absent until a day's puzzle is solved, so that older copies pass over it.
+std::optional<DailyResults> readDaily(RecordsReader& reader, const QJsonObject& root)
+{
+    const QJsonValue value = root.value(QLatin1StringView("daily"));
+    if (value.isUndefined())
+        return DailyResults{};
+    const std::optional<QJsonObject> days = reader.object(value, QStringLiteral("\"daily\""));
+    if (!days)
+        return std::nullopt;
+    DailyResults results;
+    for (auto it = days->begin(); it != days->end(); ++it) {
+        const auto date = parseDate(it.key().toStdString());
+        if (!std::holds_alternative<CalendarDate>(date))
+            return reader.fail(RecordsJsonWords::tr("\"%1\" is not a date").arg(it.key().left(80)));
+        const std::optional<QJsonObject> entry = reader.object(it.value(), RecordsJsonWords::tr("a day's result"));
+        const std::optional<DailyResult> result = entry ? readDailyResult(reader, *entry) : std::nullopt;
+        if (!result)
+            return std::nullopt;
+        results.emplace(std::get<CalendarDate>(date), *result);
+    }
+    return results;
+}
+
+QJsonObject dailyToJson(const DailyResults& results)
+{
+    QJsonObject days;
+    for (const auto& [date, result] : results)
+        days.insert(QString::fromStdString(formatDate(date)),
+                    QJsonObject{{"difficulty", result.difficulty},
+                                {"moves", double(result.moves)},
+                                {"leastMoves", double(result.leastMoves)},
+                                {"seconds", double(result.seconds)},
+                                {"peeks", double(result.peeks)},
+                                {"hints", double(result.hints)},
+                                {"helped", result.helped}});
+    return days;
+}
+
 QJsonObject difficultyToJson(const DifficultyRecord& record)
 {
     QJsonObject json{{"played", double(record.played)}, {"solved", double(record.solved)}};
@@ -170,7 +230,11 @@ QByteArray recordsToJson(const Records& records)
         totals.insert("helped", double(records.totals.helped));
     if (records.totals.hints > 0)
         totals.insert("hints", double(records.totals.hints));
-    const QJsonObject root{{"version", kRecordsFormatVersion}, {"totals", totals}, {"pictures", pictures}};
+    if (records.totals.otherPicture > 0)
+        totals.insert("otherPicture", double(records.totals.otherPicture));
+    QJsonObject root{{"version", kRecordsFormatVersion}, {"totals", totals}, {"pictures", pictures}};
+    if (!records.daily.empty())
+        root.insert("daily", dailyToJson(records.daily));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -209,7 +273,8 @@ std::optional<Records> recordsFromJson(const QByteArray& json, QString& reason)
     const std::optional<std::int64_t> seconds = reader.count(*totals, "seconds");
     const std::optional<std::int64_t> helped = reader.addedCount(*totals, "helped");
     const std::optional<std::int64_t> hints = reader.addedCount(*totals, "hints");
-    if (!games || !solved || !seconds || !helped || !hints)
+    const std::optional<std::int64_t> otherPicture = reader.addedCount(*totals, "otherPicture");
+    if (!games || !solved || !seconds || !helped || !hints || !otherPicture)
         return refused();
     if (*solved > *games) {
         reader.fail(RecordsJsonWords::tr("more games solved than played"));
@@ -219,7 +284,11 @@ std::optional<Records> recordsFromJson(const QByteArray& json, QString& reason)
         reader.fail(RecordsJsonWords::tr("more games helped than solved"));
         return refused();
     }
-    records.totals = LifetimeTotals{*games, *solved, *seconds, *helped, *hints};
+    if (*otherPicture > *games) {
+        reader.fail(RecordsJsonWords::tr("more games from another picture's code than played"));
+        return refused();
+    }
+    records.totals = LifetimeTotals{*games, *solved, *seconds, *helped, *hints, *otherPicture};
 
     const std::optional<QJsonObject> pictures =
         reader.object(root.value(QLatin1StringView("pictures")), QStringLiteral("\"pictures\""));
@@ -236,6 +305,10 @@ std::optional<Records> recordsFromJson(const QByteArray& json, QString& reason)
             return refused();
         records.pictures.emplace(it.key().toStdString(), *picture);
     }
+    std::optional<DailyResults> daily = readDaily(reader, root);
+    if (!daily)
+        return refused();
+    records.daily = std::move(*daily);
     return records;
 }
 

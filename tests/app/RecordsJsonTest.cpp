@@ -1,5 +1,6 @@
 // The records file's bytes: version 1 exactly as it has always been written, the counts of helped
-// solves and hints beside them, and nothing else.
+// solves, hints and games from another picture's code beside them, the daily puzzles' results,
+// and nothing else.
 #include "app/RecordsJson.h"
 #include "tests/app/RecordsTestSupport.h"
 
@@ -43,6 +44,30 @@ Records recordsWithHints()
     quit.game.hints = 4;
     quit.game.hintMoves = 1;
     addGame(records, quit);
+    return records;
+}
+
+// Besides someRecords(), two days' puzzles solved, one of them twice, a quit of a third, and a game
+// from a code made for another picture.
+Records recordsWithDaily()
+{
+    Records records = someRecords();
+    const auto daily = [](RecordedGame game, CalendarDate day) {
+        game.game.deal.daily = day;
+        game.game.leastMoves = 11;
+        return game;
+    };
+    const CalendarDate lastOfYear = *CalendarDate::of(2026, 12, 31);
+    RecordedGame helped = daily(solvedGame(hashOf("a"), 4, 250, 14, 300, 2), lastOfYear);
+    helped.game.hints = 3;
+    helped.game.hintMoves = 1;
+    addGame(records, helped);
+    addGame(records, daily(solvedGame(hashOf("a"), 4, 400, 11, 200), lastOfYear));
+    addGame(records, daily(solvedGame(hashOf("b"), 1, 120, 9, 65), *CalendarDate::of(2027, 1, 1)));
+    addGame(records, daily(quitGame(hashOf("b"), 2, 4, 30), *CalendarDate::of(2027, 1, 2)));
+    RecordedGame otherPicture = solvedGame(hashOf("b"), 2, 90, 30, 500, 1);
+    otherPicture.game.deal.otherPicture = true;
+    addGame(records, otherPicture);
     return records;
 }
 
@@ -102,7 +127,7 @@ TEST(RecordsJson, KeepsTheVersionOneFileByteForByte)
 
 TEST(RecordsJson, ReadsBackWhatItWrites)
 {
-    for (const Records& records : {someRecords(), recordsWithHints()}) {
+    for (const Records& records : {someRecords(), recordsWithHints(), recordsWithDaily()}) {
         QString reason;
         const std::optional<Records> back = recordsFromJson(recordsToJson(records), reason);
         ASSERT_TRUE(back) << reason.toStdString();
@@ -133,6 +158,94 @@ TEST(RecordsJson, KeepsTheHelpedSolvesAndHintsUnderKeysOfTheirOwn)
     EXPECT_EQ(easy.value("fastestSeconds").toInt(), 95);
     const QJsonObject quit = pictures.value(QString::fromStdString(hashOf("b")))["difficulties"]["3"].toObject();
     EXPECT_FALSE(quit.contains("helped")) << "a quit game is never helped, and a count of 0 is left out";
+}
+
+TEST(RecordsJson, KeepsEachDaysResultUnderItsDateAndTheOtherPictureCountInTheTotals)
+{
+    const QJsonObject root = QJsonDocument::fromJson(recordsToJson(recordsWithDaily())).object();
+    EXPECT_EQ(root.keys(), (QStringList{"daily", "pictures", "totals", "version"}));
+    EXPECT_EQ(root.value("version").toInt(), 1) << "an older copy of the game passes over the new keys";
+    EXPECT_EQ(root.value("totals")["games"].toInt(), 8);
+    EXPECT_EQ(root.value("totals")["otherPicture"].toInt(), 1);
+
+    const QJsonObject daily = root.value("daily").toObject();
+    EXPECT_EQ(daily.keys(), (QStringList{"2026-12-31", "2027-01-01"})) << "a quit makes no result";
+    EXPECT_EQ(daily.value("2026-12-31").toObject(),
+              (QJsonObject{{"difficulty", 4}, {"moves", 14}, {"leastMoves", 11}, {"seconds", 300},
+                           {"peeks", 2}, {"hints", 3}, {"helped", true}}))
+        << "the first solve of the day, not the better one after it";
+    EXPECT_EQ(daily.value("2027-01-01").toObject(),
+              (QJsonObject{{"difficulty", 1}, {"moves", 9}, {"leastMoves", 11}, {"seconds", 65},
+                           {"peeks", 0}, {"hints", 0}, {"helped", false}}));
+
+    // Games of no day's puzzle and from no other picture's code leave both keys out.
+    const QJsonObject before = QJsonDocument::fromJson(recordsToJson(recordsWithHints())).object();
+    EXPECT_FALSE(before.contains("daily"));
+    EXPECT_FALSE(before.value("totals").toObject().contains("otherPicture"));
+}
+
+TEST(RecordsJson, RefusesAMalformedDayWithTheReason)
+{
+    const auto withDaily = [](const char* daily) {
+        return QStringLiteral(R"({"version":1,"totals":{"games":1,"solved":1,"seconds":1},"pictures":{},"daily":%1})")
+            .arg(QString::fromLatin1(daily))
+            .toUtf8();
+    };
+    const auto day = [](const char* date, const char* fields) {
+        return QStringLiteral(R"({"%1":{%2}})").arg(QString::fromLatin1(date), QString::fromLatin1(fields)).toUtf8();
+    };
+    const char* const whole = R"("difficulty":2,"moves":9,"leastMoves":8,"seconds":60,"peeks":0,"hints":0,"helped":false)";
+    const struct {
+        const char* name;
+        QByteArray daily;
+        const char* reason;
+    } cases[] = {
+        {"daily as a list", "[]", "\"daily\" is not an object"},
+        {"a day that is no date", day("yesterday", whole), "\"yesterday\" is not a date"},
+        {"a month the calendar lacks", day("2026-13-01", whole), "\"2026-13-01\" is not a date"},
+        {"a day its month lacks", day("2027-02-29", whole), "\"2027-02-29\" is not a date"},
+        {"a date without its zeros", day("2026-12-1", whole), "\"2026-12-1\" is not a date"},
+        {"a day that is a number", R"({"2026-12-01":3})", "a day's result is not an object"},
+        {"difficulty 0", day("2026-12-01", R"("difficulty":0,"moves":9,"leastMoves":8,"seconds":60,"peeks":0,"hints":0,"helped":false)"),
+         "\"0\" is not a difficulty"},
+        {"difficulty 5", day("2026-12-01", R"("difficulty":5,"moves":9,"leastMoves":8,"seconds":60,"peeks":0,"hints":0,"helped":false)"),
+         "\"5\" is not a difficulty"},
+        {"a difficulty as text", day("2026-12-01", R"("difficulty":"2","moves":9,"leastMoves":8,"seconds":60,"peeks":0,"hints":0,"helped":false)"),
+         "\"difficulty\" is not a count"},
+        {"no moves", day("2026-12-01", R"("difficulty":2,"leastMoves":8,"seconds":60,"peeks":0,"hints":0,"helped":false)"),
+         "\"moves\" is not a count"},
+        {"a negative time", day("2026-12-01", R"("difficulty":2,"moves":9,"leastMoves":8,"seconds":-60,"peeks":0,"hints":0,"helped":false)"),
+         "\"seconds\" is not a count"},
+        {"a fraction of a hint", day("2026-12-01", R"("difficulty":2,"moves":9,"leastMoves":8,"seconds":60,"peeks":0,"hints":0.5,"helped":false)"),
+         "\"hints\" is not a count"},
+        {"helped as a count", day("2026-12-01", R"("difficulty":2,"moves":9,"leastMoves":8,"seconds":60,"peeks":0,"hints":1,"helped":1)"),
+         "\"helped\" of a day is not true or false"},
+        {"no helped", day("2026-12-01", R"("difficulty":2,"moves":9,"leastMoves":8,"seconds":60,"peeks":0,"hints":0)"),
+         "\"helped\" of a day is not true or false"},
+    };
+    for (const auto& c : cases) {
+        QString reason;
+        EXPECT_FALSE(recordsFromJson(withDaily(c.daily), reason)) << c.name;
+        EXPECT_EQ(reason.toStdString(), c.reason) << c.name;
+    }
+
+    const std::pair<const char*, QByteArray> totals[] = {
+        {"more games from another picture's code than played",
+         R"({"version":1,"totals":{"games":1,"solved":0,"seconds":0,"otherPicture":2},"pictures":{}})"},
+        {"a negative count of games from another picture's code",
+         R"({"version":1,"totals":{"games":1,"solved":0,"seconds":0,"otherPicture":-1},"pictures":{}})"},
+    };
+    for (const auto& [name, json] : totals) {
+        QString reason;
+        EXPECT_FALSE(recordsFromJson(json, reason)) << name;
+        EXPECT_FALSE(reason.isEmpty()) << name;
+    }
+
+    QString reason;
+    const std::optional<Records> read = recordsFromJson(withDaily(day("2028-02-29", whole)), reason);
+    ASSERT_TRUE(read) << reason.toStdString();
+    EXPECT_EQ(read->daily, (DailyResults{{*CalendarDate::of(2028, 2, 29), DailyResult{2, 9, 8, 60, 0, 0, false}}}));
+    EXPECT_TRUE(recordsFromJson(withDaily("{}"), reason)) << "no day yet: " << reason.toStdString();
 }
 
 TEST(RecordsJson, RefusesAnyOtherShapeOrVersion)
