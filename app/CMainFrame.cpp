@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/AboutBox.h"
+#include "app/NamedDeal.h"
 #include "app/Preferences.h"
 #include "app/Printing.h"
 #include "app/RecentFiles.h"
@@ -210,6 +211,13 @@ void CMainFrame::buildMenus()
         connect(action, &QAction::triggered, this, [this, key = key] { m_view.handle(Input::keyPress(key)); });
     }
 
+    game->addSeparator();
+    game->addAction(tr("&Copy Game Code\tCtrl+Shift+C"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this,
+                    &CMainFrame::onGameCopyCode);
+    game->addAction(tr("&Play a Code...\tCtrl+Shift+V"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this,
+                    &CMainFrame::onGamePlayCode);
+    game->addAction(tr("&Daily Puzzle\tCtrl+D"), QKeySequence(Qt::CTRL | Qt::Key_D), this, &CMainFrame::onGameDaily);
+
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&About TAMRI..."), this, &CMainFrame::onHelpAbout);
 
@@ -288,7 +296,10 @@ void CMainFrame::onFileOpen()
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
         QTimer::singleShot(0, this, [this, path] { openFile(path); });
     });
-    connect(dialog, &QDialog::rejected, this, &CMainFrame::redrawView);
+    connect(dialog, &QDialog::rejected, this, [this] {
+        m_pendingDeal.reset(); // the code waited for a picture the player did not choose
+        redrawView();
+    });
     dialog->open();
 }
 
@@ -298,6 +309,8 @@ void CMainFrame::openFile(const QString& path)
     // replaced if this one starts.
     if (m_pendingResume && m_savedKeeper)
         m_savedKeeper->keepUntilReplaced(*std::exchange(m_pendingResume, std::nullopt));
+    // A named deal is for this picture only, whether it opens or not.
+    const std::unique_ptr<PendingDeal> deal = std::exchange(m_pendingDeal, nullptr);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const OpenOutcome outcome = openPicture(m_doc, path, OpenOptions{pictureShape(), m_view.pictureArea()});
     QApplication::restoreOverrideCursor();
@@ -312,7 +325,10 @@ void CMainFrame::openFile(const QString& path)
         // Open dialog back to its folder.
         if (startsGame(*outcome.picture->news)) {
             takePicture(*outcome.picture);
-            m_view.showPicture(m_picture);
+            if (deal)
+                startDealt(*deal);
+            else
+                m_view.showPicture(m_picture);
         } else {
             m_view.showPicture(outcome.picture);
         }
@@ -401,6 +417,8 @@ void CMainFrame::onSettled()
     if (m_view.layoutDone()) {
         if (m_savedGames)
             startWithSavedGame();
+        else if (m_startDeal)
+            startNamedDeal(std::nullopt);
         else if (!m_startFile.isEmpty())
             openFile(m_startFile);
     }

@@ -29,6 +29,10 @@ class SavedGameStore;
 struct OpenedPicture;
 struct OpenOutcome;
 class WindowSettling;
+class CalendarDate;
+struct GameCode;
+struct NamedDeal;
+struct PendingDeal;
 
 // The main window: the File and Help menus over the view, and no toolbar or status bar. It is
 // resized, maximised, tiled and made full screen as any other; the game follows its size, and the
@@ -44,6 +48,8 @@ public:
     // left), then paints the first screen as soon as it can be seen, and opens `file` if one is
     // given.
     void start(std::optional<QSize> clientSize, const QString& file);
+    // Before start: the first game is dealt as named.
+    void dealAtStart(const NamedDeal& deal);
 
     // File Open on `path`: the same steps as choosing it in the dialog.
     void openFile(const QString& path);
@@ -78,6 +84,9 @@ private:
     void onFileSound(bool on);
     void onFileFullScreen(bool on);
     void onHelpAbout();
+    void onGameCopyCode();
+    void onGamePlayCode();
+    void onGameDaily();
 
     void buildMenus();
     void addDoNothingShortcuts();
@@ -100,6 +109,17 @@ private:
     void startWithSavedGame();
     void finishResume(const QString& hash);
 
+    // The deals the player names: on `path` afresh, even the picture of the game in play.
+    void dealOn(const QString& path, const PendingDeal& deal);
+    void playCodeText(const QString& text);
+    // On `path`, else the picture of the last game, else one the player chooses.
+    void playCode(const GameCode& code, const QString& path);
+    void playDaily(CalendarDate date);
+    // The command line's deal, in place of the saved game, which it replaces.
+    void startNamedDeal(const std::optional<SavedGame>& saved);
+    // The picture just opened starts the game of the deal.
+    void startDealt(const PendingDeal& deal);
+
     CTAMRIDoc& m_doc;
     CTAMRIView& m_view;
     RecentFiles& m_recent;
@@ -120,6 +140,8 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     WindowSettling* m_settling = nullptr;
     QString m_startFile;
+    std::unique_ptr<NamedDeal> m_startDeal;
+    std::unique_ptr<PendingDeal> m_pendingDeal;
 };
 
 } // namespace tamri

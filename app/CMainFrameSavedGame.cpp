@@ -1,6 +1,7 @@
 // The main window's part in the game in progress: kept at each change, resumed at the start.
 #include "app/CMainFrame.h"
 
+#include "app/NamedDeal.h"
 #include "app/RecentFiles.h"
 #include "app/RecordsKeeper.h"
 #include "app/SavedGameKeeper.h"
@@ -55,6 +56,8 @@ void CMainFrame::startWithSavedGame()
     SavedGameStore::Loaded loaded = m_savedGames->loaded().result();
     if (!loaded.problem.isEmpty())
         showMessage(this, loaded.problem, repaint);
+    if (m_startDeal)
+        return startNamedDeal(loaded.game);
     if (!loaded.game) {
         if (!m_startFile.isEmpty())
             openFile(m_startFile);

@@ -1,7 +1,11 @@
 #include "app/CommandLine.h"
 
+#include "puzzle/DailyPuzzle.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
+
+#include <variant>
 
 namespace tamri {
 namespace {
@@ -52,14 +56,6 @@ std::optional<std::uint32_t> parseSeed(const QString& text)
     return static_cast<std::uint32_t>(value);
 }
 
-CommandLine failed(QString message)
-{
-    CommandLine result;
-    result.action = CommandLine::Action::Error;
-    result.error = std::move(message);
-    return result;
-}
-
 // What the loop gathers besides the options it settles at once: the words that are no option (the
 // file name, then printer, driver and port for "pt"), and the print switches, which need them.
 struct Gathered {
@@ -67,6 +63,46 @@ struct Gathered {
     bool print = false;
     bool printTo = false;
 };
+
+CommandLine failed(QString message, CommandLine::Action action = CommandLine::Action::Error)
+{
+    CommandLine result;
+    result.action = action;
+    result.error = std::move(message);
+    return result;
+}
+
+// A code or date that reads as none: the line says what is wrong with it.
+CommandLine refused(const std::string& reason)
+{
+    return failed(QString::fromStdString(reason), CommandLine::Action::Refused);
+}
+
+// The day's puzzle asked for: a real date, on or after the first.
+std::optional<CommandLine> takeDate(const QString& text, CommandLine& result)
+{
+    const std::variant<CalendarDate, DateFault> date = parseDate(text.toStdString());
+    if (const DateFault* fault = std::get_if<DateFault>(&date))
+        return refused(dateFaultText(*fault, text.toStdString()));
+    if (!dailyPuzzle(std::get<CalendarDate>(date)))
+        return refused(noDailyPuzzleText());
+    result.date = std::get<CalendarDate>(date);
+    result.daily = true;
+    return std::nullopt;
+}
+
+// The deal options that cannot go together, and the daily puzzle's own picture.
+std::optional<CommandLine> clashingDeals(const CommandLine& result, const Gathered& gathered)
+{
+    if (result.code && (result.daily || result.seed))
+        return failed(CommandLineWords::tr("--code cannot go with --daily, --date or --seed"));
+    if (result.daily && result.seed)
+        return failed(CommandLineWords::tr("--daily and --date cannot go with --seed"));
+    if (result.daily && !gathered.plain.isEmpty())
+        return failed(CommandLineWords::tr("--daily and --date play a sample picture and take no PICTURE"));
+    return std::nullopt;
+}
+
 
 // A switch in either form, taken into the command line; the error it makes, if any. A word that
 // starts with a slash and is no switch is an absolute path.
@@ -135,6 +171,22 @@ CommandLine parseCommandLine(const QStringList& arguments)
             result.seed = text ? parseSeed(*text) : std::nullopt;
             if (!result.seed)
                 return failed(CommandLineWords::tr("--seed needs a whole number from 0 to 4294967295"));
+        } else if (arg == u"--code") {
+            const auto text = value();
+            if (!text)
+                return failed(CommandLineWords::tr("--code needs a game code, for example --code 1ABCDEF-GHJKMNP-QRSTVWXY"));
+            const auto code = decodeGameCode(text->toStdString());
+            if (const GameCodeRefusal* refusal = std::get_if<GameCodeRefusal>(&code))
+                return refused(gameCodeRefusalText(*refusal));
+            result.code = std::get<GameCode>(code);
+        } else if (arg == u"--daily") {
+            result.daily = true;
+        } else if (arg == u"--date") {
+            const auto text = value();
+            if (!text)
+                return failed(CommandLineWords::tr("--date needs a day, for example --date 2026-12-24"));
+            if (std::optional<CommandLine> refusal = takeDate(*text, result))
+                return *refusal;
         } else if (arg == u"--") {
             gathered.plain.append(arguments.mid(i + 1));
             break;
@@ -147,6 +199,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     if (result.action != CommandLine::Action::Run)
         return result;
+    if (std::optional<CommandLine> clash = clashingDeals(result, gathered))
+        return *clash;
     return withPlainWords(std::move(result), std::move(gathered));
 }
 
@@ -158,6 +212,9 @@ QString usageText()
                                 "\n"
                                 "  --size WxH        make the game area exactly W by H pixels\n"
                                 "  --seed N          scramble with the random sequence N, to repeat a game\n"
+                                "  --code CODE       play the game of a game code, on PICTURE or the last picture\n"
+                                "  --daily           play today's daily puzzle\n"
+                                "  --date YYYY-MM-DD play the daily puzzle of that day\n"
                                 "  -p FILE           print the instructions on the default printer and end\n"
                                 "  -pt FILE PRINTER DRIVER PORT\n"
                                 "                    print the instructions on PRINTER and end\n"

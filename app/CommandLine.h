@@ -1,4 +1,7 @@
 #pragma once
+#include "puzzle/CalendarDate.h"
+#include "puzzle/GameCode.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -18,6 +21,7 @@ struct CommandLine {
         Help,
         Version,
         Error,      // `error` says what was wrong
+        Refused,    // a game code or date refused: `error` says why, in one line
     };
 
     Action action = Action::Run;
@@ -25,6 +29,9 @@ struct CommandLine {
     QString printer, driver, port; // "pt" names the printer to use
     std::optional<QSize> clientSize; // --size WxH
     std::optional<std::uint32_t> seed; // --seed N
+    std::optional<GameCode> code;      // --code CODE
+    bool daily = false;                // --daily, or --date
+    std::optional<CalendarDate> date;  // --date YYYY-MM-DD: that day's puzzle rather than today's
     QString error;
 };
 

@@ -1,5 +1,7 @@
 #include "app/SamplePictures.h"
 
+#include "picture/SampleFit.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +17,19 @@ QString samplePicturesFolder()
             return QDir::cleanPath(folder);
     }
     return {};
+}
+
+QString samplePicturePath(std::string_view name, Size area)
+{
+    const std::optional<Size> size = bestSampleSize(area);
+    const QString folder = samplePicturesFolder();
+    if (!size || folder.isEmpty())
+        return {};
+    const QString path = QDir(folder).absoluteFilePath(QStringLiteral("%1-%2x%3.bmp")
+                                                           .arg(QString::fromUtf8(name.data(), qsizetype(name.size())))
+                                                           .arg(size->cx)
+                                                           .arg(size->cy));
+    return QFileInfo::exists(path) ? path : QString();
 }
 
 } // namespace tamri

@@ -1,6 +1,7 @@
 #include "BuildInfo.h"
 #include "app/CMainFrame.h"
 #include "app/CommandLine.h"
+#include "app/NamedDeal.h"
 #include "app/RecentFiles.h"
 #include "app/RecordsStore.h"
 #include "app/SavedGameStore.h"
@@ -59,6 +60,21 @@ void setIconOnceStarted(tamri::CMainFrame& frame)
     });
 }
 
+// The first game's deal when the command line names one. A seed without a picture only starts the
+// run's generator, and the saved game goes on.
+std::optional<tamri::NamedDeal> namedDeal(const CommandLine& commandLine)
+{
+    if (commandLine.daily) {
+        const auto today = tamri::utcDateAt(static_cast<tamri::Seconds>(std::time(nullptr)));
+        return tamri::NamedDeal{std::nullopt, commandLine.date ? commandLine.date : today, std::nullopt};
+    }
+    if (commandLine.code)
+        return tamri::NamedDeal{commandLine.code, std::nullopt, std::nullopt};
+    if (commandLine.seed && !commandLine.file.isEmpty())
+        return tamri::NamedDeal{std::nullopt, std::nullopt, commandLine.seed};
+    return std::nullopt;
+}
+
 int runGame(const CommandLine& commandLine)
 {
     // Both files are read on their stores' workers while the window is made.
@@ -87,6 +103,8 @@ int runGame(const CommandLine& commandLine)
         quitOnceStarted(frame);
     setIconOnceStarted(frame);
     tamri::closeWindowsOnTermination();
+    if (std::optional<tamri::NamedDeal> deal = namedDeal(commandLine))
+        frame.dealAtStart(*deal);
     frame.start(commandLine.clientSize, commandLine.file);
     const int status = QApplication::exec();
     // Everything worth keeping is written as it changes; the window is gone, so the end is prompt.
@@ -116,6 +134,11 @@ int answerOnTerminal(int argc, char** argv, const QStringList& arguments)
         std::fputs(qPrintable(tamri::usageText()), stdout);
         return 0;
     }
+    // A code or date refused says only why: the rest of the line was understood.
+    if (commandLine.action == CommandLine::Action::Refused) {
+        std::fprintf(stderr, "tamri: %s\n", qPrintable(commandLine.error));
+        return 2;
+    }
     std::fprintf(stderr, "tamri: %s\n%s\n", qPrintable(commandLine.error),
                  qPrintable(QCoreApplication::translate("main", "Try 'tamri --help' for more information.")));
     return 2;
@@ -132,6 +155,7 @@ int main(int argc, char** argv)
     switch (commandLine.action) {
     case CommandLine::Action::Help:
     case CommandLine::Action::Error:
+    case CommandLine::Action::Refused:
         return answerOnTerminal(argc, argv, arguments);
     case CommandLine::Action::Version:
         std::printf("TAMRI Version %s (release %s)\n", std::string(tamri::kGameLabel).c_str(),

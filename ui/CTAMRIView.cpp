@@ -69,6 +69,15 @@ void CTAMRIView::showPicture(std::shared_ptr<const OpenedPicture> picture, std::
     OnDraw(Input::opened(picture->news, std::move(resume)));
 }
 
+void CTAMRIView::dealPicture(std::shared_ptr<const OpenedPicture> picture, const DealRequest& deal)
+{
+    if (!picture || !picture->news)
+        return;
+    if (startsGame(*picture->news))
+        m_picture = picture;
+    OnDraw(Input::dealt(picture->news, deal));
+}
+
 void CTAMRIView::OnDraw(const Input& input)
 {
     if (m_quitting)

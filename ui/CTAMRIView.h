@@ -46,6 +46,8 @@ public:
     // on it as it was left. The picture a game is played on is fitted again from it when the
     // window changes.
     void showPicture(std::shared_ptr<const OpenedPicture> picture, std::shared_ptr<const SavedGame> resume = {});
+    // A picture that starts a game dealt as the player named it.
+    void dealPicture(std::shared_ptr<const OpenedPicture> picture, const DealRequest& deal);
     // The game area pictures are fitted to, for the layout of the window as it is.
     Size pictureArea() const { return m_state.screen.pictureArea; }
 

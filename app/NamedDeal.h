@@ -1,0 +1,25 @@
+#pragma once
+#include "puzzle/CalendarDate.h"
+#include "puzzle/Deal.h"
+#include "puzzle/GameCode.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace tamri {
+
+// The first game as the command line names it: a code's (on the picture named, else the last one
+// played), a day's puzzle, or a seed's on the picture named. It starts afresh, never resuming.
+struct NamedDeal {
+    std::optional<GameCode> code;
+    std::optional<CalendarDate> daily;
+    std::optional<std::uint32_t> seed;
+};
+
+// A deal waiting for its picture to open; a code's fingerprint is checked against it.
+struct PendingDeal {
+    DealRequest request;
+    std::optional<std::uint64_t> fingerprint;
+};
+
+} // namespace tamri
