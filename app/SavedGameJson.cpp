@@ -1,5 +1,6 @@
 #include "app/SavedGameJson.h"
 
+#include "puzzle/CalendarDate.h"
 #include "puzzle/Records.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <variant>
 
 namespace tamri {
 namespace {
@@ -191,6 +194,36 @@ void readPicture(SavedGameReader& read, const QJsonObject& root, SavedGame& game
     game.pictureShape = shape.value_or(PictureShape::ShowWhole);
 }
 
+// What a game code needs of the deal, which a file written before codes lacks: its game then gets
+// the code of seed 0, a code no other game claims to match.
+void readHowDealt(SavedGameReader& read, const QJsonObject& root, Deal& deal)
+{
+    if (!root.contains(u"deal"))
+        return;
+    const QJsonObject object = read.object(root.value(u"deal"), QStringLiteral("\"deal\""));
+    const qint64 seed = read.integer(object.value(u"seed"), QStringLiteral("\"seed\""));
+    if (seed < 0 || seed > 0xffffffffLL)
+        read.fail(SavedGameJsonWords::tr("%1 is out of range").arg(QStringLiteral("\"seed\"")));
+    deal.seed = static_cast<std::uint32_t>(seed);
+    bool hex = false;
+    const QString fingerprint = object.value(u"fingerprint").toString();
+    deal.fingerprint = fingerprint.size() == 16 ? fingerprint.toULongLong(&hex, 16) : 0;
+    if (!hex)
+        read.fail(SavedGameJsonWords::tr("\"fingerprint\" is not 16 hexadecimal digits"));
+    if (object.contains(u"daily")) {
+        const auto date = parseDate(object.value(u"daily").toString().toStdString());
+        if (!std::holds_alternative<CalendarDate>(date))
+            read.fail(SavedGameJsonWords::tr("\"daily\" is not a date"));
+        else
+            deal.daily = std::get<CalendarDate>(date);
+    }
+    for (const auto& [key, flag] : {std::pair{u"named", &deal.named}, std::pair{u"otherPicture", &deal.otherPicture}}) {
+        if (!object.value(key).isBool())
+            read.fail(SavedGameJsonWords::tr("\"%1\" is not true or false").arg(QStringView(key).toString()));
+        *flag = object.value(key).toBool();
+    }
+}
+
 // How the game was dealt: its phase, its difficulty and the scramble as applied.
 void readDeal(SavedGameReader& read, const QJsonObject& root, SavedGame& game)
 {
@@ -209,6 +242,7 @@ void readDeal(SavedGameReader& read, const QJsonObject& root, SavedGame& game)
     dealt.m_nColShifted = read.smallInteger(scramble.value(u"colShifted"), QStringLiteral("\"colShifted\""));
     read.table(scramble.value(u"rowOrder"), kOrderLength, dealt.m_anRowOrder, QStringLiteral("\"rowOrder\""));
     read.table(scramble.value(u"colOrder"), kOrderLength, dealt.m_anColOrder, QStringLiteral("\"colOrder\""));
+    readHowDealt(read, root, position.facts.deal);
 }
 
 // The board as it stands, and as the screen showed it.
@@ -257,6 +291,17 @@ bool readHistory(SavedGameReader& read, const QJsonObject& root, SavedGame& game
     return true;
 }
 
+QJsonObject dealJson(const Deal& deal)
+{
+    QJsonObject object{{"seed", static_cast<qint64>(deal.seed)},
+                       {"fingerprint", QStringLiteral("%1").arg(deal.fingerprint, 16, 16, QLatin1Char('0'))},
+                       {"named", deal.named},
+                       {"otherPicture", deal.otherPicture}};
+    if (deal.daily)
+        object[u"daily"] = QString::fromStdString(formatDate(*deal.daily));
+    return object;
+}
+
 } // namespace
 
 QByteArray savedGameToJson(const SavedGame& game)
@@ -286,6 +331,7 @@ QByteArray savedGameToJson(const SavedGame& game)
     root[u"phase"] = game.inPreview() ? QStringLiteral("preview") : QStringLiteral("play");
     root[u"difficulty"] = position.facts.difficulty;
     root[u"scramble"] = scramble;
+    root[u"deal"] = dealJson(position.facts.deal);
     root[u"board"] = board;
     root[u"moves"] = position.course.m_nMoves;
     root[u"seconds"] = static_cast<qint64>(game.seconds);
