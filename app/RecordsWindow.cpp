@@ -2,6 +2,9 @@
 
 #include "app/RecordsStore.h"
 #include "platform/FileContent.h"
+#include "platform/SystemClock.h"
+#include "puzzle/CalendarDate.h"
+#include "puzzle/DailyResults.h"
 #include "puzzle/Difficulty.h"
 #include "puzzle/DurationText.h"
 
@@ -116,7 +119,23 @@ QString totalsText(const Records& records)
         text += QStringLiteral("     ") + RecordsWindow::tr("Helped: %1     Hints used: %2")
                                                .arg(records.totals.helped)
                                                .arg(records.totals.hints);
+    if (records.totals.otherPicture > 0)
+        text += QStringLiteral("     ") +
+                RecordsWindow::tr("Played from another picture's code: %1").arg(records.totals.otherPicture);
     return text;
+}
+
+// Empty until a day's puzzle is solved, so that the window stays as it was for those who never
+// play one.
+QString dailyText(const DailyResults& results, CalendarDate today)
+{
+    if (results.empty())
+        return {};
+    const DailyRuns runs = dailyRuns(results, today);
+    return RecordsWindow::tr("Daily puzzles solved: %1     Days in a row now: %2     Most days in a row: %3")
+        .arg(results.size())
+        .arg(runs.current)
+        .arg(runs.longest);
 }
 
 // The picture as it is now at `path`, small; a null image when the file is gone, unreadable or
@@ -156,10 +175,11 @@ QStringList columnTitles()
 
 } // namespace
 
-RecordsWindow::RecordsWindow(RecordsStore& store, QWidget* parent, Confirm confirm)
+RecordsWindow::RecordsWindow(RecordsStore& store, QWidget* parent, Confirm confirm, Today today)
     : QDialog(parent)
     , m_store(store)
     , m_confirm(std::move(confirm))
+    , m_today(std::move(today))
 {
     setWindowTitle(RecordsWindow::tr("TAMRI Records"));
 
@@ -181,6 +201,8 @@ RecordsWindow::RecordsWindow(RecordsStore& store, QWidget* parent, Confirm confi
 
     m_totals = new QLabel(this);
     m_totals->setObjectName(QStringLiteral("totals"));
+    m_daily = new QLabel(this);
+    m_daily->setObjectName(QStringLiteral("daily"));
     auto* legend = new QLabel(RecordsWindow::tr("A score in bold: solved at least once without a peek at that "
                                                 "difficulty."),
                               this);
@@ -204,6 +226,7 @@ RecordsWindow::RecordsWindow(RecordsStore& store, QWidget* parent, Confirm confi
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table);
     layout->addWidget(m_totals);
+    layout->addWidget(m_daily);
     layout->addWidget(legend);
     layout->addWidget(helpedLegend);
     layout->addWidget(buttons);
@@ -247,6 +270,11 @@ void RecordsWindow::askBeforeClearing(QWidget* parent, std::function<void()> cle
             clear();
     });
     box->open();
+}
+
+CalendarDate RecordsWindow::utcToday()
+{
+    return utcDateAt(SystemClock().now()).value_or(CalendarDate{});
 }
 
 void RecordsWindow::fill()
@@ -311,6 +339,8 @@ void RecordsWindow::fill()
     m_table->setColumnWidth(kPictureColumn, kPictureColumnWidth);
     m_table->setSortingEnabled(true);
     m_totals->setText(totalsText(records));
+    m_daily->setText(dailyText(records.daily, m_today()));
+    m_daily->setHidden(m_daily->text().isEmpty());
     m_clear->setEnabled(records != Records{});
     if (!m_thumbnailJobs.empty())
         m_thumbnailTimer.start();

@@ -13,25 +13,34 @@ class QTableWidgetItem;
 
 namespace tamri {
 
+// Declared only: moc cannot read the standard headers CalendarDate.h brings in.
+class CalendarDate;
 class RecordsStore;
 
 // The records window: a sortable table with one row per picture (thumbnail, file name as last
 // seen, games, solves and helped solves, and the best score, fewest moves and fastest time per
-// difficulty), the lifetime totals under it, and Clear Records. It re-reads the records file when it opens, so games of
-// other copies of the game show; problems with the file wait in store.takeProblem().
+// difficulty), the lifetime totals under it, the daily puzzles solved and their runs of days once
+// there is one, and Clear Records. It re-reads the records file when it opens, so games of other
+// copies of the game show; problems with the file wait in store.takeProblem().
 class RecordsWindow final : public QDialog {
     Q_OBJECT
 public:
     // Asked before the records are cleared; calls `clear` if the player agrees.
     using Confirm = std::function<void(QWidget* parent, std::function<void()> clear)>;
+    // The day the runs of daily puzzles are counted to.
+    using Today = std::function<CalendarDate()>;
 
-    explicit RecordsWindow(RecordsStore& store, QWidget* parent = nullptr, Confirm confirm = askBeforeClearing);
+    explicit RecordsWindow(RecordsStore& store, QWidget* parent = nullptr, Confirm confirm = askBeforeClearing,
+                           Today today = utcToday);
 
     // Wide enough for every column.
     QSize sizeHint() const override;
 
     // The question box "Clear all records?", No by default, window-modal.
     static void askBeforeClearing(QWidget* parent, std::function<void()> clear);
+
+    // The system clock's date in Greenwich, as the daily puzzle counts days.
+    static CalendarDate utcToday();
 
     // Column numbers: the picture, its games, solves and helped solves over all difficulties, then
     // three per difficulty.
@@ -68,8 +77,10 @@ private:
 
     RecordsStore& m_store;
     Confirm m_confirm;
+    Today m_today;
     QTableWidget* m_table = nullptr;
     QLabel* m_totals = nullptr;
+    QLabel* m_daily = nullptr;
     QPushButton* m_clear = nullptr;
     std::vector<ThumbnailJob> m_thumbnailJobs;
     QTimer m_thumbnailTimer;

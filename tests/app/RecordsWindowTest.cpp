@@ -1,6 +1,7 @@
 #include "app/RecordsStore.h"
 #include "app/RecordsWindow.h"
 #include "platform/FileContent.h"
+#include "puzzle/CalendarDate.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +22,10 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
+#include <string>
+#include <variant>
 
 namespace tamri {
 namespace {
@@ -213,6 +217,67 @@ TEST_F(RecordsWindowTest, HelpedSolvesCountApartAndNeverShowAsABest)
     const QLabel* legend = window.findChild<QLabel*>(QStringLiteral("helpedLegend"));
     ASSERT_NE(legend, nullptr);
     EXPECT_TRUE(legend->text().startsWith(QStringLiteral("Helped: "))) << legend->text().toStdString();
+}
+
+CalendarDate dateOf(const char* text)
+{
+    const auto date = parseDate(text);
+    EXPECT_TRUE(std::holds_alternative<CalendarDate>(date)) << text;
+    return std::holds_alternative<CalendarDate>(date) ? std::get<CalendarDate>(date) : CalendarDate{};
+}
+
+// A player who never plays a day's puzzle nor from another picture's code sees the window as it
+// was; once they do, a line tells the days solved and their runs up to the day the window names.
+TEST_F(RecordsWindowTest, ShowsTheDailyPuzzlesAndTheirRunsOnceOneIsSolved)
+{
+    const QString path = picture("balloons.png", QColor(200, 220, 250), QColor(220, 40, 40));
+    const auto daily = [](const char* date, bool solved) {
+        FinishedGame game{2, solved, solved ? 150 : 0, 10, 60, 0};
+        game.leastMoves = 8;
+        game.deal.daily = dateOf(date);
+        return game;
+    };
+    const auto open = [&](const char* today) {
+        auto window = std::make_unique<RecordsWindow>(*m_store, nullptr, RecordsWindow::askBeforeClearing,
+                                                      [today] { return dateOf(today); });
+        waitUntilUpToDate(*window);
+        return window;
+    };
+    const auto dailyLine = [](const RecordsWindow& window) {
+        const QLabel* line = window.findChild<QLabel*>(QStringLiteral("daily"));
+        EXPECT_NE(line, nullptr);
+        return line && line->isVisibleTo(&window) ? line->text().toStdString() : std::string("(hidden)");
+    };
+    const auto totals = [](const RecordsWindow& window) {
+        return window.findChild<QLabel*>(QStringLiteral("totals"))->text().toStdString();
+    };
+
+    play(path, 2, 150, 10, 60);
+    record(path, daily("2026-12-09", false));
+    EXPECT_EQ(dailyLine(*open("2026-12-10")), "(hidden)") << "a quit is no result";
+    EXPECT_EQ(totals(*open("2026-12-10")), "Games played: 2     Solved: 1     Time played: 2:00");
+
+    for (const char* date : {"2026-12-01", "2026-12-02", "2026-12-08", "2026-12-09", "2026-12-09", "2026-12-10"})
+        record(path, daily(date, true));
+    FinishedGame fromOtherCode{1, false, 0, 3, 20, 0};
+    fromOtherCode.deal.otherPicture = true;
+    record(path, fromOtherCode);
+
+    const struct {
+        const char* today;
+        const char* line;
+    } cases[] = {
+        {"2026-12-10", "Daily puzzles solved: 5     Days in a row now: 3     Most days in a row: 3"},
+        {"2026-12-11", "Daily puzzles solved: 5     Days in a row now: 3     Most days in a row: 3"},
+        {"2026-12-12", "Daily puzzles solved: 5     Days in a row now: 0     Most days in a row: 3"},
+        {"2026-12-02", "Daily puzzles solved: 5     Days in a row now: 2     Most days in a row: 3"},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<RecordsWindow> window = open(c.today);
+        EXPECT_EQ(dailyLine(*window), c.line) << c.today;
+        EXPECT_EQ(totals(*window), "Games played: 9     Solved: 7     Time played: 8:20     "
+                                   "Played from another picture's code: 1");
+    }
 }
 
 TEST_F(RecordsWindowTest, SortsNumbersAsNumbersAndEmptyCellsAsTheWorst)
