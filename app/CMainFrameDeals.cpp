@@ -55,7 +55,7 @@ void CMainFrame::onGameCopyCode()
     const GameFacts& facts = state.position.facts;
     const QString code = QString::fromStdString(encodeGameCode(gameCodeFor(facts.difficulty, facts.deal)));
     QGuiApplication::clipboard()->setText(code);
-    showMessage(this, tr("The game code %1 is on the clipboard.").arg(code), [this] { redrawView(); });
+    showInformation(this, tr("The game code %1 is on the clipboard.").arg(code), [this] { redrawView(); });
 }
 
 void CMainFrame::onGamePlayCode()
@@ -119,6 +119,13 @@ void CMainFrame::playDaily(CalendarDate date)
 
 void CMainFrame::dealOn(const QString& path, const PendingDeal& deal)
 {
+    // The same deal again on the game under way (Ctrl+D pressed twice, say) keeps that game.
+    const GameState& state = m_view.state();
+    const GameFacts& facts = state.position.facts;
+    const bool underWay = state.position.course.m_bPreviewTimer || state.position.course.m_bGameOn;
+    if (underWay && facts.deal.named && m_picture && m_picture->path == path && facts.deal.seed == deal.request.seed &&
+        facts.difficulty == deal.request.difficulty.value_or(facts.difficulty))
+        return;
     m_pendingDeal = std::make_unique<PendingDeal>(deal);
     // Even the picture in play is opened afresh: the deal replaces its game.
     m_doc.forgetPath();
@@ -131,7 +138,7 @@ void CMainFrame::startDealt(const PendingDeal& deal)
     request.otherPicture = deal.fingerprint && !sameFingerprint(*deal.fingerprint, m_picture->news->fingerprint);
     m_view.dealPicture(m_picture, request);
     if (request.otherPicture)
-        showMessage(this, tr(kOtherPicture), [this] { redrawView(); });
+        showInformation(this, tr(kOtherPicture), [this] { redrawView(); });
 }
 
 void CMainFrame::startNamedDeal(const std::optional<SavedGame>& saved)
