@@ -12,7 +12,7 @@ TAMRI_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev
 # What the tests, benchmarks and headless checks need on top.
 TAMRI_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libstb-dev xvfb xauth openbox xdotool imagemagick
     poppler-utils desktop-file-utils appstream groff-base dpkg-dev weston x11-utils x11-apps
-    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 wmctrl)
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 wmctrl xclip)
 # What building the Debian package needs on top of the build.
 TAMRI_PACKAGE_PACKAGES=(dpkg-dev)
 # scripts/fuzz: clang with libFuzzer and the sanitizer runtimes, and llvm's coverage tools.
