@@ -1,7 +1,10 @@
 #include "ui/CSummaryDlg.h"
 
+#include <QClipboard>
 #include <QFrame>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -22,6 +25,19 @@ struct DialogUnits {
         return QRect(x * baseX / 4, y * baseY / 8, w * baseX / 4, h * baseY / 8);
     }
 };
+
+// The widest the button becomes with any of its labels, so that it keeps one size as they change.
+int widestWith(QPushButton& button, const QStringList& labels)
+{
+    const QString shown = button.text();
+    int width = 0;
+    for (const QString& label : labels) {
+        button.setText(label);
+        width = std::max(width, button.sizeHint().width());
+    }
+    button.setText(shown);
+    return width;
+}
 
 } // namespace
 
@@ -67,17 +83,32 @@ void CSummaryDlg::build()
     m_edit->setGeometry(units.rect(14, 10, 293, 178));
     m_baseEdit = m_edit->geometry();
 
-    auto* exit = new QPushButton(tr("Exit"), this);
-    exit->setDefault(true);
-    exit->setGeometry(units.rect(135, 194, 50, 14));
-    m_exit = exit;
-    m_baseExit = exit->geometry();
-    connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+    m_exit = new QPushButton(tr("Exit"), this);
+    m_exit->setObjectName(QStringLiteral("exit"));
+    m_exit->setDefault(true);
+    connect(m_exit, &QPushButton::clicked, this, &QDialog::accept);
+
+    m_copy = new QPushButton(tr("Copy Result"), this);
+    m_copy->setObjectName(QStringLiteral("copyResult"));
+    m_copy->setAccessibleName(tr("Copy Result"));
+    m_copy->setAccessibleDescription(
+        tr("Puts a short text of this game's result and its game code on the clipboard, to share."));
+    // Enter stays Exit's even while this button has the focus.
+    m_copy->setAutoDefault(false);
+    connect(m_copy, &QPushButton::clicked, this, &CSummaryDlg::copyResult);
+    setTabOrder(m_copy, m_exit);
+
+    m_baseExit = units.rect(135, 194, 50, 14);
+    m_buttonGap = units.rect(0, 0, 8, 0).width();
+    // As wide as their labels need in any language, and never narrower than Exit has always been.
+    m_exitWidth = std::max(m_baseExit.width(), m_exit->sizeHint().width());
+    m_copyWidth = std::max(m_baseExit.width(), widestWith(*m_copy, {tr("Copy Result"), tr("Copied")}));
 }
 
-void CSummaryDlg::present(const QString& text)
+void CSummaryDlg::present(const QString& text, const QString& result)
 {
     m_strText = text;
+    m_strResult = result;
     presentAgain();
 }
 
@@ -94,7 +125,10 @@ void CSummaryDlg::presentAgain()
     centred.setAlignment(Qt::AlignHCenter);
     cursor.mergeBlockFormat(centred);
     m_edit->moveCursor(QTextCursor::Start);
+    m_copy->setText(tr("Copy Result"));
+    m_copy->setVisible(!m_strResult.isEmpty());
     fitToText();
+    m_exit->setFocus();
 
     centre();
     open();
@@ -116,7 +150,40 @@ void CSummaryDlg::fitToText()
     setFixedSize(m_baseSize + QSize(0, extra));
     m_frame->setGeometry(rect());
     m_edit->setGeometry(m_baseEdit.adjusted(0, 0, 0, extra));
-    m_exit->setGeometry(m_baseExit.translated(0, extra));
+    placeButtons(extra);
+}
+
+void CSummaryDlg::placeButtons(int extra)
+{
+    // Centred on the row Exit has always stood on: Copy Result first, then Exit.
+    const QRect row = m_baseExit.translated(0, extra);
+    const bool copying = !m_copy->isHidden();
+    const int total = m_exitWidth + (copying ? m_buttonGap + m_copyWidth : 0);
+    int left = (width() - total) / 2;
+    if (copying) {
+        m_copy->setGeometry(left, row.top(), m_copyWidth, row.height());
+        left += m_copyWidth + m_buttonGap;
+    }
+    m_exit->setGeometry(left, row.top(), m_exitWidth, row.height());
+}
+
+void CSummaryDlg::copyResult()
+{
+    if (m_strResult.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(m_strResult);
+    // The label says it was done, since nothing else on the box changes.
+    if (m_copy)
+        m_copy->setText(tr("Copied"));
+}
+
+void CSummaryDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copyResult();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QString CSummaryDlg::shownText() const

@@ -1,6 +1,7 @@
 #include "ui/EndingRun.h"
 
 #include "platform/SoundPlayer.h"
+#include "puzzle/ResultText.h"
 #include "puzzle/Summary.h"
 #include "ui/CSummaryDlg.h"
 #include "ui/DrawingTypes.h"
@@ -85,7 +86,7 @@ void EndingRun::openWhenReady()
     m_summaryReady = false;
     if (m_shown)
         m_shown(m_summary);
-    m_box.present(toQString(std::exchange(m_summary, std::string())));
+    m_box.present(toQString(std::exchange(m_summary, std::string())), toQString(resultText(m_game)));
 }
 
 void EndingRun::showAgain(std::function<void()> closed)

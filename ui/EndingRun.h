@@ -18,7 +18,8 @@ class SoundPlayer;
 // A closed game's ending as the player meets it, with nothing waiting on the event loop: the
 // document forgets the file and the title loses its name at once; the sound plays while the
 // lasting records take the game; the summary box opens, window-modal, once the sound has played
-// out and the records have answered with the picture's bests.
+// out and the records have answered with the picture's bests, together with the game's result to
+// share.
 class EndingRun final : public QObject, private GameHost {
 public:
     // `forgetPicture` runs first at every ending, so that the picture may be opened again as new.
@@ -33,7 +34,7 @@ public:
     // Runs `ending`. `shown` gets the summary's final text as the box opens; `closed` runs when the
     // player has closed the box.
     void start(EndingOutcome ending, std::function<void(const std::string&)> shown, std::function<void()> closed);
-    // The last summary box again, as it was; `closed` runs when it is closed.
+    // The last summary box again, as it was, with its result; `closed` runs when it is closed.
     void showAgain(std::function<void()> closed);
 
     bool boxShown() const;

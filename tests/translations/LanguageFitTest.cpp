@@ -2,7 +2,7 @@
 // pseudo-translation 40 % longer than English: both pages of the instructions and the short help
 // on the smallest and the largest game area of every layout row, the difficulty button's labels,
 // the refusals under a refused picture, the message of a window too small for the game, the summary
-// box and the records window.
+// box and its buttons, the records window, and a game's result in a short post.
 #include "PseudoTranslator.h"
 
 #include "app/RecordsStore.h"
@@ -14,6 +14,7 @@
 #include "puzzle/GameState.h"
 #include "puzzle/Layout.h"
 #include "puzzle/LayoutTable.h"
+#include "puzzle/ResultText.h"
 #include "puzzle/Summary.h"
 #include "tests/puzzle/PuzzleFakes.h"
 #include "tests/support/LayoutExtremes.h"
@@ -40,6 +41,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -208,19 +211,71 @@ TEST_P(LanguageFit, TheLongestSummaryInItsBox)
 
     CSummaryDlg box;
     bool whole = false;
+    // Each button's labels, as they read while the box is open, within the button and the box.
+    std::vector<std::pair<QString, QRect>> labels;
     test::ModalCloser closer;
     closer.onSummary = [&] {
         const auto* edit = box.findChild<QTextEdit*>(QStringLiteral("summaryText"));
         whole = edit->document()->size().height() <= edit->viewport()->height();
+        const auto* exit = box.findChild<QPushButton*>(QStringLiteral("exit"));
+        const auto* copy = box.findChild<QPushButton*>(QStringLiteral("copyResult"));
+        labels = {{exit->text(), exit->geometry()}, {copy->text(), copy->geometry()}};
+        box.copyResult();
+        labels.emplace_back(copy->text(), copy->geometry());
     };
     bool closed = false;
     QObject::connect(&box, &QDialog::finished, [&closed] { closed = true; });
-    box.present(toQString(summary));
+    const FinishedGame game{kMedium, true, 100, 9, 10 * 60, 12, 12, 3, 7};
+    box.present(toQString(summary), toQString(resultText(game)));
     ASSERT_TRUE(QTest::qWaitFor([&closed] { return closed; }));
     EXPECT_TRUE(whole) << summary;
-    QString exitLabel = box.findChild<QPushButton*>()->text();
-    EXPECT_LE(QFontMetrics(box.font()).horizontalAdvance(exitLabel), box.findChild<QPushButton*>()->width())
-        << exitLabel.toStdString();
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_NE(labels[1].first, labels[2].first) << "the label says the result was copied";
+    for (const auto& [label, place] : labels) {
+        EXPECT_LE(QFontMetrics(box.font()).horizontalAdvance(label), place.width()) << label.toStdString();
+        EXPECT_TRUE(box.rect().contains(place)) << label.toStdString();
+    }
+    EXPECT_FALSE(labels[0].second.intersects(labels[1].second)) << "the buttons side by side";
+}
+
+// Letters, digits, spaces and punctuation: what a screen reader reads as it is written.
+bool readAsText(uint c)
+{
+    const QChar::Category category = QChar::category(c);
+    return QChar::isLetterOrNumber(c) || category == QChar::Separator_Space ||
+           (category >= QChar::Punctuation_Connector && category <= QChar::Punctuation_Other);
+}
+
+// A game's result goes whole into a short post, in words a screen reader reads: however long the
+// game and whatever the language, no more than the post holds, and no line of symbols alone.
+TEST_P(LanguageFit, TheResultInAShortPost)
+{
+    const Seconds ninetyNineHours = 99 * 3600 + 59 * 60 + 59;
+    const Seconds aCentury = Seconds{100} * 366 * 24 * 3600;
+    struct Long {
+        bool solved;
+        int moves, peeks, hints, hintMoves;
+        Seconds seconds;
+    };
+    for (const Long& l : {Long{true, 9999, 9999, 9999, 0, ninetyNineHours},
+                          Long{true, 9999, 9999, 9999, 9999, ninetyNineHours}, // solved with help
+                          Long{false, 9999, 9999, 9999, 9999, ninetyNineHours},
+                          Long{true, INT_MAX, INT_MAX, INT_MAX, INT_MAX, aCentury}}) {
+        for (int difficulty = kEasy; difficulty <= kXtra; ++difficulty) {
+            FinishedGame game{difficulty, l.solved, 0, l.moves, l.seconds, l.peeks, l.hints, l.hintMoves, l.moves};
+            game.deal = Deal{UINT32_MAX, UINT64_MAX, CalendarDate::of(2026, 12, 24)};
+            const QString text = toQString(resultText(game));
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_LE(static_cast<std::size_t>(text.toUcs4().size()), kMostResultCharacters);
+            for (const QString& line : text.split(u'\n')) {
+                const QList<uint> characters = line.toUcs4();
+                EXPECT_TRUE(std::any_of(characters.begin(), characters.end(), [](uint c) { return QChar::isLetter(c); }))
+                    << "a line of words: " << line.toStdString();
+                for (const uint c : characters)
+                    EXPECT_TRUE(readAsText(c)) << "no symbol, emoji or control: U+" << std::hex << c;
+            }
+        }
+    }
 }
 
 TEST_P(LanguageFit, TheRecordsWindowsTitlesAndTotals)

@@ -4,8 +4,11 @@
 #include "tests/support/ViewHarness.h"
 
 #include "puzzle/GameState.h"
+#include "puzzle/ResultText.h"
 #include "ui/EndingRun.h"
 
+#include <QClipboard>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -107,6 +110,7 @@ TEST(EndingRun, TheBoxWaitsForTheSoundAndTheRecordsWhileTheWindowAnswers)
         EXPECT_TRUE(e.shown.starts_with("DONE!\r\n\r\nScore: 100\r\n\r\nBest For This Picture At EASY: 95 Points"))
             << e.shown;
         EXPECT_EQ(e.box.text().toStdString(), e.shown);
+        EXPECT_EQ(e.box.result().toStdString(), resultText(solvedGame().game)) << "the result comes with it";
         EXPECT_FALSE(e.closed);
         e.box.accept();
         EXPECT_TRUE(e.closed);
@@ -131,6 +135,10 @@ TEST(EndingRun, WithoutSoundOrRecordsTheBoxOpensAtOnceAndAgainOnAsk)
     run.showAgain([&closed] { closed += 10; });
     ASSERT_TRUE(box.isVisible());
     EXPECT_EQ(box.text(), QStringLiteral("DONE!\r\n\r\nScore: 100"));
+    // The result of the game that ended, still there to copy.
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("copyResult")), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), resultText(solvedGame().game));
     box.reject(); // Esc closes it as Exit does
     EXPECT_EQ(closed, 11);
 }

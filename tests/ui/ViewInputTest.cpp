@@ -304,11 +304,15 @@ TEST(ViewKeys, DuringAGame)
     EXPECT_EQ(h.doc.GetPathName(), "") << "the file is forgotten, so it opens again as a new picture";
     EXPECT_TRUE(h.view->state().ui.flags.m_bHelpShown) << "the home page follows the box";
 
+    const QString result = h.summary.result();
+    EXPECT_TRUE(result.startsWith(QStringLiteral("TAMRI\nEASY: gave up after 0 moves"))) << result.toStdString();
+
     h.key(Qt::Key_End); // no game: nothing
     EXPECT_EQ(closer.summaries.size(), 1u);
     h.key(Qt::Key_F2); // the last summary again, from the home page the box returned to
     ASSERT_EQ(closer.summaries.size(), 2u);
     EXPECT_EQ(closer.summaries[1], closer.summaries[0]);
+    EXPECT_EQ(h.summary.result(), result) << "and its result";
 
     // The same file opens again as a new game, since the document no longer names it.
     EXPECT_EQ(h.open(h.folder.filePath("picture.bmp")), OpenResult::Opened);
