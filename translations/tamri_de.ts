@@ -39,12 +39,35 @@
         <translation>-p braucht einen Dateinamen</translation>
     </message>
     <message>
+        <source>--code cannot go with --daily, --date or --seed</source>
+        <translation>--code geht nicht zusammen mit --daily, --date oder --seed</translation>
+    </message>
+    <message>
+        <source>--daily and --date cannot go with --seed</source>
+        <translation>--daily und --date gehen nicht zusammen mit --seed</translation>
+    </message>
+    <message>
+        <source>--daily and --date play a sample picture and take no PICTURE</source>
+        <translation>--daily und --date spielen ein Beispielbild und nehmen kein BILD</translation>
+    </message>
+    <message>
+        <source>--code needs a game code, for example --code 1ABCDEF-GHJKMNP-QRSTVWXY</source>
+        <translation>--code braucht einen Spielcode, zum Beispiel --code 1ABCDEF-GHJKMNP-QRSTVWXY</translation>
+    </message>
+    <message>
+        <source>--date needs a day, for example --date 2026-12-24</source>
+        <translation>--date braucht einen Tag, zum Beispiel --date 2026-12-24</translation>
+    </message>
+    <message>
         <source>Usage: tamri [OPTION]... [PICTURE]
 A picture puzzle: open a picture (JPEG, PNG, WebP, GIF, TIFF or BMP), then drag its
 scrambled stripes back.
 
   --size WxH        make the game area exactly W by H pixels
   --seed N          scramble with the random sequence N, to repeat a game
+  --code CODE       play the game of a game code, on PICTURE or the last picture
+  --daily           play today&apos;s daily puzzle
+  --date YYYY-MM-DD play the daily puzzle of that day
   -p FILE           print the instructions on the default printer and end
   -pt FILE PRINTER DRIVER PORT
                     print the instructions on PRINTER and end
@@ -60,6 +83,9 @@ Sie seine durcheinandergewürfelten Streifen zurück.
 
   --size BxH        macht die Spielfläche genau B mal H Pixel groß
   --seed N          mischt mit der Zufallsfolge N, um ein Spiel zu wiederholen
+  --code CODE       spielt das Spiel eines Spielcodes, auf BILD oder dem letzten Bild
+  --daily           spielt das heutige Tagesrätsel
+  --date JJJJ-MM-TT spielt das Tagesrätsel dieses Tages
   -p DATEI          druckt die Anleitung auf dem Standarddrucker und endet
   -pt DATEI DRUCKER TREIBER ANSCHLUSS
                     druckt die Anleitung auf DRUCKER und endet
@@ -388,6 +414,22 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
         <source>more games helped than solved</source>
         <translation>mehr Spiele mit Hilfe als gelöst</translation>
     </message>
+    <message>
+        <source>&quot;helped&quot; of a day is not true or false</source>
+        <translation>„helped“ eines Tages ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>„%1“ ist kein Datum</translation>
+    </message>
+    <message>
+        <source>a day&apos;s result</source>
+        <translation>ein Tagesergebnis</translation>
+    </message>
+    <message>
+        <source>more games from another picture&apos;s code than played</source>
+        <translation>mehr Spiele mit Code eines anderen Bildes als gespielt</translation>
+    </message>
 </context>
 <context>
     <name>RecordsStore</name>
@@ -464,6 +506,42 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
     </message>
 </context>
 <context>
+    <name>ResultText</name>
+    <message>
+        <source>Daily Puzzle %1</source>
+        <translation>Tagesrätsel %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gave up after %n move(s) (least %2) in %3</source>
+        <translation>
+            <numerusform>%1: aufgegeben nach %n Zug (mindestens %2) nach %3</numerusform>
+            <numerusform>%1: aufgegeben nach %n Zügen (mindestens %2) nach %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: solved with help in %n move(s) (least %2) in %3</source>
+        <translation>
+            <numerusform>%1: mit Hilfe gelöst in %n Zug (mindestens %2) in %3</numerusform>
+            <numerusform>%1: mit Hilfe gelöst in %n Zügen (mindestens %2) in %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: solved in %n move(s) (least %2) in %3</source>
+        <translation>
+            <numerusform>%1: gelöst in %n Zug (mindestens %2) in %3</numerusform>
+            <numerusform>%1: gelöst in %n Zügen (mindestens %2) in %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Peeks: %1. Hints: %2.</source>
+        <translation>Blicke aufs Bild: %1. Tipps: %2.</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Spielcode: %1</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameJson</name>
     <message>
         <source>%1 is out of range</source>
@@ -520,6 +598,18 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
     <message>
         <source>&quot;firstLook&quot; is neither scrambled, rowsFirst nor columnsFirst</source>
         <translation>„firstLook“ ist weder scrambled, rowsFirst noch columnsFirst</translation>
+    </message>
+    <message>
+        <source>&quot;fingerprint&quot; is not 16 hexadecimal digits</source>
+        <translation>„fingerprint“ sind nicht 16 Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>&quot;daily&quot; is not a date</source>
+        <translation>„daily“ ist kein Datum</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>„%1“ ist weder true noch false</translation>
     </message>
 </context>
 <context>
@@ -784,6 +874,10 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
         <source>%1 -- %2 -- Version %3</source>
         <translation>%1 -- %2 -- Version %3</translation>
     </message>
+    <message>
+        <source>Daily Puzzle %1</source>
+        <translation>Tagesrätsel %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -917,12 +1011,60 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
         <source>&amp;Redo	Ctrl+Shift+Z</source>
         <translation>&amp;Wiederholen	Ctrl+Shift+Z</translation>
     </message>
+    <message>
+        <source>&amp;Copy Game Code	Ctrl+Shift+C</source>
+        <translation>Spielcode &amp;kopieren	Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>&amp;Play a Code...	Ctrl+Shift+V</source>
+        <translation>Code &amp;spielen...	Ctrl+Shift+V</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Puzzle	Ctrl+D</source>
+        <translation>T&amp;agesrätsel	Ctrl+D</translation>
+    </message>
+    <message>
+        <source>This game code was made for another picture: the game is dealt on yours, and the records mark it.</source>
+        <translation>Dieser Spielcode wurde für ein anderes Bild gemacht: Das Spiel wird auf Ihrem Bild gemischt, und die Rekorde vermerken es.</translation>
+    </message>
+    <message>
+        <source>There is no game to copy the code of yet: open a picture first.</source>
+        <translation>Noch gibt es kein Spiel, dessen Code sich kopieren ließe: Öffnen Sie zuerst ein Bild.</translation>
+    </message>
+    <message>
+        <source>The game code %1 is on the clipboard.</source>
+        <translation>Der Spielcode %1 ist in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Play a Code</source>
+        <translation>Code spielen</translation>
+    </message>
+    <message>
+        <source>The game code, as it was passed on to you:</source>
+        <translation>Der Spielcode, so wie Sie ihn bekommen haben:</translation>
+    </message>
+    <message>
+        <source>The daily puzzle&apos;s picture is not there for this game area: the sample pictures are missing, or the window is too small for all of them.</source>
+        <translation>Das Bild des Tagesrätsels fehlt für diese Spielfläche: Die Beispielbilder fehlen, oder das Fenster ist für alle zu klein.</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
     <message>
         <source>Exit</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <source>Puts a short text of this game&apos;s result and its game code on the clipboard, to share.</source>
+        <translation>Legt einen kurzen Text mit dem Ergebnis dieses Spiels und seinem Spielcode in die Zwischenablage, zum Teilen.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1197,14 @@ Die Bestwerte aller Bilder und die Gesamtsummen werden endgültig gelöscht.</tr
     <message>
         <source>Helped: solved with a move a hint made. Such a solve counts as solved, but sets no best and no bold score.</source>
         <translation>Mit Hilfe: gelöst mit einem Zug, den ein Tipp gemacht hat. Das zählt als gelöst, setzt aber keinen Bestwert und keine fette Punktzahl.</translation>
+    </message>
+    <message>
+        <source>Played from another picture&apos;s code: %1</source>
+        <translation>Mit Code eines anderen Bildes: %1</translation>
+    </message>
+    <message>
+        <source>Daily puzzles solved: %1     Days in a row now: %2     Most days in a row: %3</source>
+        <translation>Tagesrätsel gelöst: %1     Tage in Folge jetzt: %2     Meiste Tage in Folge: %3</translation>
     </message>
 </context>
 </TS>

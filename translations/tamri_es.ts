@@ -39,12 +39,35 @@
         <translation>-p necesita un nombre de archivo</translation>
     </message>
     <message>
+        <source>--code cannot go with --daily, --date or --seed</source>
+        <translation>--code no puede ir con --daily, --date ni --seed</translation>
+    </message>
+    <message>
+        <source>--daily and --date cannot go with --seed</source>
+        <translation>--daily y --date no pueden ir con --seed</translation>
+    </message>
+    <message>
+        <source>--daily and --date play a sample picture and take no PICTURE</source>
+        <translation>--daily y --date juegan una imagen de ejemplo y no admiten IMAGEN</translation>
+    </message>
+    <message>
+        <source>--code needs a game code, for example --code 1ABCDEF-GHJKMNP-QRSTVWXY</source>
+        <translation>--code necesita un código de partida, por ejemplo --code 1ABCDEF-GHJKMNP-QRSTVWXY</translation>
+    </message>
+    <message>
+        <source>--date needs a day, for example --date 2026-12-24</source>
+        <translation>--date necesita un día, por ejemplo --date 2026-12-24</translation>
+    </message>
+    <message>
         <source>Usage: tamri [OPTION]... [PICTURE]
 A picture puzzle: open a picture (JPEG, PNG, WebP, GIF, TIFF or BMP), then drag its
 scrambled stripes back.
 
   --size WxH        make the game area exactly W by H pixels
   --seed N          scramble with the random sequence N, to repeat a game
+  --code CODE       play the game of a game code, on PICTURE or the last picture
+  --daily           play today&apos;s daily puzzle
+  --date YYYY-MM-DD play the daily puzzle of that day
   -p FILE           print the instructions on the default printer and end
   -pt FILE PRINTER DRIVER PORT
                     print the instructions on PRINTER and end
@@ -60,6 +83,9 @@ arrastre sus franjas revueltas de vuelta a su sitio.
 
   --size AxH        hace el área de juego exactamente de A por H píxeles
   --seed N          mezcla con la secuencia aleatoria N, para repetir una partida
+  --code CÓDIGO     juega la partida de un código de partida, en IMAGEN o la última imagen
+  --daily           juega el rompecabezas del día de hoy
+  --date AAAA-MM-DD juega el rompecabezas del día de esa fecha
   -p ARCHIVO        imprime las instrucciones en la impresora predeterminada y termina
   -pt ARCHIVO IMPRESORA CONTROLADOR PUERTO
                     imprime las instrucciones en IMPRESORA y termina
@@ -388,6 +414,22 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
         <source>more games helped than solved</source>
         <translation>más partidas con ayuda que resueltas</translation>
     </message>
+    <message>
+        <source>&quot;helped&quot; of a day is not true or false</source>
+        <translation>«helped» de un día no es true ni false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>«%1» no es una fecha</translation>
+    </message>
+    <message>
+        <source>a day&apos;s result</source>
+        <translation>un resultado del día</translation>
+    </message>
+    <message>
+        <source>more games from another picture&apos;s code than played</source>
+        <translation>más partidas con el código de otra imagen que jugadas</translation>
+    </message>
 </context>
 <context>
     <name>RecordsStore</name>
@@ -464,6 +506,42 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
     </message>
 </context>
 <context>
+    <name>ResultText</name>
+    <message>
+        <source>Daily Puzzle %1</source>
+        <translation>Rompecabezas del día %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gave up after %n move(s) (least %2) in %3</source>
+        <translation>
+            <numerusform>%1: abandonado tras %n movimiento (mínimo %2) en %3</numerusform>
+            <numerusform>%1: abandonado tras %n movimientos (mínimo %2) en %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: solved with help in %n move(s) (least %2) in %3</source>
+        <translation>
+            <numerusform>%1: resuelto con ayuda en %n movimiento (mínimo %2) en %3</numerusform>
+            <numerusform>%1: resuelto con ayuda en %n movimientos (mínimo %2) en %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: solved in %n move(s) (least %2) in %3</source>
+        <translation>
+            <numerusform>%1: resuelto en %n movimiento (mínimo %2) en %3</numerusform>
+            <numerusform>%1: resuelto en %n movimientos (mínimo %2) en %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Peeks: %1. Hints: %2.</source>
+        <translation>Vistazos: %1. Pistas: %2.</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Código de partida: %1</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameJson</name>
     <message>
         <source>%1 is out of range</source>
@@ -520,6 +598,18 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
     <message>
         <source>&quot;firstLook&quot; is neither scrambled, rowsFirst nor columnsFirst</source>
         <translation>«firstLook» no es ni scrambled, ni rowsFirst ni columnsFirst</translation>
+    </message>
+    <message>
+        <source>&quot;fingerprint&quot; is not 16 hexadecimal digits</source>
+        <translation>«fingerprint» no son 16 cifras hexadecimales</translation>
+    </message>
+    <message>
+        <source>&quot;daily&quot; is not a date</source>
+        <translation>«daily» no es una fecha</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>«%1» no es true ni false</translation>
     </message>
 </context>
 <context>
@@ -784,6 +874,10 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
         <source>%1 -- %2 -- Version %3</source>
         <translation>%1 -- %2 -- Versión %3</translation>
     </message>
+    <message>
+        <source>Daily Puzzle %1</source>
+        <translation>Rompecabezas del día %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -917,12 +1011,60 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
         <source>&amp;Redo	Ctrl+Shift+Z</source>
         <translation>&amp;Rehacer	Ctrl+Shift+Z</translation>
     </message>
+    <message>
+        <source>&amp;Copy Game Code	Ctrl+Shift+C</source>
+        <translation>&amp;Copiar código de partida	Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>&amp;Play a Code...	Ctrl+Shift+V</source>
+        <translation>&amp;Jugar un código...	Ctrl+Shift+V</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Puzzle	Ctrl+D</source>
+        <translation>R&amp;ompecabezas del día	Ctrl+D</translation>
+    </message>
+    <message>
+        <source>This game code was made for another picture: the game is dealt on yours, and the records mark it.</source>
+        <translation>Este código de partida se hizo para otra imagen: la partida se reparte en la suya y los récords lo anotan.</translation>
+    </message>
+    <message>
+        <source>There is no game to copy the code of yet: open a picture first.</source>
+        <translation>Todavía no hay ninguna partida cuyo código copiar: abra primero una imagen.</translation>
+    </message>
+    <message>
+        <source>The game code %1 is on the clipboard.</source>
+        <translation>El código de partida %1 está en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>Play a Code</source>
+        <translation>Jugar un código</translation>
+    </message>
+    <message>
+        <source>The game code, as it was passed on to you:</source>
+        <translation>El código de partida, tal como se lo pasaron:</translation>
+    </message>
+    <message>
+        <source>The daily puzzle&apos;s picture is not there for this game area: the sample pictures are missing, or the window is too small for all of them.</source>
+        <translation>La imagen del rompecabezas del día no está disponible para esta área de juego: faltan las imágenes de ejemplo o la ventana es demasiado pequeña para todas.</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
     <message>
         <source>Exit</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Copiar resultado</translation>
+    </message>
+    <message>
+        <source>Puts a short text of this game&apos;s result and its game code on the clipboard, to share.</source>
+        <translation>Copia al portapapeles un texto breve con el resultado de esta partida y su código de partida, para compartirlo.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1197,14 @@ Las mejores marcas de cada imagen y los totales de siempre se eliminan para siem
     <message>
         <source>Helped: solved with a move a hint made. Such a solve counts as solved, but sets no best and no bold score.</source>
         <translation>Con ayuda: resuelta con un movimiento hecho por una pista. Cuenta como resuelta, pero no fija ningún récord ni puntuación en negrita.</translation>
+    </message>
+    <message>
+        <source>Played from another picture&apos;s code: %1</source>
+        <translation>Jugadas con el código de otra imagen: %1</translation>
+    </message>
+    <message>
+        <source>Daily puzzles solved: %1     Days in a row now: %2     Most days in a row: %3</source>
+        <translation>Rompecabezas del día resueltos: %1     Días seguidos ahora: %2     Máximo de días seguidos: %3</translation>
     </message>
 </context>
 </TS>

@@ -39,12 +39,35 @@
         <translation>-p attend un nom de fichier</translation>
     </message>
     <message>
+        <source>--code cannot go with --daily, --date or --seed</source>
+        <translation>--code ne va pas avec --daily, --date ou --seed</translation>
+    </message>
+    <message>
+        <source>--daily and --date cannot go with --seed</source>
+        <translation>--daily et --date ne vont pas avec --seed</translation>
+    </message>
+    <message>
+        <source>--daily and --date play a sample picture and take no PICTURE</source>
+        <translation>--daily et --date jouent une image d’exemple et ne prennent pas d’IMAGE</translation>
+    </message>
+    <message>
+        <source>--code needs a game code, for example --code 1ABCDEF-GHJKMNP-QRSTVWXY</source>
+        <translation>--code attend un code de partie, par exemple --code 1ABCDEF-GHJKMNP-QRSTVWXY</translation>
+    </message>
+    <message>
+        <source>--date needs a day, for example --date 2026-12-24</source>
+        <translation>--date attend un jour, par exemple --date 2026-12-24</translation>
+    </message>
+    <message>
         <source>Usage: tamri [OPTION]... [PICTURE]
 A picture puzzle: open a picture (JPEG, PNG, WebP, GIF, TIFF or BMP), then drag its
 scrambled stripes back.
 
   --size WxH        make the game area exactly W by H pixels
   --seed N          scramble with the random sequence N, to repeat a game
+  --code CODE       play the game of a game code, on PICTURE or the last picture
+  --daily           play today&apos;s daily puzzle
+  --date YYYY-MM-DD play the daily puzzle of that day
   -p FILE           print the instructions on the default printer and end
   -pt FILE PRINTER DRIVER PORT
                     print the instructions on PRINTER and end
@@ -60,6 +83,9 @@ en place ses bandes mélangées en les faisant glisser.
 
   --size LxH        donne à l’aire de jeu exactement L sur H pixels
   --seed N          mélange avec la suite aléatoire N, pour rejouer une partie
+  --code CODE       joue la partie d’un code de partie, sur IMAGE ou la dernière image
+  --daily           joue le puzzle du jour d’aujourd’hui
+  --date AAAA-MM-JJ joue le puzzle du jour de cette date
   -p FICHIER        imprime les instructions sur l’imprimante par défaut et quitte
   -pt FICHIER IMPRIMANTE PILOTE PORT
                     imprime les instructions sur IMPRIMANTE et quitte
@@ -388,6 +414,22 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>more games helped than solved</source>
         <translation>plus de parties aidées que résolues</translation>
     </message>
+    <message>
+        <source>&quot;helped&quot; of a day is not true or false</source>
+        <translation>«&#xa0;helped&#xa0;» d’un jour ne vaut ni true ni false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date</translation>
+    </message>
+    <message>
+        <source>a day&apos;s result</source>
+        <translation>un résultat du jour</translation>
+    </message>
+    <message>
+        <source>more games from another picture&apos;s code than played</source>
+        <translation>plus de parties avec le code d’une autre image que de parties jouées</translation>
+    </message>
 </context>
 <context>
     <name>RecordsStore</name>
@@ -464,6 +506,42 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
 </context>
 <context>
+    <name>ResultText</name>
+    <message>
+        <source>Daily Puzzle %1</source>
+        <translation>Puzzle du jour du %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gave up after %n move(s) (least %2) in %3</source>
+        <translation>
+            <numerusform>%1&#xa0;: abandonné après %n coup (minimum %2) au bout de %3</numerusform>
+            <numerusform>%1&#xa0;: abandonné après %n coups (minimum %2) au bout de %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: solved with help in %n move(s) (least %2) in %3</source>
+        <translation>
+            <numerusform>%1&#xa0;: résolu avec de l’aide en %n coup (minimum %2) en %3</numerusform>
+            <numerusform>%1&#xa0;: résolu avec de l’aide en %n coups (minimum %2) en %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: solved in %n move(s) (least %2) in %3</source>
+        <translation>
+            <numerusform>%1&#xa0;: résolu en %n coup (minimum %2) en %3</numerusform>
+            <numerusform>%1&#xa0;: résolu en %n coups (minimum %2) en %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Peeks: %1. Hints: %2.</source>
+        <translation>Coups d’œil&#xa0;: %1. Indices&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Code de partie&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameJson</name>
     <message>
         <source>%1 is out of range</source>
@@ -520,6 +598,18 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>&quot;firstLook&quot; is neither scrambled, rowsFirst nor columnsFirst</source>
         <translation>«&#xa0;firstLook&#xa0;» n’est ni scrambled, ni rowsFirst, ni columnsFirst</translation>
+    </message>
+    <message>
+        <source>&quot;fingerprint&quot; is not 16 hexadecimal digits</source>
+        <translation>«&#xa0;fingerprint&#xa0;» n’est pas fait de 16 chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>&quot;daily&quot; is not a date</source>
+        <translation>«&#xa0;daily&#xa0;» n’est pas une date</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>«&#xa0;%1&#xa0;» ne vaut ni true ni false</translation>
     </message>
 </context>
 <context>
@@ -784,6 +874,10 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>%1 -- %2 -- Version %3</source>
         <translation>%1 -- %2 -- Version %3</translation>
     </message>
+    <message>
+        <source>Daily Puzzle %1</source>
+        <translation>Puzzle du jour du %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -917,12 +1011,60 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>&amp;Redo	Ctrl+Shift+Z</source>
         <translation>&amp;Rétablir	Ctrl+Shift+Z</translation>
     </message>
+    <message>
+        <source>&amp;Copy Game Code	Ctrl+Shift+C</source>
+        <translation>&amp;Copier le code de partie	Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>&amp;Play a Code...	Ctrl+Shift+V</source>
+        <translation>&amp;Jouer un code...	Ctrl+Shift+V</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Puzzle	Ctrl+D</source>
+        <translation>&amp;Puzzle du jour	Ctrl+D</translation>
+    </message>
+    <message>
+        <source>This game code was made for another picture: the game is dealt on yours, and the records mark it.</source>
+        <translation>Ce code de partie a été fait pour une autre image&#xa0;: la partie est donnée sur la vôtre, et les records le notent.</translation>
+    </message>
+    <message>
+        <source>There is no game to copy the code of yet: open a picture first.</source>
+        <translation>Il n’y a pas encore de partie dont copier le code&#xa0;: ouvrez d’abord une image.</translation>
+    </message>
+    <message>
+        <source>The game code %1 is on the clipboard.</source>
+        <translation>Le code de partie %1 est dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Play a Code</source>
+        <translation>Jouer un code</translation>
+    </message>
+    <message>
+        <source>The game code, as it was passed on to you:</source>
+        <translation>Le code de partie, tel qu’on vous l’a transmis&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The daily puzzle&apos;s picture is not there for this game area: the sample pictures are missing, or the window is too small for all of them.</source>
+        <translation>L’image du puzzle du jour manque pour cette aire de jeu&#xa0;: les images d’exemple sont absentes, ou la fenêtre est trop petite pour toutes.</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
     <message>
         <source>Exit</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Copier le résultat</translation>
+    </message>
+    <message>
+        <source>Puts a short text of this game&apos;s result and its game code on the clipboard, to share.</source>
+        <translation>Place dans le presse-papiers un court texte du résultat de cette partie et de son code de partie, à partager.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1197,14 @@ Les meilleurs résultats de chaque image et les totaux de toujours sont supprim�
     <message>
         <source>Helped: solved with a move a hint made. Such a solve counts as solved, but sets no best and no bold score.</source>
         <translation>Aidées&#xa0;: résolues avec un coup joué par un indice. Une telle partie compte comme résolue, mais n’établit ni record ni score en gras.</translation>
+    </message>
+    <message>
+        <source>Played from another picture&apos;s code: %1</source>
+        <translation>Jouées avec le code d’une autre image&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Daily puzzles solved: %1     Days in a row now: %2     Most days in a row: %3</source>
+        <translation>Puzzles du jour résolus&#xa0;: %1     Jours d’affilée en cours&#xa0;: %2     Record de jours d’affilée&#xa0;: %3</translation>
     </message>
 </context>
 </TS>

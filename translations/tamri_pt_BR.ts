@@ -39,12 +39,35 @@
         <translation>-p precisa de um nome de arquivo</translation>
     </message>
     <message>
+        <source>--code cannot go with --daily, --date or --seed</source>
+        <translation>--code não pode ser usado com --daily, --date ou --seed</translation>
+    </message>
+    <message>
+        <source>--daily and --date cannot go with --seed</source>
+        <translation>--daily e --date não podem ser usados com --seed</translation>
+    </message>
+    <message>
+        <source>--daily and --date play a sample picture and take no PICTURE</source>
+        <translation>--daily e --date jogam uma imagem de exemplo e não aceitam IMAGEM</translation>
+    </message>
+    <message>
+        <source>--code needs a game code, for example --code 1ABCDEF-GHJKMNP-QRSTVWXY</source>
+        <translation>--code precisa de um código de jogo, por exemplo --code 1ABCDEF-GHJKMNP-QRSTVWXY</translation>
+    </message>
+    <message>
+        <source>--date needs a day, for example --date 2026-12-24</source>
+        <translation>--date precisa de um dia, por exemplo --date 2026-12-24</translation>
+    </message>
+    <message>
         <source>Usage: tamri [OPTION]... [PICTURE]
 A picture puzzle: open a picture (JPEG, PNG, WebP, GIF, TIFF or BMP), then drag its
 scrambled stripes back.
 
   --size WxH        make the game area exactly W by H pixels
   --seed N          scramble with the random sequence N, to repeat a game
+  --code CODE       play the game of a game code, on PICTURE or the last picture
+  --daily           play today&apos;s daily puzzle
+  --date YYYY-MM-DD play the daily puzzle of that day
   -p FILE           print the instructions on the default printer and end
   -pt FILE PRINTER DRIVER PORT
                     print the instructions on PRINTER and end
@@ -60,6 +83,9 @@ arraste as faixas embaralhadas de volta ao lugar.
 
   --size LxA        deixa a área de jogo com exatamente L por A pixels
   --seed N          embaralha com a sequência aleatória N, para repetir um jogo
+  --code CÓDIGO     joga o jogo de um código de jogo, em IMAGEM ou na última imagem
+  --daily           joga o quebra-cabeça do dia de hoje
+  --date AAAA-MM-DD joga o quebra-cabeça do dia dessa data
   -p ARQUIVO        imprime as instruções na impressora padrão e termina
   -pt ARQUIVO IMPRESSORA DRIVER PORTA
                     imprime as instruções em IMPRESSORA e termina
@@ -388,6 +414,22 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
         <source>more games helped than solved</source>
         <translation>mais jogos com ajuda do que resolvidos</translation>
     </message>
+    <message>
+        <source>&quot;helped&quot; of a day is not true or false</source>
+        <translation>&quot;helped&quot; de um dia não é true nem false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>&quot;%1&quot; não é uma data</translation>
+    </message>
+    <message>
+        <source>a day&apos;s result</source>
+        <translation>um resultado do dia</translation>
+    </message>
+    <message>
+        <source>more games from another picture&apos;s code than played</source>
+        <translation>mais jogos com código de outra imagem do que jogados</translation>
+    </message>
 </context>
 <context>
     <name>RecordsStore</name>
@@ -464,6 +506,42 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
     </message>
 </context>
 <context>
+    <name>ResultText</name>
+    <message>
+        <source>Daily Puzzle %1</source>
+        <translation>Quebra-cabeça do dia %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gave up after %n move(s) (least %2) in %3</source>
+        <translation>
+            <numerusform>%1: desistiu após %n movimento (mínimo %2) em %3</numerusform>
+            <numerusform>%1: desistiu após %n movimentos (mínimo %2) em %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: solved with help in %n move(s) (least %2) in %3</source>
+        <translation>
+            <numerusform>%1: resolvido com ajuda em %n movimento (mínimo %2) em %3</numerusform>
+            <numerusform>%1: resolvido com ajuda em %n movimentos (mínimo %2) em %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: solved in %n move(s) (least %2) in %3</source>
+        <translation>
+            <numerusform>%1: resolvido em %n movimento (mínimo %2) em %3</numerusform>
+            <numerusform>%1: resolvido em %n movimentos (mínimo %2) em %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Peeks: %1. Hints: %2.</source>
+        <translation>Espiadas: %1. Dicas: %2.</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Código de jogo: %1</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameJson</name>
     <message>
         <source>%1 is out of range</source>
@@ -520,6 +598,18 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
     <message>
         <source>&quot;firstLook&quot; is neither scrambled, rowsFirst nor columnsFirst</source>
         <translation>“firstLook” não é nem scrambled, nem rowsFirst, nem columnsFirst</translation>
+    </message>
+    <message>
+        <source>&quot;fingerprint&quot; is not 16 hexadecimal digits</source>
+        <translation>&quot;fingerprint&quot; não são 16 dígitos hexadecimais</translation>
+    </message>
+    <message>
+        <source>&quot;daily&quot; is not a date</source>
+        <translation>&quot;daily&quot; não é uma data</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>&quot;%1&quot; não é true nem false</translation>
     </message>
 </context>
 <context>
@@ -784,6 +874,10 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
         <source>%1 -- %2 -- Version %3</source>
         <translation>%1 -- %2 -- Versão %3</translation>
     </message>
+    <message>
+        <source>Daily Puzzle %1</source>
+        <translation>Quebra-cabeça do dia %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -917,12 +1011,60 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
         <source>&amp;Redo	Ctrl+Shift+Z</source>
         <translation>&amp;Refazer	Ctrl+Shift+Z</translation>
     </message>
+    <message>
+        <source>&amp;Copy Game Code	Ctrl+Shift+C</source>
+        <translation>&amp;Copiar código de jogo	Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>&amp;Play a Code...	Ctrl+Shift+V</source>
+        <translation>&amp;Jogar um código...	Ctrl+Shift+V</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Puzzle	Ctrl+D</source>
+        <translation>&amp;Quebra-cabeça do dia	Ctrl+D</translation>
+    </message>
+    <message>
+        <source>This game code was made for another picture: the game is dealt on yours, and the records mark it.</source>
+        <translation>Este código de jogo foi feito para outra imagem: o jogo é embaralhado na sua, e os recordes registram isso.</translation>
+    </message>
+    <message>
+        <source>There is no game to copy the code of yet: open a picture first.</source>
+        <translation>Ainda não há jogo cujo código copiar: abra uma imagem primeiro.</translation>
+    </message>
+    <message>
+        <source>The game code %1 is on the clipboard.</source>
+        <translation>O código de jogo %1 está na área de transferência.</translation>
+    </message>
+    <message>
+        <source>Play a Code</source>
+        <translation>Jogar um código</translation>
+    </message>
+    <message>
+        <source>The game code, as it was passed on to you:</source>
+        <translation>O código de jogo, do jeito que foi passado para você:</translation>
+    </message>
+    <message>
+        <source>The daily puzzle&apos;s picture is not there for this game area: the sample pictures are missing, or the window is too small for all of them.</source>
+        <translation>A imagem do quebra-cabeça do dia não está disponível para esta área de jogo: faltam as imagens de exemplo, ou a janela é pequena demais para todas.</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
     <message>
         <source>Exit</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Copiar resultado</translation>
+    </message>
+    <message>
+        <source>Puts a short text of this game&apos;s result and its game code on the clipboard, to share.</source>
+        <translation>Coloca na área de transferência um texto curto com o resultado deste jogo e o código de jogo, para compartilhar.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1197,14 @@ Os melhores resultados de cada imagem e os totais de sempre são apagados para s
     <message>
         <source>Helped: solved with a move a hint made. Such a solve counts as solved, but sets no best and no bold score.</source>
         <translation>Com ajuda: resolvido com uma jogada feita por uma dica. Conta como resolvido, mas não define recorde nem pontuação em negrito.</translation>
+    </message>
+    <message>
+        <source>Played from another picture&apos;s code: %1</source>
+        <translation>Jogados com código de outra imagem: %1</translation>
+    </message>
+    <message>
+        <source>Daily puzzles solved: %1     Days in a row now: %2     Most days in a row: %3</source>
+        <translation>Quebra-cabeças do dia resolvidos: %1     Dias seguidos agora: %2     Recorde de dias seguidos: %3</translation>
     </message>
 </context>
 </TS>
