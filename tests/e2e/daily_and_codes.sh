@@ -64,6 +64,9 @@ xdotool key ctrl+shift+c
 [ -n "$(other_window "$game" "$window")" ] || fail "Copy Game Code said nothing"
 code=$(clipboard "the game code")
 [[ $code =~ ^[0-9A-HJKMNP-TV-Z]{7}-[0-9A-HJKMNP-TV-Z]{7}-[0-9A-HJKMNP-TV-Z]{8}$ ]] || fail "not a game code: $code"
+# Pinned: the day's sample, its fit, its fingerprint and the day's seed all go into it, so a change
+# to any of them changes every code already shared, and needs a new version of the code.
+[ "$code" = 14BQ57Y-V01G000-3ZZZX5V1 ] || fail "the code of $day at $size is $code, not 14BQ57Y-V01G000-3ZZZX5V1"
 close_box
 
 moves=0
