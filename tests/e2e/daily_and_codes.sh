@@ -4,7 +4,8 @@
 # by hints; Ctrl+C in the summary box copies the result, which names the day, the moves and the
 # time. The copied code then deals the same board, pixel for pixel, on the sample in a fresh run,
 # and the same scramble on the sample re-saved as a JPEG of quality 85 without calling it another
-# picture. A refused code or date is one line on standard error, status 2 and no window.
+# picture. A seed named with a picture deals it afresh over the saved game of that picture, which
+# counts as played. A refused code or date is one line on standard error, status 2 and no window.
 # Usage: daily_and_codes.sh TAMRI SAMPLES_DIR OUT_DIR
 set -euo pipefail
 tamri=$1 samples=$2 out=$3
@@ -104,6 +105,20 @@ read -r differing box < <(changes "$work/daily.xwd" "$work/replayed.xwd")
 [ "$differing" -eq 0 ] || fail "the code's board differs from the daily board in $differing pixels ($box)"
 only_window "$game" "$window" 1 || fail "the code's own picture was called another"
 close_and_check "$game" "the code's game" alt+F4
+
+# A seed named with the picture of the saved game deals that seed afresh rather than resume it,
+# and the game it replaces counts as played.
+start_game --size "$size" --seed 7 "$picture"
+game_window
+await_state "the seed's game" '^TAMRI: playing at [^,]*, 0 moves$'
+for _ in $(seq $((600 * slow))); do
+    played=$(python3 -c 'import json, sys
+pictures = json.load(open(sys.argv[1]))["pictures"]
+print(next(iter(pictures.values()))["difficulties"]["2"]["played"])' "$records" 2>/dev/null) && [ "$played" = 2 ] && break
+    sleep 0.1
+done
+[ "$played" = 2 ] || fail "the replaced code's game is not counted as played: $(cat "$records")"
+close_and_check "$game" "the seed's game" alt+F4
 
 # The code on the picture re-saved as a JPEG: the same scramble, so the two boards differ only
 # by the JPEG's noise, where another scramble moves most of the picture.
