@@ -31,6 +31,7 @@ struct OpenOutcome;
 class WindowSettling;
 class CalendarDate;
 struct GameCode;
+struct DealOn;
 struct NamedDeal;
 struct PendingDeal;
 
@@ -109,14 +110,18 @@ private:
     void startWithSavedGame();
     void finishResume(const QString& hash);
 
-    // The deals the player names: on `path` afresh, even the picture of the game in play.
-    void dealOn(const QString& path, const PendingDeal& deal);
+    // The deals the player names: afresh on their picture, even the picture of the game in play.
+    void dealOn(const DealOn& deal);
     void playCodeText(const QString& text);
-    // On `path`, else the picture of the last game, else one the player chooses.
+    // On `path`, else the picture of the last game, else one the player chooses (none yet).
+    std::optional<DealOn> codeDeal(const GameCode& code, const QString& path);
     void playCode(const GameCode& code, const QString& path);
+    // The day's puzzle, or none with a message saying why.
+    std::optional<DealOn> dailyDeal(CalendarDate date);
     void playDaily(CalendarDate date);
-    // The command line's deal, in place of the saved game, which it replaces.
-    void startNamedDeal(const std::optional<SavedGame>& saved);
+    // The command line's deal, in place of the saved game, which it replaces; false when the
+    // saved game is that deal, which then goes on.
+    bool startNamedDeal(const std::optional<SavedGame>& saved);
     // The picture just opened starts the game of the deal.
     void startDealt(const PendingDeal& deal);
 

@@ -14,6 +14,7 @@
 #include "ui/Messages.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QTimer>
@@ -35,6 +36,14 @@ QString codeOnClipboard()
     if (text.size() > 64 || std::holds_alternative<GameCodeRefusal>(decodeGameCode(text.toStdString())))
         return {};
     return text;
+}
+
+// A game of that deal, on that picture.
+bool continuesDeal(const GameFacts& facts, const QString& picture, const DealOn& deal)
+{
+    const DealRequest& request = deal.deal.request;
+    return facts.deal.named && picture == deal.path && facts.deal.seed == request.seed &&
+           facts.difficulty == request.difficulty.value_or(facts.difficulty);
 }
 
 } // namespace
@@ -80,7 +89,7 @@ void CMainFrame::playCodeText(const QString& text)
     playCode(std::get<GameCode>(code), {});
 }
 
-void CMainFrame::playCode(const GameCode& code, const QString& path)
+std::optional<DealOn> CMainFrame::codeDeal(const GameCode& code, const QString& path)
 {
     const PendingDeal deal{DealRequest{code.difficulty, code.seed, std::nullopt, false}, code.fingerprint};
     QString picture = path;
@@ -89,10 +98,17 @@ void CMainFrame::playCode(const GameCode& code, const QString& path)
     if (picture.isEmpty() && !m_recent.files().isEmpty())
         picture = m_recent.files().constFirst();
     if (!picture.isEmpty())
-        return dealOn(picture, deal);
+        return DealOn{QFileInfo(picture).absoluteFilePath(), deal};
     // No picture yet: the one the player opens next plays the code.
     m_pendingDeal = std::make_unique<PendingDeal>(deal);
     onFileOpen();
+    return std::nullopt;
+}
+
+void CMainFrame::playCode(const GameCode& code, const QString& path)
+{
+    if (const std::optional<DealOn> deal = codeDeal(code, path))
+        dealOn(*deal);
 }
 
 void CMainFrame::onGameDaily()
@@ -102,34 +118,42 @@ void CMainFrame::onGameDaily()
         playDaily(*today);
 }
 
-void CMainFrame::playDaily(CalendarDate date)
+std::optional<DealOn> CMainFrame::dailyDeal(CalendarDate date)
 {
     const auto repaint = [this] { redrawView(); };
     const std::optional<DailyPuzzle> puzzle = dailyPuzzle(date);
-    if (!puzzle)
-        return showMessage(this, QString::fromStdString(noDailyPuzzleText()), repaint);
+    if (!puzzle) {
+        showMessage(this, QString::fromStdString(noDailyPuzzleText()), repaint);
+        return std::nullopt;
+    }
     const QString path = samplePicturePath(kSamplePictureNames[static_cast<std::size_t>(puzzle->sample)],
                                            m_view.pictureArea());
-    if (path.isEmpty())
-        return showMessage(this, tr("The daily puzzle's picture is not there for this game area: the sample "
-                                    "pictures are missing, or the window is too small for all of them."),
-                           repaint);
-    dealOn(path, PendingDeal{DealRequest{puzzle->difficulty, puzzle->seed, date, false}, std::nullopt});
+    if (path.isEmpty()) {
+        showMessage(this, tr("The daily puzzle's picture is not there for this game area: the sample "
+                             "pictures are missing, or the window is too small for all of them."),
+                    repaint);
+        return std::nullopt;
+    }
+    return DealOn{path, PendingDeal{DealRequest{puzzle->difficulty, puzzle->seed, date, false}, std::nullopt}};
 }
 
-void CMainFrame::dealOn(const QString& path, const PendingDeal& deal)
+void CMainFrame::playDaily(CalendarDate date)
+{
+    if (const std::optional<DealOn> deal = dailyDeal(date))
+        dealOn(*deal);
+}
+
+void CMainFrame::dealOn(const DealOn& deal)
 {
     // The same deal again on the game under way (Ctrl+D pressed twice, say) keeps that game.
-    const GameState& state = m_view.state();
-    const GameFacts& facts = state.position.facts;
-    const bool underWay = state.position.course.m_bPreviewTimer || state.position.course.m_bGameOn;
-    if (underWay && facts.deal.named && m_picture && m_picture->path == path && facts.deal.seed == deal.request.seed &&
-        facts.difficulty == deal.request.difficulty.value_or(facts.difficulty))
+    const GameCourse& course = m_view.state().position.course;
+    if ((course.m_bPreviewTimer || course.m_bGameOn) && m_picture &&
+        continuesDeal(m_view.state().position.facts, m_picture->path, deal))
         return;
-    m_pendingDeal = std::make_unique<PendingDeal>(deal);
+    m_pendingDeal = std::make_unique<PendingDeal>(deal.deal);
     // Even the picture in play is opened afresh: the deal replaces its game.
     m_doc.forgetPath();
-    openFile(path);
+    openFile(deal.path);
 }
 
 void CMainFrame::startDealt(const PendingDeal& deal)
@@ -141,19 +165,26 @@ void CMainFrame::startDealt(const PendingDeal& deal)
         showInformation(this, tr(kOtherPicture), [this] { redrawView(); });
 }
 
-void CMainFrame::startNamedDeal(const std::optional<SavedGame>& saved)
+bool CMainFrame::startNamedDeal(const std::optional<SavedGame>& saved)
 {
     const NamedDeal named = *std::exchange(m_startDeal, nullptr);
+    const QString savedPicture = saved ? QString::fromStdString(saved->picturePath) : QString();
+    std::optional<DealOn> deal;
+    if (named.daily)
+        deal = dailyDeal(*named.daily);
+    else if (named.code)
+        deal = codeDeal(*named.code, m_startFile.isEmpty() ? savedPicture : m_startFile);
+    else if (named.seed)
+        deal = DealOn{QFileInfo(m_startFile).absoluteFilePath(),
+                      PendingDeal{DealRequest{std::nullopt, *named.seed, std::nullopt, false}, std::nullopt}};
+    // The saved game is that very deal, left unfinished: it goes on, nothing lost.
+    if (deal && saved && continuesDeal(saved->position.facts, savedPicture, *deal))
+        return false;
     if (saved)
         m_savedKeeper->keepUntilReplaced(*saved);
-    if (named.daily)
-        return playDaily(*named.daily);
-    if (named.code) {
-        const QString savedPicture = saved ? QString::fromStdString(saved->picturePath) : QString();
-        return playCode(*named.code, m_startFile.isEmpty() ? savedPicture : m_startFile);
-    }
-    if (named.seed)
-        dealOn(m_startFile, PendingDeal{DealRequest{std::nullopt, *named.seed, std::nullopt, false}, std::nullopt});
+    if (deal)
+        dealOn(*deal);
+    return true;
 }
 
 } // namespace tamri

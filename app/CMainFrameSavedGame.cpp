@@ -56,8 +56,8 @@ void CMainFrame::startWithSavedGame()
     SavedGameStore::Loaded loaded = m_savedGames->loaded().result();
     if (!loaded.problem.isEmpty())
         showMessage(this, loaded.problem, repaint);
-    if (m_startDeal)
-        return startNamedDeal(loaded.game);
+    if (m_startDeal && startNamedDeal(loaded.game))
+        return;
     if (!loaded.game) {
         if (!m_startFile.isEmpty())
             openFile(m_startFile);

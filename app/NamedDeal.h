@@ -3,6 +3,8 @@
 #include "puzzle/Deal.h"
 #include "puzzle/GameCode.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <optional>
 
@@ -20,6 +22,12 @@ struct NamedDeal {
 struct PendingDeal {
     DealRequest request;
     std::optional<std::uint64_t> fingerprint;
+};
+
+// A deal and the picture it is for, by its full path.
+struct DealOn {
+    QString path;
+    PendingDeal deal;
 };
 
 } // namespace tamri
