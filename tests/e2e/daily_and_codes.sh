@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The daily puzzle and game codes through the real program under Xvfb and openbox. The puzzle of
-# 2026-12-24 is started from the command line, its code copied with Ctrl+Shift+C, and it is solved
-# by hints; Ctrl+C in the summary box copies the result, which names the day, the moves and the
-# time. The copied code then deals the same board, pixel for pixel, on the sample in a fresh run,
-# and the same scramble on the sample re-saved as a JPEG of quality 85 without calling it another
-# picture. A seed named with a picture deals it afresh over the saved game of that picture, which
-# counts as played. A refused code or date is one line on standard error, status 2 and no window.
+# 2026-12-24 is started from the command line, left after a move and named again, which goes on
+# with it; its code is copied with Ctrl+Shift+C, and it is solved by hints. Ctrl+C in the summary
+# box copies the result, which names the day, the moves and the time. The copied code then deals
+# the same board, pixel for pixel, on the sample in a fresh run, and the same scramble on the
+# sample re-saved as a JPEG of quality 85 without calling it another picture. A seed named with a
+# picture deals it afresh over the saved game of that picture, which counts as played. A refused
+# code or date is one line on standard error, status 2 and no window.
 # Usage: daily_and_codes.sh TAMRI SAMPLES_DIR OUT_DIR
 set -euo pipefail
 tamri=$1 samples=$2 out=$3
@@ -60,6 +61,14 @@ await_state "the daily puzzle" '^TAMRI: playing at MED\., 0 moves$'
 xprop -id "$window" _NET_WM_NAME | grep -qF "Daily Puzzle $day" || fail "the title does not name the day"
 settled_shot "the daily board" "$work/daily.xwd" x_shot "$window"
 convert "$work/daily.xwd" "$out/daily-board.png"
+for _ in 1 2 3; do xdotool key h; done
+await_state "a move on the daily puzzle" ', 1 move$'
+close_and_check "$game" "the daily puzzle's first run" alt+F4
+
+# The same day named again goes on with the game left unfinished.
+start_game --size "$size" --daily --date "$day"
+game_window
+await_state "the daily puzzle again" '^TAMRI: playing at MED\., 1 move, resumed$'
 
 xdotool key ctrl+shift+c
 [ -n "$(other_window "$game" "$window")" ] || fail "Copy Game Code said nothing"
@@ -70,7 +79,7 @@ code=$(clipboard "the game code")
 [ "$code" = 14BQ57Y-V01G000-3ZZZX5V1 ] || fail "the code of $day at $size is $code, not 14BQ57Y-V01G000-3ZZZX5V1"
 close_box
 
-moves=0
+moves=1
 while :; do
     for _ in 1 2 3; do xdotool key h; done
     moves=$((moves + 1))
