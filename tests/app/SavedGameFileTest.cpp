@@ -56,6 +56,14 @@ SavedGame hintsAndMovesTakenBack(int difficulty)
     return savedFrom(state);
 }
 
+// A day's puzzle dealt from a code made for another picture: every field of the deal set, the
+// seed and fingerprint past what a double or an int holds exactly.
+SavedGame dealtAsNamed(GameState state)
+{
+    state.position.facts.deal = Deal{0xfedcba98u, 0xfedcba9876543210ULL, CalendarDate::of(2026, 12, 24), true, true};
+    return savedFrom(state);
+}
+
 // A game resumed from a file that had no history: its own begins at the board as it was left,
 // drawn by a row or a column last.
 SavedGame historyBegunAfter(int moves)
@@ -106,6 +114,7 @@ TEST(SavedGameJson, EveryGameInProgressComesBackAsItWas)
         savedFrom(test::playAt(kXtra, 7, 4)),   instructionsOverGame(),
         hintsAndMovesTakenBack(kHard),          hintsAndMovesTakenBack(kXtra),
         historyBegunAfter(2),                   historyBegunAfter(3),
+        dealtAsNamed(test::playAt(kHard, 8, 3)), dealtAsNamed(test::previewAt(kMedium, 9)),
     };
     ASSERT_EQ(games[10].history.firstLook, BoardLook::ColumnsFirst);
     ASSERT_EQ(games[11].history.firstLook, BoardLook::RowsFirst);
@@ -290,6 +299,49 @@ TEST(SavedGameJson, RefusesAMalformedHistoryOrHintCountSayingWhy)
         QJsonObject root = good;
         damage.apply(root);
         QString reason;
+        EXPECT_FALSE(savedGameFromJson(QJsonDocument(root).toJson(), reason)) << damage.name;
+        EXPECT_EQ(reason.toStdString(), damage.reason) << damage.name;
+    }
+}
+
+// The deal a game code is copied from: a file without it loads with none, one with a malformed
+// part is refused with what is wrong.
+TEST(SavedGameJson, ReadsTheDealOrRefusesAMalformedOneSayingWhy)
+{
+    const QJsonObject good = QJsonDocument::fromJson(savedGameToJson(dealtAsNamed(test::playAt(kEasy, 5, 2)))).object();
+    QJsonObject withoutDeal = good;
+    withoutDeal.remove(u"deal");
+    QString reason;
+    const std::optional<SavedGame> old = savedGameFromJson(QJsonDocument(withoutDeal).toJson(), reason);
+    ASSERT_TRUE(old) << reason.toStdString();
+    EXPECT_EQ(old->position.facts.deal, Deal{});
+
+    const auto set = [](const char* key, QJsonValue value) {
+        return [=](QJsonObject& root) {
+            QJsonObject deal = root[u"deal"].toObject();
+            if (value.isUndefined())
+                deal.remove(QLatin1StringView(key));
+            else
+                deal[QLatin1StringView(key)] = value;
+            root[u"deal"] = deal;
+        };
+    };
+    const SaidDamage damages[] = {
+        {"deal as a list", [](QJsonObject& r) { r[u"deal"] = QJsonArray{}; }, "\"deal\" is not an object"},
+        {"a negative seed", set("seed", -1), "\"seed\" is out of range"},
+        {"a seed past 32 bits", set("seed", 4294967296.0), "\"seed\" is out of range"},
+        {"a seed as text", set("seed", QStringLiteral("7")), "\"seed\" is not a whole number"},
+        {"a short fingerprint", set("fingerprint", QStringLiteral("abc")), "\"fingerprint\" is not 16 hexadecimal digits"},
+        {"a fingerprint not hexadecimal", set("fingerprint", QStringLiteral("0123456789abcdeg")),
+         "\"fingerprint\" is not 16 hexadecimal digits"},
+        {"no fingerprint", set("fingerprint", QJsonValue::Undefined), "\"fingerprint\" is not 16 hexadecimal digits"},
+        {"a day the calendar lacks", set("daily", QStringLiteral("2026-02-30")), "\"daily\" is not a date"},
+        {"no named", set("named", QJsonValue::Undefined), "\"named\" is not true or false"},
+        {"other picture as a number", set("otherPicture", 1), "\"otherPicture\" is not true or false"},
+    };
+    for (const SaidDamage& damage : damages) {
+        QJsonObject root = good;
+        damage.apply(root);
         EXPECT_FALSE(savedGameFromJson(QJsonDocument(root).toJson(), reason)) << damage.name;
         EXPECT_EQ(reason.toStdString(), damage.reason) << damage.name;
     }
