@@ -12,7 +12,7 @@ const std::vector<Layer>& projectLayers()
         {"puzzle", {"puzzle"}, {}, false},
         {"picture", {"puzzle", "picture"}, {}, false},
         {"resources", {"resources"}, {"QtCore", "QtGui"}, false},
-        {"platform", {"puzzle", "picture", "resources", "platform"}, {"QtCore", "QtConcurrent"}, true},
+        {"platform", {"puzzle", "picture", "resources", "platform"}, {"QtCore", "QtConcurrent", "QtDBus"}, true},
         {"opening", {"puzzle", "picture", "platform", "opening"}, {"QtCore", "QtGui", "QtConcurrent"}, false},
         {"ui",
          {"puzzle", "picture", "resources", "platform", "opening", "ui"},
