@@ -9,7 +9,6 @@
 #include "puzzle/PlayHelp.h"
 #include "puzzle/SavedGame.h"
 #include "puzzle/Screens.h"
-#include "puzzle/TitleText.h"
 
 namespace tamri {
 namespace {
@@ -140,8 +139,6 @@ InputOutcome wholeScreen(GameState& state, Screen screen, std::shared_ptr<const 
         break;
     case Screen::NewGame:
         if (arriving) {
-            state.position.facts.deal = Deal{};
-            state.position.facts.deal.fingerprint = arriving->fingerprint;
             state.screen.picture = std::move(arriving);
         } else if (state.position.course.m_bPreviewTimer && state.position.facts.deal.named) {
             // The same board again, so that a box closing over the preview keeps a named deal.
@@ -164,20 +161,24 @@ InputOutcome wholeScreen(GameState& state, Screen screen, std::shared_ptr<const 
 }
 
 // A new picture's game: dealt as the player named it, or from where the run's generator stands.
+// The deal is in place before the preview starts, which draws from it and names it in the title.
 InputOutcome dealt(GameState& state, const Input& input, RandomGenerator& random)
 {
     const Screen screen = screenForNews(*input.picture);
-    if (!input.deal || screen != Screen::NewGame)
-        return wholeScreen(state, screen, input.picture, random);
-    if (input.deal->difficulty)
-        setDifficulty(state, *input.deal->difficulty);
-    random.reseed(input.deal->seed);
-    InputOutcome out = wholeScreen(state, screen, input.picture, random);
-    state.position.facts.deal.daily = input.deal->daily;
-    state.position.facts.deal.otherPicture = input.deal->otherPicture;
-    state.position.facts.deal.named = true;
-    nameGame(state.screen.texts, input.picture->path, input.deal->daily);
-    return out;
+    if (screen == Screen::NewGame) {
+        Deal deal;
+        deal.fingerprint = input.picture->fingerprint;
+        if (const std::optional<DealRequest>& named = input.deal) {
+            if (named->difficulty)
+                setDifficulty(state, *named->difficulty);
+            random.reseed(named->seed);
+            deal.daily = named->daily;
+            deal.otherPicture = named->otherPicture;
+            deal.named = true;
+        }
+        state.position.facts.deal = deal;
+    }
+    return wholeScreen(state, screen, input.picture, random);
 }
 
 InputOutcome onPicture(GameState& state, const Input& input, const Clock& clock, RandomGenerator& random)
