@@ -9,6 +9,7 @@
 #include "opening/OpenedPicture.h"
 #include "picture/CTAMRIDoc.h"
 #include "picture/Fingerprint.h"
+#include "platform/SystemClock.h"
 #include "puzzle/DailyPuzzle.h"
 #include "ui/CTAMRIView.h"
 #include "ui/Messages.h"
@@ -19,7 +20,6 @@
 #include <QInputDialog>
 #include <QTimer>
 
-#include <ctime>
 #include <memory>
 #include <variant>
 
@@ -113,9 +113,7 @@ void CMainFrame::playCode(const GameCode& code, const QString& path)
 
 void CMainFrame::onGameDaily()
 {
-    const std::optional<CalendarDate> today = utcDateAt(static_cast<Seconds>(std::time(nullptr)));
-    if (today)
-        playDaily(*today);
+    playDaily(utcToday());
 }
 
 std::optional<DealOn> CMainFrame::dailyDeal(CalendarDate date)

@@ -11,7 +11,8 @@
 namespace tamri {
 
 // The first game as the command line names it: a code's (on the picture named, else the last one
-// played), a day's puzzle, or a seed's on the picture named. It starts afresh, never resuming.
+// played), a day's puzzle, or a seed's on the picture named. It starts afresh, unless the saved
+// game is that very deal, which then goes on.
 struct NamedDeal {
     std::optional<GameCode> code;
     std::optional<CalendarDate> daily;

@@ -179,7 +179,7 @@ RecordsWindow::RecordsWindow(RecordsStore& store, QWidget* parent, Confirm confi
     : QDialog(parent)
     , m_store(store)
     , m_confirm(std::move(confirm))
-    , m_today(std::move(today))
+    , m_today(today ? std::move(today) : Today(utcToday))
 {
     setWindowTitle(RecordsWindow::tr("TAMRI Records"));
 
@@ -270,11 +270,6 @@ void RecordsWindow::askBeforeClearing(QWidget* parent, std::function<void()> cle
             clear();
     });
     box->open();
-}
-
-CalendarDate RecordsWindow::utcToday()
-{
-    return utcDateAt(SystemClock().now()).value_or(CalendarDate{});
 }
 
 void RecordsWindow::fill()

@@ -27,11 +27,11 @@ class RecordsWindow final : public QDialog {
 public:
     // Asked before the records are cleared; calls `clear` if the player agrees.
     using Confirm = std::function<void(QWidget* parent, std::function<void()> clear)>;
-    // The day the runs of daily puzzles are counted to.
+    // The day the runs of daily puzzles are counted to; by default the system clock's (utcToday).
     using Today = std::function<CalendarDate()>;
 
     explicit RecordsWindow(RecordsStore& store, QWidget* parent = nullptr, Confirm confirm = askBeforeClearing,
-                           Today today = utcToday);
+                           Today today = {});
 
     // Wide enough for every column.
     QSize sizeHint() const override;
@@ -39,8 +39,6 @@ public:
     // The question box "Clear all records?", No by default, window-modal.
     static void askBeforeClearing(QWidget* parent, std::function<void()> clear);
 
-    // The system clock's date in Greenwich, as the daily puzzle counts days.
-    static CalendarDate utcToday();
 
     // Column numbers: the picture, its games, solves and helped solves over all difficulties, then
     // three per difficulty.

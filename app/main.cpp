@@ -64,10 +64,8 @@ void setIconOnceStarted(tamri::CMainFrame& frame)
 // run's generator, and the saved game goes on.
 std::optional<tamri::NamedDeal> namedDeal(const CommandLine& commandLine)
 {
-    if (commandLine.daily) {
-        const auto today = tamri::utcDateAt(static_cast<tamri::Seconds>(std::time(nullptr)));
-        return tamri::NamedDeal{std::nullopt, commandLine.date ? commandLine.date : today, std::nullopt};
-    }
+    if (commandLine.daily)
+        return tamri::NamedDeal{std::nullopt, commandLine.date.value_or(tamri::utcToday()), std::nullopt};
     if (commandLine.code)
         return tamri::NamedDeal{commandLine.code, std::nullopt, std::nullopt};
     if (commandLine.seed && !commandLine.file.isEmpty())
