@@ -1,5 +1,8 @@
 #include "ui/BoardOverlays.h"
 
+#include "puzzle/Theme.h"
+#include "ui/DrawingTypes.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -8,6 +11,20 @@
 
 namespace tamri {
 namespace {
+
+// The marks are drawn in the classic look's colours, kept with the other looks' in puzzle/Theme.cpp.
+const ThemeColours& marks()
+{
+    static const ThemeColours colours = themeColours(Theme::Classic);
+    return colours;
+}
+
+QColor markColour(const MarkColour& mark)
+{
+    QColor colour = toQColor(mark.colour);
+    colour.setAlpha(mark.alpha);
+    return colour;
+}
 
 QPointF centreOf(const BoardGeometry& board, StripeId stripe, int position)
 {
@@ -34,9 +51,9 @@ void drawArrow(QPainter& painter, QPointF from, QPointF to, qreal width)
     QPainterPath path;
     path.moveTo(from);
     path.lineTo(to - unit * head);
-    painter.strokePath(path, QPen(QColor(255, 255, 255, 230), width, Qt::SolidLine, Qt::RoundCap));
+    painter.strokePath(path, QPen(markColour(marks().wayArrow), width, Qt::SolidLine, Qt::RoundCap));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 230));
+    painter.setBrush(markColour(marks().wayArrow));
     painter.drawPolygon(QPolygonF({to, to - unit * head + across * head * 0.6, to - unit * head - across * head * 0.6}));
 }
 
@@ -59,8 +76,8 @@ void drawMoveHighlight(QPainter& painter, const BoardGeometry& board, const Stri
     const qreal u = board.m_nCellHalf;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(255, 215, 0), std::max<qreal>(2, u / 20)));
-    painter.setBrush(QColor(255, 255, 255, 60));
+    painter.setPen(QPen(markColour(marks().litLine), std::max<qreal>(2, u / 20)));
+    painter.setBrush(markColour(marks().litFill));
     for (int p = part.first; p < part.first + part.length; ++p)
         painter.drawPolygon(diamondAround(centreOf(board, move.stripe, p), u));
     drawWayArrow(painter, board, move, part);
@@ -74,8 +91,8 @@ void drawHint(QPainter& painter, const BoardGeometry& board, const StripeMove& m
         return;
     const qreal u = board.m_nCellHalf;
     const qreal width = std::max<qreal>(3, u / 12);
-    QPen under(QColor(0, 0, 0, 210), width + 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    QPen dashes(QColor(0, 230, 255), width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen under(markColour(marks().hintUnder), width + 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen dashes(markColour(marks().hintDashes), width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
     dashes.setDashPattern({2, 1.5});
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -98,9 +115,9 @@ void drawKeyboardCursor(QPainter& painter, const BoardGeometry& board, CellRef c
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0, 0, 0, 200), std::max<qreal>(5, u / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(markColour(marks().cursorUnder), std::max<qreal>(5, u / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolygon(diamond);
-    painter.setPen(QPen(QColor(255, 255, 255), std::max<qreal>(3, u / 14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(markColour(marks().cursorLine), std::max<qreal>(3, u / 14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolygon(diamond);
     painter.restore();
 }
