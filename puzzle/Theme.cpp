@@ -18,18 +18,20 @@ constexpr std::array<std::pair<ThemeChoice, std::string_view>, 4> kChoiceNames{{
     {ThemeChoice::HighContrast, "highContrast"},
 }};
 
-// The board's marks as the view has always drawn them; classic only.
+// The board's marks. Each is a light line over a dark one, so that one of the two stands out from
+// any picture, even one painted in the mark's own colour.
+constexpr MarkColour kDarkUnder{rgb(0, 0, 0), 200};
 constexpr MarkColour kGoldLine{rgb(255, 215, 0), 255};
 constexpr MarkColour kWhiteVeil{rgb(255, 255, 255), 60};
 constexpr MarkColour kWhiteArrow{rgb(255, 255, 255), 230};
-constexpr MarkColour kCursorUnder{rgb(0, 0, 0), 200};
 constexpr MarkColour kCursorLine{rgb(255, 255, 255), 255};
 constexpr MarkColour kHintUnder{rgb(0, 0, 0), 210};
 constexpr MarkColour kCyanDashes{rgb(0, 230, 255), 255};
 
 constexpr ThemeColours kClassic{
     kCreamBrush, kWhiteBrush, kShortHelpText, kBlackText, kSkyBlueBrush, kPinkBrush, kBluePen, kRedPen,
-    kGoldLine,   kWhiteVeil,  kWhiteArrow,    kCursorUnder, kCursorLine, kHintUnder, kCyanDashes,
+    kDarkUnder,  kGoldLine,   kWhiteVeil,     kDarkUnder,   kWhiteArrow, kDarkUnder, kCursorLine, kHintUnder,
+    kCyanDashes,
 };
 
 // Light text on a dark page; the button keeps blue for EASY to HARD and pink for XTRA, deep enough
@@ -43,7 +45,8 @@ constexpr ThemeColours kDark{
     rgb(128, 36, 84),   // button face, XTRA
     rgb(150, 200, 255), // button outline
     rgb(255, 156, 190), // button outline, XTRA
-    kGoldLine,          kWhiteVeil, kWhiteArrow, kCursorUnder, kCursorLine, kHintUnder, kCyanDashes,
+    kDarkUnder,         kGoldLine,  kWhiteVeil, kDarkUnder, kWhiteArrow, kDarkUnder, kCursorLine, kHintUnder,
+    kCyanDashes,
 };
 
 // Black and white and one accent, yellow, which stands out from both the page and the picture's marks.
@@ -59,8 +62,10 @@ constexpr ThemeColours kHighContrast{
     kHcBlack,          // button face, XTRA: told apart by its outline
     kHcWhite,          // button outline
     kHcAccent,         // button outline, XTRA
+    {kHcBlack, 255},   // lit underlay
     {kHcAccent, 255},  // lit line
     {kHcWhite, 60},    // lit fill
+    {kHcBlack, 255},   // arrow underlay
     {kHcWhite, 255},   // way arrow
     {kHcBlack, 255},   // cursor underlay
     {kHcWhite, 255},   // cursor line

@@ -45,9 +45,11 @@ struct ThemeColours {
     Colour buttonFaceXtra = 0;
     Colour buttonOutline = 0;
     Colour buttonOutlineXtra = 0;
-    MarkColour litLine;            // the lit stripe's cells
+    MarkColour litUnder;           // the lit stripe's cells: a line over a wider underlay
+    MarkColour litLine;
     MarkColour litFill;
-    MarkColour wayArrow;           // which way the stripe's picture moves
+    MarkColour arrowUnder;         // which way the stripe's picture moves, edged dark
+    MarkColour wayArrow;
     MarkColour cursorUnder;        // the keyboard's cell: a line over a wider underlay
     MarkColour cursorLine;
     MarkColour hintUnder;          // the hint: dashes over an underlay that keeps them seen on any picture

@@ -12,13 +12,6 @@
 namespace tamri {
 namespace {
 
-// The marks are drawn in the classic look's colours, kept with the other looks' in puzzle/Theme.cpp.
-const ThemeColours& marks()
-{
-    static const ThemeColours colours = themeColours(Theme::Classic);
-    return colours;
-}
-
 QColor markColour(const MarkColour& mark)
 {
     QColor colour = toQColor(mark.colour);
@@ -39,7 +32,8 @@ QPolygonF diamondAround(QPointF centre, qreal u)
     return QPolygonF({centre + QPointF(-u, 0), centre + QPointF(0, -u), centre + QPointF(u, 0), centre + QPointF(0, u)});
 }
 
-void drawArrow(QPainter& painter, QPointF from, QPointF to, qreal width)
+// The arrow in `colour` along from..to; with `edge`, that many pixels wider each side.
+void drawArrowShape(QPainter& painter, QPointF from, QPointF to, qreal width, const QColor& colour, qreal edge)
 {
     const QPointF along = to - from;
     const qreal length = std::hypot(along.x(), along.y());
@@ -51,24 +45,33 @@ void drawArrow(QPainter& painter, QPointF from, QPointF to, qreal width)
     QPainterPath path;
     path.moveTo(from);
     path.lineTo(to - unit * head);
-    painter.strokePath(path, QPen(markColour(marks().wayArrow), width, Qt::SolidLine, Qt::RoundCap));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(markColour(marks().wayArrow));
+    painter.strokePath(path, QPen(colour, width + 2 * edge, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(edge > 0 ? QPen(colour, 2 * edge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) : QPen(Qt::NoPen));
+    painter.setBrush(colour);
     painter.drawPolygon(QPolygonF({to, to - unit * head + across * head * 0.6, to - unit * head - across * head * 0.6}));
 }
 
+void drawArrow(QPainter& painter, QPointF from, QPointF to, qreal width, const ThemeColours& colours)
+{
+    drawArrowShape(painter, from, to, width, markColour(colours.arrowUnder), 1.5);
+    drawArrowShape(painter, from, to, width, markColour(colours.wayArrow), 0);
+}
+
 // The arrow along the stripe the way its picture moves: toward its first cell for +1, its last for -1.
-void drawWayArrow(QPainter& painter, const BoardGeometry& board, const StripeMove& move, StripeExtent part)
+void drawWayArrow(QPainter& painter, const BoardGeometry& board, const StripeMove& move, StripeExtent part,
+                  const ThemeColours& colours)
 {
     const QPointF first = centreOf(board, move.stripe, part.first);
     const QPointF last = centreOf(board, move.stripe, part.first + part.length - 1);
     const bool towardFirst = move.direction > 0;
-    drawArrow(painter, towardFirst ? last : first, towardFirst ? first : last, std::max<qreal>(3, board.m_nCellHalf / 10.0));
+    drawArrow(painter, towardFirst ? last : first, towardFirst ? first : last, std::max<qreal>(3, board.m_nCellHalf / 10.0),
+              colours);
 }
 
 } // namespace
 
-void drawMoveHighlight(QPainter& painter, const BoardGeometry& board, const StripeMove& move)
+void drawMoveHighlight(QPainter& painter, const BoardGeometry& board, const StripeMove& move,
+                       const ThemeColours& colours)
 {
     const StripeExtent part = movablePart(move.stripe);
     if (part.length <= 0)
@@ -76,23 +79,31 @@ void drawMoveHighlight(QPainter& painter, const BoardGeometry& board, const Stri
     const qreal u = board.m_nCellHalf;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(markColour(marks().litLine), std::max<qreal>(2, u / 20)));
-    painter.setBrush(markColour(marks().litFill));
+    const qreal width = std::max<qreal>(2, u / 20);
+    painter.setBrush(markColour(colours.litFill));
+    painter.setPen(Qt::NoPen);
     for (int p = part.first; p < part.first + part.length; ++p)
         painter.drawPolygon(diamondAround(centreOf(board, move.stripe, p), u));
-    drawWayArrow(painter, board, move, part);
+    painter.setBrush(Qt::NoBrush);
+    for (const QPen& pen : {QPen(markColour(colours.litUnder), width + 4), QPen(markColour(colours.litLine), width)}) {
+        painter.setPen(pen);
+        for (int p = part.first; p < part.first + part.length; ++p)
+            painter.drawPolygon(diamondAround(centreOf(board, move.stripe, p), u));
+    }
+    drawWayArrow(painter, board, move, part, colours);
     painter.restore();
 }
 
-void drawHint(QPainter& painter, const BoardGeometry& board, const StripeMove& move, bool showWay)
+void drawHint(QPainter& painter, const BoardGeometry& board, const StripeMove& move, bool showWay,
+              const ThemeColours& colours)
 {
     const StripeExtent part = movablePart(move.stripe);
     if (part.length <= 0)
         return;
     const qreal u = board.m_nCellHalf;
     const qreal width = std::max<qreal>(3, u / 12);
-    QPen under(markColour(marks().hintUnder), width + 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    QPen dashes(markColour(marks().hintDashes), width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen under(markColour(colours.hintUnder), width + 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen dashes(markColour(colours.hintDashes), width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
     dashes.setDashPattern({2, 1.5});
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -103,11 +114,11 @@ void drawHint(QPainter& painter, const BoardGeometry& board, const StripeMove& m
             painter.drawPolygon(diamondAround(centreOf(board, move.stripe, p), u - width));
     }
     if (showWay)
-        drawWayArrow(painter, board, move, part);
+        drawWayArrow(painter, board, move, part, colours);
     painter.restore();
 }
 
-void drawKeyboardCursor(QPainter& painter, const BoardGeometry& board, CellRef cell)
+void drawKeyboardCursor(QPainter& painter, const BoardGeometry& board, CellRef cell, const ThemeColours& colours)
 {
     const Point vertex = board.m_ptCell[cell.a][cell.b];
     const qreal u = board.m_nCellHalf;
@@ -115,9 +126,9 @@ void drawKeyboardCursor(QPainter& painter, const BoardGeometry& board, CellRef c
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(markColour(marks().cursorUnder), std::max<qreal>(5, u / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(markColour(colours.cursorUnder), std::max<qreal>(5, u / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolygon(diamond);
-    painter.setPen(QPen(markColour(marks().cursorLine), std::max<qreal>(3, u / 14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(markColour(colours.cursorLine), std::max<qreal>(3, u / 14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolygon(diamond);
     painter.restore();
 }

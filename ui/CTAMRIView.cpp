@@ -3,7 +3,6 @@
 #include "opening/OpenedPicture.h"
 #include "platform/Translations.h"
 #include "puzzle/DifficultyChoice.h"
-#include "puzzle/Palette.h"
 #include "puzzle/ScreenDescription.h"
 #include "puzzle/Screens.h"
 #include "puzzle/TitleText.h"
@@ -127,7 +126,7 @@ void CTAMRIView::apply(const InputOutcome& outcome)
     const bool drawn = m_placement && !m_canvas.isNull();
     if (drawn && outcome.whole) {
         CanvasPainter painter(m_canvas);
-        drawShortHelp(painter, m_state, m_fonts.button);
+        drawShortHelp(painter, m_state, m_fonts.button, m_colours);
     }
     if (drawn)
         applyPage(outcome);
@@ -170,7 +169,7 @@ void CTAMRIView::applyPage(const InputOutcome& outcome)
         break;
     case Page::White: {
         CanvasPainter painter(m_canvas);
-        fillClient(painter, m_state, kWhiteBrush);
+        fillClient(painter, m_state, m_colours.message);
         break;
     }
     case Page::Refreshed:
@@ -182,7 +181,7 @@ void CTAMRIView::applyPage(const InputOutcome& outcome)
     case Page::Message:
         if (m_state.screen.message) {
             CanvasPainter painter(m_canvas);
-            drawPictureMessage(painter, m_state, m_fonts.button, *m_state.screen.message);
+            drawPictureMessage(painter, m_state, m_fonts.button, m_colours, *m_state.screen.message);
         }
         break;
     case Page::Resumed:
@@ -199,7 +198,7 @@ void CTAMRIView::showPreview()
 {
     {
         CanvasPainter painter(m_canvas);
-        painter.fillRect(toQRect(m_state.screen.layout.m_rcShortHelp), toQColor(kWhiteBrush));
+        painter.fillRect(toQRect(m_state.screen.layout.m_rcShortHelp), toQColor(m_colours.message));
     }
     paintPreview(paintTarget());
 }
@@ -232,8 +231,8 @@ void CTAMRIView::showBoard(bool overInstructions, bool asLeft)
         // under the cells, the preview the tick left there.
         {
             CanvasPainter painter(m_canvas);
-            fillClient(painter, m_state, kCreamBrush);
-            painter.fillRect(toQRect(m_state.screen.layout.m_rcShortHelp), toQColor(kWhiteBrush));
+            fillClient(painter, m_state, m_colours.page);
+            painter.fillRect(toQRect(m_state.screen.layout.m_rcShortHelp), toQColor(m_colours.message));
         }
         paintPreview(paintTarget());
     }
@@ -281,7 +280,7 @@ void CTAMRIView::summaryClosed()
 void CTAMRIView::drawInstructionsNow(bool withButton)
 {
     CanvasPainter painter(m_canvas);
-    drawInstructions(painter, m_state, m_fonts, withButton);
+    drawInstructions(painter, m_state, m_fonts, m_colours, withButton);
 }
 
 void CTAMRIView::showTitle()
@@ -294,8 +293,20 @@ void CTAMRIView::repaintButton()
     if (!difficultyButtonShown(m_state) || m_canvas.isNull())
         return;
     CanvasPainter painter(m_canvas);
-    drawDifficultyButton(painter, m_state, m_fonts.button);
+    drawDifficultyButton(painter, m_state, m_fonts.button, m_colours);
     update();
+}
+
+void CTAMRIView::setTheme(Theme theme)
+{
+    if (theme == m_theme)
+        return;
+    m_theme = theme;
+    m_colours = themeColours(theme);
+    if (m_placement && !m_canvas.isNull())
+        redrawAsIs();
+    else
+        update();
 }
 
 void CTAMRIView::forgetPictureName()

@@ -67,6 +67,10 @@ public:
     bool soundOn() const { return m_ending.soundOn(); }
     // The difficulty of the next game, as the button and the title show it.
     void setDifficulty(int difficulty);
+    // The look every screen is drawn in from now on; the screen shown is drawn again in it, with
+    // the game going on. The picture itself is never changed.
+    void setTheme(Theme theme);
+    Theme theme() const { return m_theme; }
     // File New: the title stops naming the picture; what is on the screen stays as it is.
     void forgetPictureName();
     bool layoutDone() const { return m_state.screen.layout.m_bLayoutDone; }
@@ -139,6 +143,8 @@ private:
     RandomGenerator m_random;
     GameState m_state;
     ViewFonts m_fonts;
+    Theme m_theme = Theme::Classic;
+    ThemeColours m_colours = themeColours(Theme::Classic);
     Canvas m_canvas;
     EndingRun m_ending;
     std::optional<EndingOutcome> m_pendingEnding; // waits for the board to reach the screen

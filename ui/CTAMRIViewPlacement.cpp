@@ -5,7 +5,6 @@
 #include "picture/SampleFit.h"
 #include "puzzle/Layout.h"
 #include "puzzle/LayoutTable.h"
-#include "puzzle/Palette.h"
 #include "puzzle/PlayAids.h"
 #include "ui/BoardOverlays.h"
 #include "ui/DrawingTypes.h"
@@ -95,12 +94,12 @@ void CTAMRIView::redrawAsIs()
 {
     {
         CanvasPainter painter(m_canvas);
-        drawShortHelp(painter, m_state, m_fonts.button);
+        drawShortHelp(painter, m_state, m_fonts.button, m_colours);
     }
     const GameCourse& course = m_state.position.course;
     if (m_state.screen.message) {
         CanvasPainter painter(m_canvas);
-        drawPictureMessage(painter, m_state, m_fonts.button, *m_state.screen.message);
+        drawPictureMessage(painter, m_state, m_fonts.button, m_colours, *m_state.screen.message);
     } else if (course.m_bPreviewTimer) {
         showPreview();
     } else if (m_state.ui.flags.m_bHelpShown) {
@@ -109,7 +108,7 @@ void CTAMRIView::redrawAsIs()
         showBoard(true);
     } else {
         CanvasPainter painter(m_canvas);
-        fillClient(painter, m_state, kWhiteBrush);
+        fillClient(painter, m_state, m_colours.message);
     }
     if (m_state.ui.aids.peeking)
         m_canvas.startPeek(toQSize(pictureArea()));
@@ -136,17 +135,17 @@ void CTAMRIView::paintEvent(QPaintEvent*)
         // Around the game: the page's background.
         const QRegion around = QRegion(rect()).subtracted(game);
         for (const QRect& part : around)
-            painter.fillRect(part, toQColor(kCreamBrush));
+            painter.fillRect(part, toQColor(m_colours.page));
     }
     painter.drawImage(game.topLeft(), m_canvas.shown());
     painter.translate(game.topLeft());
     painter.scale(m_placement->factor, m_placement->factor);
     if (const HintState& hint = m_state.ui.aids.hint; hint.move && boardInPlay(m_state))
-        drawHint(painter, m_state.screen.board, *hint.move, hint.level >= 2);
+        drawHint(painter, m_state.screen.board, *hint.move, hint.level >= 2, m_colours);
     if (m_state.ui.aids.litMove)
-        drawMoveHighlight(painter, m_state.screen.board, *m_state.ui.aids.litMove);
+        drawMoveHighlight(painter, m_state.screen.board, *m_state.ui.aids.litMove, m_colours);
     if (keyboardCellShown(m_state))
-        drawKeyboardCursor(painter, m_state.screen.board, m_state.ui.aids.cursorCell);
+        drawKeyboardCursor(painter, m_state.screen.board, m_state.ui.aids.cursorCell, m_colours);
     // The board that closed the game is now on its way to the screen: the gong and the box may
     // follow, once this paint has been handed to the window system.
     if (m_pendingEnding)
@@ -155,12 +154,12 @@ void CTAMRIView::paintEvent(QPaintEvent*)
 
 void CTAMRIView::drawWindowTooSmall(QPainter& painter)
 {
-    painter.fillRect(rect(), layoutDone() ? toQColor(kCreamBrush) : QColor(Qt::white));
+    painter.fillRect(rect(), layoutDone() ? toQColor(m_colours.page) : toQColor(m_colours.message));
     if (!layoutDone())
         return;
     QFont font = m_fonts.button;
     painter.setFont(font);
-    painter.setPen(toQColor(kShortHelpText));
+    painter.setPen(toQColor(m_colours.shortHelp));
     painter.drawText(rect().adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap, tr(kWindowTooSmallMessage));
 }
 

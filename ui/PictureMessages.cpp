@@ -34,13 +34,13 @@ const char* const kSizeOutOfRangeMessage = QT_TRANSLATE_NOOP(
     "This picture's size is outside what the game reads: 50 to 4800 pixels wide and 40 to 4000 high.");
 
 void drawPictureMessage(QPainter& painter, const GameState& state, const QFont& buttonFont,
-                        const PictureMessage& message)
+                        const ThemeColours& colours, const PictureMessage& message)
 {
     const PictureNews news = message.about ? *message.about : PictureNews{};
     const QString fileName = QFileInfo(QString::fromStdString(news.path)).fileName();
     const Size gameArea = state.screen.pictureArea;
     const auto draw = [&](const char* text, const QString& detail) {
-        drawLoadMessage(painter, state, buttonFont, translated(text), detail);
+        drawLoadMessage(painter, state, buttonFont, colours, translated(text), detail);
     };
     switch (message.screen) {
     case Screen::WrongExtension:

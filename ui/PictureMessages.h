@@ -1,5 +1,6 @@
 #pragma once
 #include "puzzle/GameState.h"
+#include "puzzle/Theme.h"
 
 #include <QFont>
 
@@ -13,6 +14,6 @@ namespace tamri {
 extern const char* const kSizeOutOfRangeMessage;
 
 void drawPictureMessage(QPainter& painter, const GameState& state, const QFont& buttonFont,
-                        const PictureMessage& message);
+                        const ThemeColours& colours, const PictureMessage& message);
 
 } // namespace tamri

@@ -1,7 +1,6 @@
 #include "ui/ScreenDrawing.h"
 
 #include "puzzle/Difficulty.h"
-#include "puzzle/Palette.h"
 #include "ui/DrawingTypes.h"
 
 #include <QFontMetrics>
@@ -56,46 +55,49 @@ QFont difficultyLabelFont(const GameState& state, const QFont& buttonFont, const
     return fontFittingLine(buttonFont, label, labelRoom(state.screen.layout.m_rcButton, buttonFont));
 }
 
-void drawInstructions(QPainter& painter, const GameState& state, const ViewFonts& fonts, bool withButton)
+void drawInstructions(QPainter& painter, const GameState& state, const ViewFonts& fonts, const ThemeColours& colours,
+                      bool withButton)
 {
     const LayoutState& layout = state.screen.layout;
-    fillClient(painter, state, kCreamBrush);
+    fillClient(painter, state, colours.page);
     const bool pageTwo = state.ui.flags.m_nHelpPage == 1;
-    drawText(painter, pageTwo ? fonts.pageTwo : fonts.help, kBlackText, layout.m_rcHelpText, kWordBreak,
+    drawText(painter, pageTwo ? fonts.pageTwo : fonts.help, colours.bodyText, layout.m_rcHelpText, kWordBreak,
              toQString(state.screen.texts.m_strHelp[pageTwo ? 1 : 0]));
-    drawText(painter, fonts.help, kShortHelpText, layout.m_rcShortHelp, kWordBreak,
+    drawText(painter, fonts.help, colours.shortHelp, layout.m_rcShortHelp, kWordBreak,
              toQString(state.screen.texts.m_strShortHelp));
     if (withButton)
-        drawDifficultyButton(painter, state, fonts.button);
+        drawDifficultyButton(painter, state, fonts.button, colours);
 }
 
-void drawDifficultyButton(QPainter& painter, const GameState& state, const QFont& buttonFont)
+void drawDifficultyButton(QPainter& painter, const GameState& state, const QFont& buttonFont,
+                          const ThemeColours& colours)
 {
     const Rect& button = state.screen.layout.m_rcButton;
     const int difficulty = state.ui.flags.m_nDifficulty;
-    drawEllipse(painter, button, kBluePen, kSkyBlueBrush);
+    drawEllipse(painter, button, colours.buttonOutline, colours.buttonFace);
     if (difficulty == kXtra)
-        drawEllipse(painter, button, kRedPen, kPinkBrush);
+        drawEllipse(painter, button, colours.buttonOutlineXtra, colours.buttonFaceXtra);
     const QString label = toQString(difficultyLabel(difficulty));
-    drawText(painter, difficultyLabelFont(state, buttonFont, label), kBlackText, button, kCentredLine, label);
+    drawText(painter, difficultyLabelFont(state, buttonFont, label), colours.bodyText, button, kCentredLine, label);
 }
 
-void drawShortHelp(QPainter& painter, const GameState& state, const QFont& buttonFont)
+void drawShortHelp(QPainter& painter, const GameState& state, const QFont& buttonFont, const ThemeColours& colours)
 {
-    drawText(painter, buttonFont, kShortHelpText, state.screen.layout.m_rcShortHelp, kWordBreak,
+    drawText(painter, buttonFont, colours.shortHelp, state.screen.layout.m_rcShortHelp, kWordBreak,
              toQString(state.screen.texts.m_strShortHelp));
 }
 
-void drawLoadMessage(QPainter& painter, const GameState& state, const QFont& buttonFont, const QString& message,
-                     const QString& detail)
+void drawLoadMessage(QPainter& painter, const GameState& state, const QFont& buttonFont, const ThemeColours& colours,
+                     const QString& message, const QString& detail)
 {
     const Rect& area = state.screen.layout.m_rcShortHelp;
-    painter.fillRect(toQRect(area), toQColor(kWhiteBrush));
-    drawText(painter, fontFittingLine(buttonFont, message, area.width()), kShortHelpText, area, kCentredLine, message);
+    painter.fillRect(toQRect(area), toQColor(colours.message));
+    drawText(painter, fontFittingLine(buttonFont, message, area.width()), colours.shortHelp, area, kCentredLine,
+             message);
     if (detail.isEmpty())
         return;
     const LoadMessageDetail below = loadMessageDetail(state, buttonFont, detail);
-    drawText(painter, below.font, kShortHelpText, below.box, kDetailFlags, detail);
+    drawText(painter, below.font, colours.shortHelp, below.box, kDetailFlags, detail);
 }
 
 LoadMessageDetail loadMessageDetail(const GameState& state, const QFont& buttonFont, const QString& detail)

@@ -1,6 +1,7 @@
 #pragma once
 #include "puzzle/Colour.h"
 #include "puzzle/GameState.h"
+#include "puzzle/Theme.h"
 
 #include <QFont>
 #include <QString>
@@ -17,21 +18,25 @@ struct ViewFonts {
     QFont button;
 };
 
-// The home page: cream background, the current help page, the short help below it and, when
-// asked, the difficulty button.
-void drawInstructions(QPainter& painter, const GameState& state, const ViewFonts& fonts, bool withButton);
+// Every screen is drawn in the colours of the look; classic is cream, magenta, sky blue and pink.
 
-// The round difficulty button labelled with the difficulty: sky blue with a blue outline, or
-// pink with a red outline for XTRA.
-void drawDifficultyButton(QPainter& painter, const GameState& state, const QFont& buttonFont);
+// The home page: the page's background, the current help page, the short help below it and, when
+// asked, the difficulty button.
+void drawInstructions(QPainter& painter, const GameState& state, const ViewFonts& fonts, const ThemeColours& colours,
+                      bool withButton);
+
+// The round difficulty button labelled with the difficulty: one face and outline for EASY to HARD,
+// another for XTRA.
+void drawDifficultyButton(QPainter& painter, const GameState& state, const QFont& buttonFont,
+                          const ThemeColours& colours);
 
 // The short help in the button font, as every paint draws it before choosing the screen.
-void drawShortHelp(QPainter& painter, const GameState& state, const QFont& buttonFont);
+void drawShortHelp(QPainter& painter, const GameState& state, const QFont& buttonFont, const ThemeColours& colours);
 
-// A load message: the short-help area whitened, the message on one centred line, and under it,
-// when there is one, the fuller word: the file, what the game takes, what to do.
-void drawLoadMessage(QPainter& painter, const GameState& state, const QFont& buttonFont, const QString& message,
-                     const QString& detail = {});
+// A load message: the short-help area cleared to the message colour, the message on one centred
+// line, and under it, when there is one, the fuller word: the file, what the game takes, what to do.
+void drawLoadMessage(QPainter& painter, const GameState& state, const QFont& buttonFont, const ThemeColours& colours,
+                     const QString& message, const QString& detail = {});
 // Where that fuller word goes, wrapped, and in which font: smaller than usual for a text that would
 // not fit otherwise, as a translation may be.
 inline constexpr int kDetailFlags = Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop;
