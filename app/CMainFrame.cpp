@@ -74,6 +74,7 @@ void CMainFrame::keepPreferencesIn(QSettings& settings)
     m_view.setSoundOn(preferences.sound);
     m_soundAction->setChecked(preferences.sound);
     shapeAction(preferences.pictureShape)->setChecked(true);
+    setThemeChoice(preferences.theme);
 }
 
 void CMainFrame::savePreferences()
@@ -81,7 +82,7 @@ void CMainFrame::savePreferences()
     if (!m_settings)
         return;
     tamri::savePreferences(*m_settings, {m_view.state().ui.flags.m_nDifficulty, m_soundAction->isChecked(),
-                                         pictureShape()});
+                                         pictureShape(), themeChoice()});
 }
 
 PictureShape CMainFrame::pictureShape() const
@@ -217,6 +218,8 @@ void CMainFrame::buildMenus()
     game->addAction(tr("&Play a Code...\tCtrl+Shift+V"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this,
                     &CMainFrame::onGamePlayCode);
     game->addAction(tr("&Daily Puzzle\tCtrl+D"), QKeySequence(Qt::CTRL | Qt::Key_D), this, &CMainFrame::onGameDaily);
+
+    buildViewMenu();
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&About TAMRI..."), this, &CMainFrame::onHelpAbout);

@@ -1,6 +1,7 @@
 #pragma once
 #include "puzzle/PictureShape.h"
 #include "puzzle/SavedGame.h"
+#include "puzzle/Theme.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -14,6 +15,7 @@ class QDialog;
 class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
+class QPalette;
 class QPrinter;
 class QSettings;
 
@@ -21,6 +23,7 @@ namespace tamri {
 
 class CTAMRIDoc;
 class CTAMRIView;
+class DesktopAppearance;
 class RecentFiles;
 class RecordsKeeper;
 class RecordsStore;
@@ -35,7 +38,7 @@ struct DealOn;
 struct NamedDeal;
 struct PendingDeal;
 
-// The main window: the File and Help menus over the view, and no toolbar or status bar. It is
+// The main window: the File, Game, View and Help menus over the view, and no toolbar or status bar. It is
 // resized, maximised, tiled and made full screen as any other; the game follows its size, and the
 // window comes back at the next start as it was left. Its boxes open window-modal and return at
 // once; the view paints again when one closes.
@@ -58,6 +61,11 @@ public:
     // The player's remembered choices (difficulty, sound, picture shape): read now and written at
     // each change. Without it they last for the run.
     void keepPreferencesIn(QSettings& settings);
+    // The look of every screen, menu and box: the player's choice under View > Appearance, or with
+    // "system" the desktop's, followed as it changes.
+    void followDesktop(DesktopAppearance& desktop);
+    ThemeChoice themeChoice() const;
+    void setThemeChoice(ThemeChoice choice);
     // The lasting records: each game's end is kept there, and Records... shows them.
     void keepRecordsIn(RecordsStore& store);
     // The game in progress: saved at each change and at the window's close, and resumed at the
@@ -88,8 +96,11 @@ private:
     void onGameCopyCode();
     void onGamePlayCode();
     void onGameDaily();
+    void onViewAppearance();
 
     void buildMenus();
+    void buildViewMenu();
+    void applyTheme();
     void addDoNothingShortcuts();
     void rebuildRecentMenu();
     void savePreferences();
@@ -135,6 +146,9 @@ private:
     QAction* m_soundAction = nullptr;
     QAction* m_fullScreenAction = nullptr;
     std::vector<std::pair<PictureShape, QAction*>> m_shapeActions;
+    std::vector<std::pair<ThemeChoice, QAction*>> m_themeActions;
+    DesktopAppearance* m_desktop = nullptr;
+    std::unique_ptr<QPalette> m_classicPalette; // the desktop's, once another look has been shown
     QSettings* m_settings = nullptr;
     RecordsStore* m_records = nullptr;
     std::unique_ptr<RecordsKeeper> m_keeper;

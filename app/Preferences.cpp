@@ -11,6 +11,7 @@ namespace {
 const QString kDifficulty = QStringLiteral("Settings/Difficulty");
 const QString kSound = QStringLiteral("Settings/Sound");
 const QString kPictureShape = QStringLiteral("Settings/PictureShape");
+const QString kTheme = QStringLiteral("Appearance/Theme");
 // The one shape choice there was before: on or off.
 const QString kCropToFit = QStringLiteral("Settings/CropToFit");
 
@@ -48,6 +49,7 @@ Preferences loadPreferences(QSettings& settings)
         preferences.difficulty = difficulty;
     preferences.sound = readFlag(settings, kSound, preferences.sound);
     preferences.pictureShape = readShape(settings, preferences.pictureShape);
+    preferences.theme = themeChoiceFromName(settings.value(kTheme).toString().toStdString()).value_or(preferences.theme);
     return preferences;
 }
 
@@ -58,6 +60,8 @@ void savePreferences(QSettings& settings, const Preferences& preferences)
     for (const auto& [shape, name] : kShapeSettingNames)
         if (shape == preferences.pictureShape)
             settings.setValue(kPictureShape, QString::fromLatin1(name));
+    const std::string_view theme = themeChoiceName(preferences.theme);
+    settings.setValue(kTheme, QString::fromLatin1(theme.data(), static_cast<qsizetype>(theme.size())));
     // The old key would otherwise decide again if the new one were ever lost.
     settings.remove(kCropToFit);
     settings.sync();

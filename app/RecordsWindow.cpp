@@ -311,12 +311,8 @@ void RecordsWindow::fill()
             auto* moves = bestItem(record.fewestMoves, kNone, QString::number(record.fewestMoves.value_or(0)));
             auto* time = bestItem(record.fastestSeconds, kNone, durationOf(record.fastestSeconds.value_or(0)));
             const QString summary = record.played > 0 ? difficultySummary(d, record) : QString();
-            for (RecordItem* item : {score, moves, time}) {
+            for (RecordItem* item : {score, moves, time})
                 item->setToolTip(summary);
-                // Every other difficulty on a shade, so that the three columns of each read as one.
-                if (d % 2 == 0)
-                    item->setBackground(palette().alternateBase());
-            }
             m_table->setItem(row, scoreColumn(d), score);
             m_table->setItem(row, movesColumn(d), moves);
             m_table->setItem(row, timeColumn(d), time);
@@ -326,6 +322,7 @@ void RecordsWindow::fill()
         m_table->setItem(row, kHelpedColumn, countItem(helped));
         ++row;
     }
+    shadeColumns();
     // Sized once: sizing to contents at every change would measure every row again each time
     // a thumbnail arrives.
     m_table->resizeColumnsToContents();
@@ -339,6 +336,24 @@ void RecordsWindow::fill()
     m_clear->setEnabled(records != Records{});
     if (!m_thumbnailJobs.empty())
         m_thumbnailTimer.start();
+}
+
+void RecordsWindow::shadeColumns()
+{
+    // Every other difficulty on a shade, so that the three columns of each read as one.
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        for (int d = 2; d <= kRecordDifficulties; d += 2)
+            for (const int column : {scoreColumn(d), movesColumn(d), timeColumn(d)})
+                if (QTableWidgetItem* item = m_table->item(row, column))
+                    item->setBackground(palette().alternateBase());
+}
+
+void RecordsWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // Another look: the shaded columns take its shade.
+    if (event->type() == QEvent::PaletteChange)
+        shadeColumns();
 }
 
 void RecordsWindow::loadNextThumbnail()

@@ -61,6 +61,9 @@ public:
 Q_SIGNALS:
     void thumbnailsLoaded();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     struct ThumbnailJob {
         QTableWidgetItem* item;
@@ -69,6 +72,7 @@ private:
     };
 
     void fill();
+    void shadeColumns();
     void fillOnceDone(QFuture<void> fileRead);
     void askToClear();
     void loadNextThumbnail();

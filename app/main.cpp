@@ -9,6 +9,7 @@
 #include "app/ShellCommands.h"
 #include "app/TerminationSignal.h"
 #include "picture/CTAMRIDoc.h"
+#include "platform/DesktopAppearance.h"
 #include "platform/SoundPlayer.h"
 #include "platform/SystemClock.h"
 #include "platform/Translations.h"
@@ -91,9 +92,12 @@ int runGame(const CommandLine& commandLine)
                      [&records] { tamri::reportRecordsProblems(records); });
     recordsRead.setFuture(records.loaded());
 
+    // The desktop's look is asked for now and arrives while the window is made.
+    tamri::DesktopAppearance desktop;
     auto* view = new tamri::CTAMRIView(summary, sound, clock, seed);
     tamri::CMainFrame frame(doc, *view, recent);
     frame.keepPreferencesIn(*settings);
+    frame.followDesktop(desktop);
     frame.keepRecordsIn(records);
     frame.keepSavedGameIn(savedGame);
     summary.setParent(&frame, summary.windowFlags());
