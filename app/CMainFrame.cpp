@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPalette>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
@@ -64,6 +65,9 @@ CMainFrame::~CMainFrame()
 {
     m_view.setGameRecorder(nullptr);
     m_view.setGameSaver(nullptr);
+    // The program's palette goes back to the desktop's with the window that changed it.
+    if (m_classicPalette)
+        QApplication::setPalette(*m_classicPalette);
 }
 
 void CMainFrame::keepPreferencesIn(QSettings& settings)

@@ -304,9 +304,22 @@ void CTAMRIView::setTheme(Theme theme)
     m_theme = theme;
     m_colours = themeColours(theme);
     if (m_placement && !m_canvas.isNull())
-        redrawAsIs();
+        redrawAsIs(true);
     else
         update();
+}
+
+void CTAMRIView::repaintAroundBoard()
+{
+    // Every cell stays exactly as it is: a board painted again whole may differ at the cells' seams
+    // from the one the moves left.
+    {
+        CanvasPainter painter(m_canvas);
+        painter.setClipRegion(QRegion(toQRect(m_state.screen.layout.m_rcClient))
+                                  .subtracted(QRect(QPoint(0, 0), toQSize(pictureArea()))));
+        fillClient(painter, m_state, m_colours.page);
+        painter.fillRect(toQRect(m_state.screen.layout.m_rcShortHelp), toQColor(m_colours.message));
+    }
 }
 
 void CTAMRIView::forgetPictureName()

@@ -119,7 +119,11 @@ private:
     void fitPictureAgain();
     // After a change of the window's size: the screen as it was, laid out again.
     void relayOut();
-    void redrawAsIs();
+    // `asShown`: every part of the screen in the look, and a board in play with each cell as the
+    // screen shows it rather than painted afresh.
+    void redrawAsIs(bool asShown = false);
+    // Around a board in play: the page and the strip, with the picture left as it is.
+    void repaintAroundBoard();
     void drawWindowTooSmall(QPainter& painter);
     void makeFonts();
     void showPreview();

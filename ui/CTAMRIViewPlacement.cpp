@@ -90,25 +90,33 @@ void CTAMRIView::relayOut()
         m_ending.centreBox();
 }
 
-void CTAMRIView::redrawAsIs()
+void CTAMRIView::redrawAsIs(bool asShown)
 {
-    {
+    // Each screen draws its own strip; as shown, the board's cells over it stay as they are.
+    if (!asShown) {
         CanvasPainter painter(m_canvas);
         drawShortHelp(painter, m_state, m_fonts.button, m_colours);
     }
     const GameCourse& course = m_state.position.course;
-    if (m_state.screen.message) {
+    const bool messageAlone = m_state.screen.message && !asShown;
+    if (messageAlone) {
         CanvasPainter painter(m_canvas);
         drawPictureMessage(painter, m_state, m_fonts.button, m_colours, *m_state.screen.message);
     } else if (course.m_bPreviewTimer) {
         showPreview();
     } else if (m_state.ui.flags.m_bHelpShown) {
         drawInstructionsNow(!course.m_bGameOn);
+    } else if (course.m_bGameOn && asShown) {
+        repaintAroundBoard();
     } else if (course.m_bGameOn) {
         showBoard(true);
     } else {
         CanvasPainter painter(m_canvas);
         fillClient(painter, m_state, m_colours.message);
+    }
+    if (m_state.screen.message && asShown) {
+        CanvasPainter painter(m_canvas);
+        drawPictureMessage(painter, m_state, m_fonts.button, m_colours, *m_state.screen.message);
     }
     if (m_state.ui.aids.peeking)
         m_canvas.startPeek(toQSize(pictureArea()));

@@ -1,6 +1,6 @@
 // The main window's part in a game: File New, what goes on the recent list, and the choices it
 // remembers from run to run.
-#include "tests/support/ViewHarness.h"
+#include "tests/support/FramedGame.h"
 
 #include "app/CMainFrame.h"
 #include "app/RecentFiles.h"
@@ -26,30 +26,6 @@
 
 namespace tamri::test {
 namespace {
-
-// A view in a shown main window, with its own settings file.
-struct FramedGame {
-    ViewHarness h{QSize(1024, 768), 9};
-    QSettings settings{h.folder.filePath("settings.ini"), QSettings::IniFormat};
-    RecentFiles recent{settings};
-    CTAMRIView* view = nullptr;
-    std::unique_ptr<CMainFrame> frame;
-
-    FramedGame()
-    {
-        view = h.view.release(); // the frame owns its view
-        frame = std::make_unique<CMainFrame>(h.doc, *view, recent);
-        frame->keepPreferencesIn(settings);
-        frame->show();
-        frame->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    }
-    void shortcut(QKeySequence key)
-    {
-        QTest::keySequence(view, key);
-        QCoreApplication::processEvents();
-    }
-};
 
 TEST(FileNew, ForgetsTheFileAndLeavesTheBoardAsItIs)
 {
