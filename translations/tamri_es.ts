@@ -1047,6 +1047,30 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
         <source>The daily puzzle&apos;s picture is not there for this game area: the sample pictures are missing, or the window is too small for all of them.</source>
         <translation>La imagen del rompecabezas del día no está disponible para esta área de juego: faltan las imágenes de ejemplo o la ventana es demasiado pequeña para todas.</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Appearance</source>
+        <translation>&amp;Apariencia</translation>
+    </message>
+    <message>
+        <source>Follow the &amp;Desktop</source>
+        <translation>Como el &amp;escritorio</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Clásico</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Oscuro</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>Alto co&amp;ntraste</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
