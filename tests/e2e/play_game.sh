@@ -7,7 +7,9 @@
 # E2E_SLOW=N stretches every limit N times, for a game run under valgrind. E2E_SCALE=2 plays it on
 # a screen of two device pixels to each pixel of the game (QT_SCALE_FACTOR). E2E_SCREEN and
 # E2E_SIZE give the screen and the game area (1600x1200 and 1280x1024); E2E_FRAMED=1 expects the
-# picture shown whole between textured sides.
+# picture shown whole between textured sides. E2E_THEME=dark (or another look) plays it in that look,
+# kept in the settings as a player's choice: the lit stripe of the first drag is shot as well, the
+# home page must show E2E_PAGE (#RRGGBB) and the summary box must be dark.
 set -euo pipefail
 tamri=$1 plan=$2 picture=$3 out=$4
 scale=${E2E_SCALE:-1}
@@ -19,6 +21,12 @@ start_display "$((${screen%x*} * scale))x$((${screen#*x} * scale))"
 export QT_SCALE_FACTOR=$scale
 
 client_height=$((${size#*x} * scale)) # X speaks device pixels, the game and the plan game pixels
+theme=${E2E_THEME:-}
+if [ -n "$theme" ]; then
+    settings="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications"
+    mkdir -p "$settings"
+    printf '[Appearance]\nTheme=%s\n' "$theme" >"$settings/TAMRI.conf"
+fi
 
 # picture_drawn SHOT: whether the game area of a shot of the window holds a picture, not the blank
 # canvas the window starts with.
@@ -67,7 +75,20 @@ origin_x=$window_x origin_y=$((window_y + window_height - client_height)) # the 
 "$plan" "$size" "$seed" "$difficulty" >"$work/drags"
 [ -s "$work/drags" ] || fail "no drags planned"
 drags=$(wc -l <"$work/drags")
-drag_through "$work/drags" 1 "$drags" "$origin_x" "$origin_y" "$scale"
+first=1
+if [ -n "$theme" ]; then
+    # The first drag held still before its release: the stripe it will turn is lit.
+    read -r x1 y1 x2 y2 < <(head -n 1 "$work/drags")
+    xdotool mousemove $((origin_x + x1 * scale)) $((origin_y + y1 * scale)) mousedown 1 \
+        mousemove $((origin_x + x2 * scale)) $((origin_y + y2 * scale))
+    settled_shot "the lit stripe" "$work/lit.xwd" x_shot "$window"
+    xdotool mouseup 1
+    await_state "drag 1 of $drags" '^TAMRI: playing at .*, 1 move$'
+    [ "$(pixels_differing "$work/board.xwd" "$work/lit.xwd")" -gt 0 ] || fail "the held drag lit nothing"
+    convert "$work/lit.xwd" "$out/lit-stripe.png"
+    first=2
+fi
+drag_through "$work/drags" "$first" "$drags" "$origin_x" "$origin_y" "$scale"
 await_state "the winning drag" '^TAMRI: game over, DONE!'
 
 # The gong plays, then the summary box opens as a second window of the game, once the solved
@@ -76,6 +97,10 @@ summary=$(other_window "$game" "$window")
 [ -n "$summary" ] || fail "no summary box after $drags drags"
 settled_shot "the summary box" "$work/summary.xwd" x_shot "$summary"
 convert "$work/summary.xwd" "$out/summary.png"
+if [ -n "$theme" ]; then
+    brightness=$(convert "$work/summary.xwd" -colorspace Gray -format '%[fx:mean]' info:)
+    more_than 0.4 "$brightness" || fail "the summary box is not dark in $theme: mean brightness $brightness"
+fi
 
 # The board now shows the picture exactly as the preview did, but for what the box and its frame
 # cover.
@@ -93,5 +118,10 @@ only_window "$game" "$window" || fail "the summary box did not close"
 await_state "after the summary box" '^TAMRI: home page'
 settled_shot "the home page" "$work/home.xwd" x_shot "$window"
 convert "$work/home.xwd" "$out/home.png"
+if [ -n "$theme" ]; then
+    read -r _ _ _ height < <(window_geometry "$window")
+    page=$(convert "$work/home.xwd" -crop "1x1+4+$((height - client_height + 4))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1)
+    [ "$page" = "$E2E_PAGE" ] || fail "the home page in $theme is $page, not $E2E_PAGE"
+fi
 close_and_check "$game" "the solved game" alt+F4
 echo "e2e: solved in $drags drags; screenshots in $out"
