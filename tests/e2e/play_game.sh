@@ -9,7 +9,8 @@
 # E2E_SIZE give the screen and the game area (1600x1200 and 1280x1024); E2E_FRAMED=1 expects the
 # picture shown whole between textured sides. E2E_THEME=dark (or another look) plays it in that look,
 # kept in the settings as a player's choice: the lit stripe of the first drag is shot as well, the
-# home page must show E2E_PAGE (#RRGGBB) and the summary box must be dark.
+# home page must show E2E_PAGE (#RRGGBB) and, in a look other than classic, the summary box must be
+# dark.
 set -euo pipefail
 tamri=$1 plan=$2 picture=$3 out=$4
 scale=${E2E_SCALE:-1}
@@ -97,7 +98,7 @@ summary=$(other_window "$game" "$window")
 [ -n "$summary" ] || fail "no summary box after $drags drags"
 settled_shot "the summary box" "$work/summary.xwd" x_shot "$summary"
 convert "$work/summary.xwd" "$out/summary.png"
-if [ -n "$theme" ]; then
+if [ -n "$theme" ] && [ "$theme" != classic ]; then
     brightness=$(convert "$work/summary.xwd" -colorspace Gray -format '%[fx:mean]' info:)
     more_than 0.4 "$brightness" || fail "the summary box is not dark in $theme: mean brightness $brightness"
 fi
