@@ -15,6 +15,7 @@
 #include "ui/ThemePalette.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -92,9 +93,14 @@ TEST_F(DesktopFollowed, TheWindowTakesEachLookThePortalSendsWithTheGameGoingOn)
     } steps[] = {{"color-scheme", 2, Theme::Classic}, {"contrast", 1, Theme::HighContrast},
                  {"contrast", 0, Theme::Classic}, {"color-scheme", 1, Theme::Dark}};
     for (const auto& step : steps) {
+        QElapsedTimer sent;
+        sent.start();
         send(portalBus, FakePortal::group(), QString::fromLatin1(step.key), step.value);
         ASSERT_TRUE(QTest::qWaitFor([&] { return g.view->theme() == step.theme; }, 10000))
             << step.key << " " << step.value;
+        // A figure to quote, not a limit: a busy machine may take longer.
+        std::cout << step.key << ' ' << step.value << ": the window took the look " << sent.elapsed()
+                  << " ms after the portal's signal was sent\n";
         expectLook(g, step.theme, desktopPalette, board);
         EXPECT_EQ(playOf(*g.view), play) << "nothing of the game is lost";
         EXPECT_TRUE(g.view->state().position.course.m_bGameOn);
