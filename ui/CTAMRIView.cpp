@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTouchEvent>
 
 namespace tamri {
 namespace {
@@ -42,9 +43,12 @@ CTAMRIView::CTAMRIView(CSummaryDlg& summary, SoundPlayer& sound, const Clock& cl
     , m_state(newGameState(clock.now()))
     , m_ending([this] { Q_EMIT gameClosed(); }, sound, summary, *this)
     , m_quit([](int status) { QCoreApplication::exit(status); })
+    , m_touch([this](const Input& input) { playInWindow(input); })
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Taken touches are not made into mouse events as well, which would play each one twice.
+    setAttribute(Qt::WA_AcceptTouchEvents);
     m_previewTimer.setSingleShot(true);
     connect(&m_previewTimer, &QTimer::timeout, this, &CTAMRIView::OnTimer);
     m_endingFallback.setSingleShot(true);
@@ -351,6 +355,21 @@ void CTAMRIView::describeForScreenReaders()
     setAccessibleDescription(toQString(screen.description));
 }
 
+bool CTAMRIView::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        m_touch.take(static_cast<const QTouchEvent&>(*event));
+        event->accept();
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}
+
 void CTAMRIView::mousePressEvent(QMouseEvent* event)
 {
     playMouse(*event);
@@ -373,13 +392,16 @@ void CTAMRIView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CTAMRIView::playMouse(const QMouseEvent& event)
 {
-    std::optional<Input> input = inputOfMouse(event);
-    if (!input)
-        return;
+    if (const std::optional<Input> input = inputOfMouse(event))
+        playInWindow(*input);
+}
+
+void CTAMRIView::playInWindow(Input input)
+{
     // The game's pixel under the pointer, wherever the game lies in the window.
     if (m_placement)
-        input->point = m_placement->toGame(input->point);
-    play(*input);
+        input.point = m_placement->toGame(input.point);
+    play(input);
 }
 
 void CTAMRIView::keyPressEvent(QKeyEvent* event)

@@ -9,6 +9,7 @@
 #include "ui/Canvas.h"
 #include "ui/EndingRun.h"
 #include "ui/ScreenDrawing.h"
+#include "ui/TouchInput.h"
 
 #include <QImage>
 #include <QTimer>
@@ -27,9 +28,9 @@ class SoundPlayer;
 struct OpenedPicture;
 
 // The game's one view. Everything that happens to the game becomes an Input that the core's
-// dispatch plays: the player's mouse and keys, a picture opened, the preview's end, the window to
-// be drawn again. The view then brings its canvas up to date in one place (apply). The canvas is
-// retained: Qt's paint events only copy it to the screen.
+// dispatch plays: the player's mouse, fingers and keys, a picture opened, the preview's end, the
+// window to be drawn again. The view then brings its canvas up to date in one place (apply). The
+// canvas is retained: Qt's paint events only copy it to the screen.
 class CTAMRIView final : public QWidget {
     Q_OBJECT
 public:
@@ -81,6 +82,9 @@ public:
     // At a device pixel ratio above 1 the canvas has the screen's resolution.
     const QImage& canvas() const { return m_canvas.image(); }
     bool previewTimerActive() const { return m_previewTimer.isActive(); }
+    // How long a still finger waits before it looks at the picture; the platform's by default.
+    void setTouchHoldInterval(int ms) { m_touch.setHoldInterval(ms); }
+    bool touchHoldPending() const { return m_touch.holdPending(); }
     // A closed game's sound and summary box are still under way.
     bool endingPending() const { return m_state.ui.summaryUnderWay; }
 
@@ -94,6 +98,7 @@ Q_SIGNALS:
     void gameClosed();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -111,6 +116,8 @@ private:
     void OnTimer();
     void play(const Input& input);
     void playMouse(const QMouseEvent& event);
+    // A press, drag or release at a point of the window.
+    void playInWindow(Input input);
     void apply(const InputOutcome& outcome);
     void applyPage(const InputOutcome& outcome);
     // The game placed in the window and laid out for its area: false when there is nothing to
@@ -161,6 +168,7 @@ private:
     QTimer m_previewTimer;
     QTimer m_endingFallback;
     QuitFunction m_quit;
+    TouchInput m_touch;
 };
 
 } // namespace tamri
