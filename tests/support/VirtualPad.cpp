@@ -59,7 +59,7 @@ std::string VirtualPad::unavailableReason()
 {
     const SdlControllerLibrary* library = SdlControllerLibrary::get();
     if (!library)
-        return "SDL2 (libSDL2-2.0.so.0) cannot be loaded";
+        return "SDL2 (libSDL2-2.0.so.0) cannot be loaded, or lacks the game-controller calls";
     if (!library->hasVirtualJoysticks())
         return "this SDL2 has no virtual joysticks (they came with 2.24)";
     return {};
