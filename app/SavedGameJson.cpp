@@ -267,6 +267,13 @@ void readProgress(SavedGameReader& read, const QJsonObject& root, SavedGame& gam
         read.fail(SavedGameJsonWords::tr("\"shown\" is not true or false"));
     game.instructionsShown = instructions.value(u"shown").toBool();
     game.helpPage = read.smallInteger(instructions.value(u"page"), QStringLiteral("\"page\""));
+    // Written only for a paused game; its time is that of its own run, so only the fact is kept.
+    if (root.contains(u"paused")) {
+        if (!root.value(u"paused").isBool())
+            read.fail(SavedGameJsonWords::tr("\"%1\" is not true or false").arg(QStringLiteral("paused")));
+        if (root.value(u"paused").toBool())
+            game.position.facts.pausedAt = 0;
+    }
 }
 
 // The hints and the moves made and taken back, for undo across the restart. A file written before
@@ -345,6 +352,8 @@ QByteArray savedGameToJson(const SavedGame& game)
     instructions[u"shown"] = game.instructionsShown;
     instructions[u"page"] = game.helpPage;
     root[u"instructions"] = instructions;
+    if (position.facts.pausedAt)
+        root[u"paused"] = true;
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 

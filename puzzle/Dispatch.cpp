@@ -4,6 +4,7 @@
 #include "puzzle/Keys.h"
 #include "puzzle/Mouse.h"
 #include "puzzle/Painting.h"
+#include "puzzle/Pause.h"
 #include "puzzle/Play.h"
 #include "puzzle/PlayAids.h"
 #include "puzzle/PlayHelp.h"
@@ -222,6 +223,11 @@ std::optional<InputOutcome> onEvent(GameState& state, const Input& input, const 
         return onPreviewTick(state, clock, random);
     case Input::Kind::Redraw:
         return wholeScreen(state, screenForRedraw(state), nullptr, random);
+    case Input::Kind::Pause: {
+        InputOutcome out;
+        out.describe = pauseGame(state, clock.now());
+        return out;
+    }
     default:
         return std::nullopt;
     }
@@ -268,6 +274,13 @@ InputOutcome dispatchInput(GameState& state, const Input& input, const Clock& cl
     }
     if (state.ui.summaryUnderWay)
         return {};
+    // Whatever the player does first after a pause only ends it.
+    if (gamePaused(state.position)) {
+        endPause(state, clock.now());
+        InputOutcome out;
+        out.describe = true;
+        return out;
+    }
     // Takes the place of the second press, as the platform has always delivered it.
     if (input.kind == Input::Kind::DoubleClick) {
         onDoubleClick(state);

@@ -43,10 +43,10 @@ struct SavedGame;
 // left button (pressed, moved while held, released, double-clicked), the look at the whole
 // picture (begun, ended) or a key; a picture opened, with a saved game to resume on it, or an open
 // that failed; the end of the three seconds the picture is shown whole; the window to be drawn
-// again whole, as when it is first shown or a box over it has closed.
+// again whole, as when it is first shown or a box over it has closed; the game paused.
 struct Input {
     enum class Kind {
-        Press, Drag, Release, DoubleClick, PeekStart, PeekEnd, Key, Picture, OpenFailed, PreviewTick, Redraw
+        Press, Drag, Release, DoubleClick, PeekStart, PeekEnd, Key, Picture, OpenFailed, PreviewTick, Redraw, Pause
     };
     Kind kind = Kind::Key;
     Point point{};                // for Press, Drag and Release, in the game's pixels
@@ -73,6 +73,8 @@ struct Input {
     static Input openFailed() { return {Kind::OpenFailed, {}, GameKey::Other, {}, {}, {}}; }
     static Input previewTick() { return {Kind::PreviewTick, {}, GameKey::Other, {}, {}, {}}; }
     static Input redraw() { return {Kind::Redraw, {}, GameKey::Other, {}, {}, {}}; }
+    // The controller the game was played with has gone: the game waits, clock and all.
+    static Input pause() { return {Kind::Pause, {}, GameKey::Other, {}, {}, {}}; }
 };
 
 } // namespace tamri

@@ -4,6 +4,8 @@
 #include "puzzle/Deal.h"
 #include "puzzle/Difficulty.h"
 
+#include <optional>
+
 namespace tamri {
 
 // The scramble of the current game.
@@ -29,7 +31,7 @@ struct GameCourse {
 // What else a game carries: the difficulty it was scrambled at, which rules its moves and its
 // score whatever the button says meanwhile; when its board came up; the looks at the picture and
 // the hints, each level shown counted, and of them the moves a hint made for the player; how its
-// board was dealt.
+// board was dealt; while it is paused, since when.
 struct GameFacts {
     int difficulty = kEasy;
     Deal deal{};
@@ -37,6 +39,7 @@ struct GameFacts {
     int peeks = 0;
     int hints = 0;
     int hintMoves = 0;
+    std::optional<Seconds> pausedAt;
 
     friend bool operator==(const GameFacts&, const GameFacts&) = default;
 };

@@ -1,6 +1,7 @@
 #include "puzzle/SavedGame.h"
 
 #include "puzzle/DifficultyChoice.h"
+#include "puzzle/Pause.h"
 #include "puzzle/Scramble.h"
 #include "puzzle/StripeMoves.h"
 #include "puzzle/TitleText.h"
@@ -83,6 +84,9 @@ std::optional<SavedGame> saveGame(const GameState& state, Seconds now)
     Position& saved = game.position;
     saved.course = GameCourse{preview, !preview, preview ? 0 : course.m_nMoves};
     saved.facts.startedAt = 0;
+    // Only whether it is paused: a time of another run means nothing.
+    if (saved.facts.pausedAt)
+        saved.facts.pausedAt = 0;
     if (preview) {
         // A new picture's preview over a game in play has already replaced that game's scramble;
         // what the board shows is still that game's, and none of it is this one's.
@@ -91,7 +95,7 @@ std::optional<SavedGame> saveGame(const GameState& state, Seconds now)
         saved.board.m_mapShown = identityMap();
         saved.facts.peeks = saved.facts.hints = saved.facts.hintMoves = 0;
     } else {
-        game.seconds = std::max<Seconds>(0, now - state.position.facts.startedAt);
+        game.seconds = secondsPlayed(state.position, now);
         game.painted = state.screen.painted;
         game.instructionsShown = state.ui.flags.m_bHelpShown;
         game.helpPage = state.ui.flags.m_nHelpPage;
@@ -149,6 +153,8 @@ void resumeGame(GameState& state, const SavedGame& game, RandomGenerator& random
     Position& position = state.position;
     position.course = GameCourse{false, true, game.position.course.m_nMoves};
     position.facts.startedAt = now - game.seconds;
+    if (position.facts.pausedAt)
+        position.facts.pausedAt = now;
     if (game.inPreview()) {
         // As the preview's tick would have: the chosen shifts onto the board in a random order, or
         // for a named deal in the order it draws next, so that a code still deals its board. The

@@ -1,6 +1,7 @@
 #include "puzzle/ScreenDescription.h"
 
 #include "puzzle/Difficulty.h"
+#include "puzzle/Pause.h"
 #include "puzzle/Translation.h"
 
 namespace tamri {
@@ -57,6 +58,9 @@ ScreenDescription describeScreen(const GameState& state)
                                               "The picture cannot be played on this screen; the message at the bottom "
                                               "says why. Open another picture with Control O, or press Escape for the "
                                               "home page."))};
+    if (gamePaused(state.position))
+        return {translated(TAMRI_TRANSLATABLE("ScreenDescription", "TAMRI: paused")),
+                pausedText()};
     if (course.m_bPreviewTimer)
         return {translated(TAMRI_TRANSLATABLE("ScreenDescription", "TAMRI: preview")),
                 translated(TAMRI_TRANSLATABLE("ScreenDescription",

@@ -281,6 +281,13 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
     </message>
 </context>
 <context>
+    <name>Pause</name>
+    <message>
+        <source>The controller was disconnected. Press any key or button, or click, to go on.</source>
+        <translation>Der Controller wurde getrennt. Drücken Sie eine beliebige Taste oder klicken Sie, um weiterzuspielen.</translation>
+    </message>
+</context>
+<context>
     <name>PictureDecoder</name>
     <message>
         <source>Unexpected file format.</source>
@@ -724,6 +731,10 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
         <source>, hint level %1</source>
         <translation>, Tipp-Stufe %1</translation>
     </message>
+    <message>
+        <source>TAMRI: paused</source>
+        <translation>TAMRI: angehalten</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1124,6 +1135,13 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
     <message>
         <source>The game was resumed where it was left. </source>
         <translation>Das Spiel wurde dort fortgesetzt, wo es verlassen wurde. </translation>
+    </message>
+</context>
+<context>
+    <name>tamri::PictureChooser</name>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Bild wählen</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,13 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
     </message>
 </context>
 <context>
+    <name>Pause</name>
+    <message>
+        <source>The controller was disconnected. Press any key or button, or click, to go on.</source>
+        <translation>El mando se ha desconectado. Pulse cualquier tecla o botón, o haga clic, para seguir.</translation>
+    </message>
+</context>
+<context>
     <name>PictureDecoder</name>
     <message>
         <source>Unexpected file format.</source>
@@ -724,6 +731,10 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
         <source>, hint level %1</source>
         <translation>, pista de nivel %1</translation>
     </message>
+    <message>
+        <source>TAMRI: paused</source>
+        <translation>TAMRI: en pausa</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1124,6 +1135,13 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
     <message>
         <source>The game was resumed where it was left. </source>
         <translation>La partida se ha reanudado donde se dejó. </translation>
+    </message>
+</context>
+<context>
+    <name>tamri::PictureChooser</name>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Elegir una imagen</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,13 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
 </context>
 <context>
+    <name>Pause</name>
+    <message>
+        <source>The controller was disconnected. Press any key or button, or click, to go on.</source>
+        <translation>La manette a été déconnectée. Appuyez sur une touche ou un bouton, ou cliquez, pour continuer.</translation>
+    </message>
+</context>
+<context>
     <name>PictureDecoder</name>
     <message>
         <source>Unexpected file format.</source>
@@ -724,6 +731,10 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>, hint level %1</source>
         <translation>, indice de niveau %1</translation>
     </message>
+    <message>
+        <source>TAMRI: paused</source>
+        <translation>TAMRI&#xa0;: en pause</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1124,6 +1135,13 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>The game was resumed where it was left. </source>
         <translation>La partie a repris là où elle s’était arrêtée. </translation>
+    </message>
+</context>
+<context>
+    <name>tamri::PictureChooser</name>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Choisir une image</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,13 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
     </message>
 </context>
 <context>
+    <name>Pause</name>
+    <message>
+        <source>The controller was disconnected. Press any key or button, or click, to go on.</source>
+        <translation>O controle foi desconectado. Pressione qualquer tecla ou botão, ou clique, para continuar.</translation>
+    </message>
+</context>
+<context>
     <name>PictureDecoder</name>
     <message>
         <source>Unexpected file format.</source>
@@ -724,6 +731,10 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
         <source>, hint level %1</source>
         <translation>, dica de nível %1</translation>
     </message>
+    <message>
+        <source>TAMRI: paused</source>
+        <translation>TAMRI: pausado</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1124,6 +1135,13 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
     <message>
         <source>The game was resumed where it was left. </source>
         <translation>O jogo foi retomado de onde parou. </translation>
+    </message>
+</context>
+<context>
+    <name>tamri::PictureChooser</name>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Escolher uma imagem</translation>
     </message>
 </context>
 <context>

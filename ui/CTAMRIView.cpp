@@ -30,7 +30,8 @@ const char* const kResumedDescription =
 // What only the player gives, as against what happens to the game.
 bool playersInput(Input::Kind kind)
 {
-    return kind != Input::Kind::Picture && kind != Input::Kind::PreviewTick && kind != Input::Kind::Redraw;
+    return kind != Input::Kind::Picture && kind != Input::Kind::PreviewTick && kind != Input::Kind::Redraw &&
+           kind != Input::Kind::Pause;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "picture/SampleFit.h"
 #include "puzzle/Layout.h"
 #include "puzzle/LayoutTable.h"
+#include "puzzle/Pause.h"
 #include "puzzle/PlayAids.h"
 #include "ui/BoardOverlays.h"
 #include "ui/DrawingTypes.h"
@@ -154,6 +155,8 @@ void CTAMRIView::paintEvent(QPaintEvent*)
         drawMoveHighlight(painter, m_state.screen.board, *m_state.ui.aids.litMove, m_colours);
     if (keyboardCellShown(m_state))
         drawKeyboardCursor(painter, m_state.screen.board, m_state.ui.aids.cursorCell, m_colours);
+    if (gamePaused(m_state.position))
+        drawPauseBanner(painter, m_state, m_fonts.button, m_colours);
     // The board that closed the game is now on its way to the screen: the gong and the box may
     // follow, once this paint has been handed to the window system.
     if (m_pendingEnding)

@@ -1,6 +1,7 @@
 #include "ui/ScreenDrawing.h"
 
 #include "puzzle/Difficulty.h"
+#include "puzzle/Pause.h"
 #include "ui/DrawingTypes.h"
 
 #include <QFontMetrics>
@@ -114,6 +115,20 @@ LoadMessageDetail loadMessageDetail(const GameState& state, const QFont& buttonF
            detailFont.pixelSize() > kSmallestTextPixels)
         detailFont.setPixelSize(detailFont.pixelSize() - 1);
     return {detailFont, box};
+}
+
+void drawPauseBanner(QPainter& painter, const GameState& state, const QFont& buttonFont, const ThemeColours& colours)
+{
+    const Rect& client = state.screen.layout.m_rcClient;
+    const int height = QFontMetrics(buttonFont).lineSpacing() * 4;
+    const int top = (client.top + client.bottom - height) / 2;
+    const QRect band(client.left, top, client.width(), height);
+    QColor ground = toQColor(colours.message);
+    ground.setAlpha(235);
+    painter.fillRect(band, ground);
+    const Rect text{band.left() + 16, band.top(), band.right() - 16, band.bottom()};
+    drawText(painter, buttonFont, colours.shortHelp, text, Qt::AlignCenter | Qt::TextWordWrap,
+             QString::fromStdString(pausedText()));
 }
 
 void fillClient(QPainter& painter, const GameState& state, Colour colour)

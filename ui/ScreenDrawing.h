@@ -46,6 +46,9 @@ struct LoadMessageDetail {
 };
 LoadMessageDetail loadMessageDetail(const GameState& state, const QFont& buttonFont, const QString& detail);
 
+// Over a paused game, on the screen only: a band across its middle saying why it waits.
+void drawPauseBanner(QPainter& painter, const GameState& state, const QFont& buttonFont, const ThemeColours& colours);
+
 // `font`, or a smaller size of it in which `text` takes at most `width` on one line, down to a
 // readable floor: a longer text is drawn whole rather than cut at both ends.
 QFont fontFittingLine(const QFont& font, const QString& text, int width);
