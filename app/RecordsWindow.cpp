@@ -1,6 +1,7 @@
 #include "app/RecordsWindow.h"
 
 #include "app/RecordsStore.h"
+#include "app/Thumbnails.h"
 #include "platform/FileContent.h"
 #include "platform/SystemClock.h"
 #include "puzzle/CalendarDate.h"
@@ -9,11 +10,9 @@
 #include "puzzle/DurationText.h"
 
 #include <QCoreApplication>
-#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -32,8 +31,6 @@ namespace tamri {
 namespace {
 
 constexpr int kThumbnailSide = 48;
-// A picture file larger than this gets no thumbnail: reading it would stall the window.
-constexpr qint64 kLargestThumbnailFile = 32LL * 1024 * 1024;
 constexpr int kPictureColumnWidth = 260;
 constexpr int kWindowHeight = 460;
 constexpr int kColumnPadding = 12;
@@ -145,19 +142,7 @@ QImage readThumbnail(const QString& path, const QString& hash)
     const FileContent content = readRegularFile(path, kLargestThumbnailFile);
     if (!content.bytes || hashBytes(*content.bytes) != hash)
         return {};
-    QByteArray bytes = *content.bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QSize full = reader.size();
-    // Formats that can decode at a reduced size (JPEG) then never hold the whole picture.
-    if (full.isValid())
-        reader.setScaledSize(full.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    const QImage image = reader.read();
-    if (image.width() <= kThumbnailSide && image.height() <= kThumbnailSide)
-        return image;
-    return image.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return thumbnailOf(*content.bytes, kThumbnailSide);
 }
 
 QStringList columnTitles()

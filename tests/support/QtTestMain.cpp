@@ -14,5 +14,9 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("TAMRI tests"));
     QApplication::setApplicationName(QStringLiteral("TAMRI"));
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    // What Qt deletes once the event loop turns again (a touch scroller after its widget) goes now:
+    // no loop turns after the last test.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }
