@@ -2,6 +2,7 @@
 // asked for is the one on disk, and a file that is not a saved game is moved aside, told once.
 #include "app/SavedGameJson.h"
 #include "app/SavedGameStore.h"
+#include "puzzle/Pause.h"
 #include "tests/app/RecordsTestSupport.h"
 #include "tests/support/GamesInProgress.h"
 
@@ -64,6 +65,14 @@ SavedGame dealtAsNamed(GameState state)
     return savedFrom(state);
 }
 
+// A game paused when its controller went, with its clock stopped.
+SavedGame pausedAt(int moves)
+{
+    GameState state = test::playAt(kEasy, 12, moves);
+    pauseGame(state, test::kGameStart + 30);
+    return savedFrom(state);
+}
+
 // A game resumed from a file that had no history: its own begins at the board as it was left,
 // drawn by a row or a column last.
 SavedGame historyBegunAfter(int moves)
@@ -115,7 +124,10 @@ TEST(SavedGameJson, EveryGameInProgressComesBackAsItWas)
         hintsAndMovesTakenBack(kHard),          hintsAndMovesTakenBack(kXtra),
         historyBegunAfter(2),                   historyBegunAfter(3),
         dealtAsNamed(test::playAt(kHard, 8, 3)), dealtAsNamed(test::previewAt(kMedium, 9)),
+        pausedAt(2),
     };
+    ASSERT_TRUE(games[14].position.facts.pausedAt);
+    EXPECT_EQ(games[14].seconds, 30) << "the time played up to the pause";
     ASSERT_EQ(games[10].history.firstLook, BoardLook::ColumnsFirst);
     ASSERT_EQ(games[11].history.firstLook, BoardLook::RowsFirst);
     for (const SavedGame& game : games) {
@@ -294,6 +306,7 @@ TEST(SavedGameJson, RefusesAMalformedHistoryOrHintCountSayingWhy)
         {"negative hints", [](QJsonObject& r) { r[u"hints"] = -1; }, "a count is negative"},
         {"more hint moves than hints", [](QJsonObject& r) { r[u"hintMoves"] = 4; },
          "more moves were made by hints than hints were given"},
+        {"paused as a number", [](QJsonObject& r) { r[u"paused"] = 1; }, "\"paused\" is not true or false"},
     };
     for (const SaidDamage& damage : damages) {
         QJsonObject root = good;
