@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/NamedDeal.h"
+#include "app/PictureChooser.h"
 #include "app/Preferences.h"
 #include "app/Printing.h"
 #include "app/RecentFiles.h"
@@ -15,6 +16,7 @@
 #include "opening/OpenCommand.h"
 #include "opening/PictureFormats.h"
 #include "picture/CTAMRIDoc.h"
+#include "puzzle/PadReader.h"
 #include "puzzle/Screens.h"
 #include "ui/CTAMRIView.h"
 #include "ui/InputMap.h"
@@ -165,6 +167,7 @@ void CMainFrame::buildMenus()
     m_fileMenu = menuBar()->addMenu(tr("&File"));
     QAction* open = m_fileMenu->addAction(tr("&Open...\tCtrl+O"), this, &CMainFrame::onFileOpen);
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_fileMenu->addAction(tr("Choose a Pict&ure..."), this, &CMainFrame::onFilePictures);
     m_fileMenu->addSeparator();
     QAction* print = m_fileMenu->addAction(tr("&Print...\tCtrl+P"), this, &CMainFrame::onFilePrint);
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));

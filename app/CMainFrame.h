@@ -4,6 +4,8 @@
 #include "puzzle/Theme.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
 #include <QString>
 
 #include <memory>
@@ -24,6 +26,11 @@ namespace tamri {
 class CTAMRIDoc;
 class CTAMRIView;
 class DesktopAppearance;
+class GameControllers;
+class PadReader;
+class PictureChooser;
+struct PadAction;
+struct PadEvent;
 class RecentFiles;
 class RecordsKeeper;
 class RecordsStore;
@@ -64,6 +71,9 @@ public:
     // The look of every screen, menu and box: the player's choice under View > Appearance, or with
     // "system" the desktop's, followed as it changes.
     void followDesktop(DesktopAppearance& desktop);
+    // Game controllers play as the keys do; their A, B and Start work the boxes, the picture
+    // chooser and a small pad menu, and one unplugged pauses the game.
+    void followControllers(GameControllers& controllers);
     ThemeChoice themeChoice() const;
     void setThemeChoice(ThemeChoice choice);
     // The lasting records: each game's end is kept there, and Records... shows them.
@@ -97,6 +107,10 @@ private:
     void onGamePlayCode();
     void onGameDaily();
     void onViewAppearance();
+    void onFilePictures();
+    void onPadEvent(const PadEvent& event);
+    void onPadAction(const PadAction& action);
+    void showPadMenu();
 
     void buildMenus();
     void buildViewMenu();
@@ -149,6 +163,9 @@ private:
     std::vector<std::pair<ThemeChoice, QAction*>> m_themeActions;
     DesktopAppearance* m_desktop = nullptr;
     std::unique_ptr<QPalette> m_classicPalette; // the desktop's, once another look has been shown
+    std::unique_ptr<PadReader> m_padReader;
+    QTimer m_padRepeat; // a held D-pad direction, at the key-repeat pace
+    QPointer<PictureChooser> m_chooser;
     QSettings* m_settings = nullptr;
     RecordsStore* m_records = nullptr;
     std::unique_ptr<RecordsKeeper> m_keeper;

@@ -10,6 +10,7 @@
 #include "app/TerminationSignal.h"
 #include "picture/CTAMRIDoc.h"
 #include "platform/DesktopAppearance.h"
+#include "platform/GameControllers.h"
 #include "platform/SoundPlayer.h"
 #include "platform/SystemClock.h"
 #include "platform/Translations.h"
@@ -98,6 +99,10 @@ int runGame(const CommandLine& commandLine)
     tamri::CMainFrame frame(doc, *view, recent);
     frame.keepPreferencesIn(*settings);
     frame.followDesktop(desktop);
+    // SDL and its back ends are loaded once the window is up, so they never delay its first paint.
+    tamri::GameControllers controllers;
+    frame.followControllers(controllers);
+    QObject::connect(&frame, &tamri::CMainFrame::started, &controllers, [&controllers] { controllers.start(); });
     frame.keepRecordsIn(records);
     frame.keepSavedGameIn(savedGame);
     summary.setParent(&frame, summary.windowFlags());

@@ -30,7 +30,7 @@ public:
     bool start();
     bool started() const { return m_started; }
 
-signals:
+Q_SIGNALS:
     void padEvent(tamri::PadEvent event);
 
 private:

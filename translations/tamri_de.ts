@@ -1082,6 +1082,30 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
         <source>&amp;High Contrast</source>
         <translation>&amp;Hoher Kontrast</translation>
     </message>
+    <message>
+        <source>Choose a Pict&amp;ure...</source>
+        <translation>Bild a&amp;uswählen...</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Give Up This Game</source>
+        <translation>Dieses Spiel aufgeben</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>

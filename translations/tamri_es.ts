@@ -1082,6 +1082,30 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
         <source>&amp;High Contrast</source>
         <translation>Alto co&amp;ntraste</translation>
     </message>
+    <message>
+        <source>Choose a Pict&amp;ure...</source>
+        <translation>&amp;Elegir una imagen...</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Give Up This Game</source>
+        <translation>Abandonar esta partida</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>

@@ -1082,6 +1082,30 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>&amp;High Contrast</source>
         <translation>Contraste é&amp;levé</translation>
     </message>
+    <message>
+        <source>Choose a Pict&amp;ure...</source>
+        <translation>Choisir une i&amp;mage...</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Give Up This Game</source>
+        <translation>Abandonner cette partie</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>

@@ -1082,6 +1082,30 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
         <source>&amp;High Contrast</source>
         <translation>Alto co&amp;ntraste</translation>
     </message>
+    <message>
+        <source>Choose a Pict&amp;ure...</source>
+        <translation>&amp;Escolher uma imagem...</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificuldade</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruções</translation>
+    </message>
+    <message>
+        <source>Give Up This Game</source>
+        <translation>Desistir deste jogo</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
 </context>
 <context>
     <name>tamri::CSummaryDlg</name>
