@@ -62,7 +62,6 @@ void CMainFrame::followControllers(GameControllers& controllers)
     if (!m_padReader)
         m_padReader = std::make_unique<PadReader>();
     connect(&controllers, &GameControllers::padEvent, this, &CMainFrame::onPadEvent);
-    m_padRepeat.setSingleShot(false);
     connect(&m_padRepeat, &QTimer::timeout, this, [this] {
         if (const std::optional<Input> again = m_padReader->repeat())
             onPadAction(PadAction{*again});

@@ -90,12 +90,10 @@ QStringList PictureChooser::picturesFor(int areaWidth, int areaHeight, const QSt
 
 void PictureChooser::step(int across, int down)
 {
-    if (m_grid->count() == 0)
+    if (m_grid->count() == 0 || (across == 0 && down == 0))
         return;
     // As the grid's own arrow keys go, row by row as it wraps.
     const Qt::Key key = across < 0 ? Qt::Key_Left : across > 0 ? Qt::Key_Right : down < 0 ? Qt::Key_Up : Qt::Key_Down;
-    if (across == 0 && down == 0)
-        return;
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(m_grid, &press);
 }
