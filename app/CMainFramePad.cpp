@@ -73,7 +73,11 @@ void CMainFrame::followControllers(GameControllers& controllers)
 void CMainFrame::onPadEvent(const PadEvent& event)
 {
     const std::optional<Input> before = m_padReader->repeat();
-    for (const PadAction& action : m_padReader->read(event))
+    const std::vector<PadAction> actions = m_padReader->read(event);
+    // The help names the buttons of the pad in the player's hands, from its first use.
+    if (!actions.empty() && event.kind != PadEvent::Kind::Removed)
+        m_view.nameControlsOf(event.family);
+    for (const PadAction& action : actions)
         onPadAction(action);
     const std::optional<Input> after = m_padReader->repeat();
     if (!after) {
@@ -105,7 +109,7 @@ void CMainFrame::onPadAction(const PadAction& action)
         return;
     }
     if (const Input* input = action.input()) {
-        m_view.handle(*input);
+        m_view.handle(onScreen(m_view.state(), *input));
         return;
     }
     switch (*action.command()) {
@@ -132,6 +136,7 @@ void CMainFrame::showPadMenu()
     menu->addAction(tr("Pictures"), this, &CMainFrame::onFilePictures);
     menu->addAction(tr("Difficulty"), this, [this] { m_view.handle(Input::keyPress(GameKey::Difficulty)); });
     menu->addAction(tr("Instructions"), this, [this] { m_view.handle(Input::keyPress(GameKey::F1)); });
+    menu->addAction(m_fullScreenAction);
     menu->addAction(tr("Give Up This Game"), this, [this] { m_view.handle(Input::keyPress(GameKey::End)); });
     menu->addAction(tr("Quit"), this, &QWidget::close);
     menu->setActiveAction(menu->actions().constFirst());

@@ -15,8 +15,8 @@ GameState newGameState(Seconds now)
 void setRunTexts(GameState& state)
 {
     Texts& texts = state.screen.texts;
-    texts.m_strShortHelp = shortHelpText();
-    texts.m_strHelp = {helpPageOne(), helpPageTwo()};
+    texts.m_strShortHelp = shortHelpText(texts.m_padNames);
+    texts.m_strHelp = {helpPageOne(), helpPageTwo({}, true, texts.m_padNames)};
     texts.m_strMakerInfo = makerInfoText();
     texts.m_strDifficulty = difficultyTitlePart(state.ui.flags.m_nDifficulty);
 }

@@ -1,6 +1,7 @@
 #include "puzzle/HelpTexts.h"
 
 #include "BuildInfo.h"
+#include "puzzle/PadNames.h"
 #include "puzzle/SampleSizes.h"
 #include "puzzle/Translation.h"
 
@@ -8,8 +9,41 @@
 
 namespace tamri {
 
-std::string shortHelpText()
+namespace {
+
+std::string padShortHelp(PadFamily pad)
 {
+    return withArguments(
+        translated(TAMRI_TRANSLATABLE("HelpTexts", "To play, press %1, pick a picture with the D-pad and press %1 again.\n"
+                                                   "For the pictures, the instructions and more, press %2.\n"
+                                                   "To clear the instructions, press %3; to get them back, see the %2 menu.\n"
+                                                   "To go to the next or previous page, press the D-pad right or left.\n"
+                                                   "To quit a game or to exit, choose Give Up This Game or Quit in that menu.")),
+        {buttonName(pad, PadButton::South), buttonName(pad, PadButton::Start), buttonName(pad, PadButton::East)});
+}
+
+std::string padParagraph(PadFamily pad)
+{
+    return withArguments(
+        translated(TAMRI_TRANSLATABLE(
+            "HelpTexts",
+            "Controller: %1 changes the difficulty on the home page. The D-pad or the left stick moves a cell "
+            "along the stripes, %2 and %3 turn its row stripe up-left and down-right, %4 and %5 turn its "
+            "column stripe down-left and up-right, and the right stick pushed to a diagonal turns that way. "
+            "Hold %6 to see the whole picture; %7 lights a stripe that is out of place, as H does. %8 opens "
+            "the controller's menu and %9 goes back.")),
+        {buttonName(pad, PadButton::Back), buttonName(pad, PadButton::LeftShoulder),
+         buttonName(pad, PadButton::RightShoulder), axisName(pad, PadAxis::LeftTrigger),
+         axisName(pad, PadAxis::RightTrigger), buttonName(pad, PadButton::West), buttonName(pad, PadButton::North),
+         buttonName(pad, PadButton::Start), buttonName(pad, PadButton::East)});
+}
+
+} // namespace
+
+std::string shortHelpText(std::optional<PadFamily> pad)
+{
+    if (pad)
+        return padShortHelp(*pad);
     return translated(TAMRI_TRANSLATABLE("HelpTexts", "To play, click on File, then on Open, look for your picture and open it.\n"
            "To print the instructions, press the Ctrl and P keys.\n"
            "To clear the instructions, press the space bar; to get them back, press F1.\n"
@@ -53,7 +87,7 @@ std::string helpPageOne()
            "records are shown once 10 games have been played."));
 }
 
-std::string helpPageTwo(std::string_view screenAdvice, bool withHelpKeys)
+std::string helpPageTwo(std::string_view screenAdvice, bool withHelpKeys, std::optional<PadFamily> pad)
 {
     // The sizes as the sample generator makes them: "800x600, ... and 1920x1080".
     static_assert(kSampleSizes.size() == 6, "the page speaks of six sizes");
@@ -88,12 +122,13 @@ std::string helpPageTwo(std::string_view screenAdvice, bool withHelpKeys)
                "Format: the game reads JPEG, PNG, WebP, GIF (the first frame), TIFF and every kind of "
                "BMP. A photo's orientation is applied, and transparent parts show white.")) +
            "\n\n" + samples + "\n\n" +
-           translated(TAMRI_TRANSLATABLE(
-               "HelpTexts",
-               "Keys: D changes the difficulty on the home page. Without the mouse, the arrow keys move "
-               "a cell along the stripes, Q and C turn its row stripe up-left and down-right, Z and E "
-               "turn its column stripe down-left and up-right. Hold P or the right mouse button to see "
-               "the whole picture. Ctrl+R shows your records; Ctrl+M turns the sound off and on.")) +
+           (pad ? padParagraph(*pad)
+                : translated(TAMRI_TRANSLATABLE(
+                      "HelpTexts",
+                      "Keys: D changes the difficulty on the home page. Without the mouse, the arrow keys move "
+                      "a cell along the stripes, Q and C turn its row stripe up-left and down-right, Z and E "
+                      "turn its column stripe down-left and up-right. Hold P or the right mouse button to see "
+                      "the whole picture. Ctrl+R shows your records; Ctrl+M turns the sound off and on."))) +
            "\n\n" +
            (withHelpKeys ? translated(TAMRI_TRANSLATABLE(
                                "HelpTexts",

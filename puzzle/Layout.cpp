@@ -81,24 +81,10 @@ void makeLayout(ScreenState& screen, const LayoutRow& row, TextMeasurer& measure
 {
     LayoutState& layout = screen.layout;
     const Rect& client = layout.m_rcClient;
-    const std::string advice = screenAdvice(row.fixedScreen.value_or(Size{client.width(), client.height()}), advisor);
-    screen.texts.m_strHelp[1] = helpPageTwo(advice, false);
+    screen.texts.m_strScreenAdvice =
+        screenAdvice(row.fixedScreen.value_or(Size{client.width(), client.height()}), advisor);
     layout.m_rcLayout = client;
-    layout.m_rcHelpText = {client.left + layout.m_nMarginX, client.top + layout.m_nMarginY,
-                           client.right - layout.m_nMarginX, client.bottom};
-    layout.m_rcShortHelp = {layout.m_rcHelpText.left, 0, layout.m_rcHelpText.right,
-                            client.bottom - layout.m_nMarginX};
-
-    fitHelpFont(layout, screen.texts, measurer);
-    screen.texts.m_strHelp[1] = helpPageTwo(advice);
-    fitPageTwoFont(layout, screen.texts.m_strHelp[1], measurer);
-    layout.m_sizeW = measurer.measureLine("W");
-
-    const int h = layout.m_sizeW.cy;
-    layout.m_rcShortHelp.top = shortHelpTop(layout, h);
-    layout.m_rcButton = {layout.m_rcShortHelp.right - 5 * h, layout.m_rcShortHelp.top,
-                         layout.m_rcShortHelp.right, layout.m_rcShortHelp.bottom};
-    layout.m_rcHelpText.bottom = layout.m_rcShortHelp.top - h / 2;
+    fitHelpTexts(screen, measurer);
 
     // A game under way keeps its position, which names cells: only where the cells lie changes.
     placeGrid(screen.board, row.cellHalf, row.borderX, row.borderY);
@@ -106,6 +92,30 @@ void makeLayout(ScreenState& screen, const LayoutRow& row, TextMeasurer& measure
 }
 
 } // namespace
+
+void fitHelpTexts(ScreenState& screen, TextMeasurer& measurer)
+{
+    LayoutState& layout = screen.layout;
+    Texts& texts = screen.texts;
+    const Rect& client = layout.m_rcLayout;
+    texts.m_strShortHelp = shortHelpText(texts.m_padNames);
+    texts.m_strHelp[1] = helpPageTwo(texts.m_strScreenAdvice, false, texts.m_padNames);
+    layout.m_rcHelpText = {client.left + layout.m_nMarginX, client.top + layout.m_nMarginY,
+                           client.right - layout.m_nMarginX, client.bottom};
+    layout.m_rcShortHelp = {layout.m_rcHelpText.left, 0, layout.m_rcHelpText.right,
+                            client.bottom - layout.m_nMarginX};
+
+    fitHelpFont(layout, texts, measurer);
+    texts.m_strHelp[1] = helpPageTwo(texts.m_strScreenAdvice, true, texts.m_padNames);
+    fitPageTwoFont(layout, texts.m_strHelp[1], measurer);
+    layout.m_sizeW = measurer.measureLine("W");
+
+    const int h = layout.m_sizeW.cy;
+    layout.m_rcShortHelp.top = shortHelpTop(layout, h);
+    layout.m_rcButton = {layout.m_rcShortHelp.right - 5 * h, layout.m_rcShortHelp.top,
+                         layout.m_rcShortHelp.right, layout.m_rcShortHelp.bottom};
+    layout.m_rcHelpText.bottom = layout.m_rcShortHelp.top - h / 2;
+}
 
 LayoutResult layoutStep(ScreenState& screen, Rect client, TextMeasurer& measurer, SampleAdvisor advisor)
 {

@@ -47,6 +47,10 @@ using SampleAdvisor = std::optional<Size> (*)(Size pictureScreen);
 // the board's cells lie. The game's position names cells, not pixels, and is left as it is.
 LayoutResult layoutStep(ScreenState& screen, Rect client, TextMeasurer& measurer, SampleAdvisor advisor);
 
+// Fits the help font, page 2's and the boxes of the pages, the short help and the button to the
+// help as it names the controls in use (`Texts::m_padNames`), on the layout made last.
+void fitHelpTexts(ScreenState& screen, TextMeasurer& measurer);
+
 // The message box text for an outcome that ends the program; empty when there is none.
 std::string abortMessage(LayoutOutcome outcome);
 

@@ -1,17 +1,25 @@
 #include "puzzle/PadNames.h"
 
+#include "puzzle/Translation.h"
+
 #include <algorithm>
 #include <array>
 
 namespace tamri {
 namespace {
 
-struct PadNameRow {
-    std::string_view xbox;
-    std::string_view playStation;
-    std::string_view nintendo;
+// As printed on the pad: the same in every language, so not offered to translators.
+constexpr Phrase printed(const char* text)
+{
+    return Phrase{"PadNames", text};
+}
 
-    std::string_view of(PadFamily family) const
+struct PadNameRow {
+    Phrase xbox;
+    Phrase playStation;
+    Phrase nintendo;
+
+    Phrase of(PadFamily family) const
     {
         switch (family) {
         case PadFamily::PlayStation:
@@ -27,6 +35,11 @@ struct PadNameRow {
     }
 };
 
+constexpr PadNameRow everywhere(Phrase name)
+{
+    return {name, name, name};
+}
+
 struct ButtonNameRow {
     PadButton button;
     PadNameRow names;
@@ -34,21 +47,23 @@ struct ButtonNameRow {
 
 // Nintendo prints A on the east button and B on the south one: the names follow the places.
 constexpr std::array kButtonNames{
-    ButtonNameRow{PadButton::South, {"A", "Cross", "B"}},
-    ButtonNameRow{PadButton::East, {"B", "Circle", "A"}},
-    ButtonNameRow{PadButton::West, {"X", "Square", "Y"}},
-    ButtonNameRow{PadButton::North, {"Y", "Triangle", "X"}},
-    ButtonNameRow{PadButton::Back, {"View", "Create", "\u2212"}},
-    ButtonNameRow{PadButton::Guide, {"Xbox", "PS", "Home"}},
-    ButtonNameRow{PadButton::Start, {"Menu", "Options", "+"}},
-    ButtonNameRow{PadButton::LeftStick, {"LS", "L3", "LS"}},
-    ButtonNameRow{PadButton::RightStick, {"RS", "R3", "RS"}},
-    ButtonNameRow{PadButton::LeftShoulder, {"LB", "L1", "L"}},
-    ButtonNameRow{PadButton::RightShoulder, {"RB", "R1", "R"}},
-    ButtonNameRow{PadButton::DPadUp, {"D-pad up", "D-pad up", "D-pad up"}},
-    ButtonNameRow{PadButton::DPadDown, {"D-pad down", "D-pad down", "D-pad down"}},
-    ButtonNameRow{PadButton::DPadLeft, {"D-pad left", "D-pad left", "D-pad left"}},
-    ButtonNameRow{PadButton::DPadRight, {"D-pad right", "D-pad right", "D-pad right"}},
+    ButtonNameRow{PadButton::South, {printed("A"), TAMRI_TRANSLATABLE("PadNames", "Cross"), printed("B")}},
+    ButtonNameRow{PadButton::East, {printed("B"), TAMRI_TRANSLATABLE("PadNames", "Circle"), printed("A")}},
+    ButtonNameRow{PadButton::West, {printed("X"), TAMRI_TRANSLATABLE("PadNames", "Square"), printed("Y")}},
+    ButtonNameRow{PadButton::North, {printed("Y"), TAMRI_TRANSLATABLE("PadNames", "Triangle"), printed("X")}},
+    ButtonNameRow{PadButton::Back,
+                  {TAMRI_TRANSLATABLE("PadNames", "View"), TAMRI_TRANSLATABLE("PadNames", "Create"), printed("\u2212")}},
+    ButtonNameRow{PadButton::Guide, {printed("Xbox"), printed("PS"), TAMRI_TRANSLATABLE("PadNames", "Home")}},
+    ButtonNameRow{PadButton::Start,
+                  {TAMRI_TRANSLATABLE("PadNames", "Menu"), TAMRI_TRANSLATABLE("PadNames", "Options"), printed("+")}},
+    ButtonNameRow{PadButton::LeftStick, {printed("LS"), printed("L3"), printed("LS")}},
+    ButtonNameRow{PadButton::RightStick, {printed("RS"), printed("R3"), printed("RS")}},
+    ButtonNameRow{PadButton::LeftShoulder, {printed("LB"), printed("L1"), printed("L")}},
+    ButtonNameRow{PadButton::RightShoulder, {printed("RB"), printed("R1"), printed("R")}},
+    ButtonNameRow{PadButton::DPadUp, everywhere(TAMRI_TRANSLATABLE("PadNames", "D-pad up"))},
+    ButtonNameRow{PadButton::DPadDown, everywhere(TAMRI_TRANSLATABLE("PadNames", "D-pad down"))},
+    ButtonNameRow{PadButton::DPadLeft, everywhere(TAMRI_TRANSLATABLE("PadNames", "D-pad left"))},
+    ButtonNameRow{PadButton::DPadRight, everywhere(TAMRI_TRANSLATABLE("PadNames", "D-pad right"))},
 };
 
 struct AxisNameRow {
@@ -57,17 +72,17 @@ struct AxisNameRow {
 };
 
 constexpr std::array kAxisNames{
-    AxisNameRow{PadAxis::LeftX, {"Left stick", "Left stick", "Left stick"}},
-    AxisNameRow{PadAxis::LeftY, {"Left stick", "Left stick", "Left stick"}},
-    AxisNameRow{PadAxis::RightX, {"Right stick", "Right stick", "Right stick"}},
-    AxisNameRow{PadAxis::RightY, {"Right stick", "Right stick", "Right stick"}},
-    AxisNameRow{PadAxis::LeftTrigger, {"LT", "L2", "ZL"}},
-    AxisNameRow{PadAxis::RightTrigger, {"RT", "R2", "ZR"}},
+    AxisNameRow{PadAxis::LeftX, everywhere(TAMRI_TRANSLATABLE("PadNames", "Left stick"))},
+    AxisNameRow{PadAxis::LeftY, everywhere(TAMRI_TRANSLATABLE("PadNames", "Left stick"))},
+    AxisNameRow{PadAxis::RightX, everywhere(TAMRI_TRANSLATABLE("PadNames", "Right stick"))},
+    AxisNameRow{PadAxis::RightY, everywhere(TAMRI_TRANSLATABLE("PadNames", "Right stick"))},
+    AxisNameRow{PadAxis::LeftTrigger, {printed("LT"), printed("L2"), printed("ZL")}},
+    AxisNameRow{PadAxis::RightTrigger, {printed("RT"), printed("R2"), printed("ZR")}},
 };
 
 } // namespace
 
-std::string_view padFamilyName(PadFamily family)
+std::string padFamilyName(PadFamily family)
 {
     switch (family) {
     case PadFamily::Xbox:
@@ -79,21 +94,21 @@ std::string_view padFamilyName(PadFamily family)
     case PadFamily::Other:
         break;
     }
-    return "Game controller";
+    return translated(TAMRI_TRANSLATABLE("PadNames", "Game controller"));
 }
 
-std::string_view buttonName(PadFamily family, PadButton button)
+std::string buttonName(PadFamily family, PadButton button)
 {
     const auto row = std::find_if(kButtonNames.begin(), kButtonNames.end(),
                                   [button](const ButtonNameRow& r) { return r.button == button; });
-    return row == kButtonNames.end() ? std::string_view{} : row->names.of(family);
+    return row == kButtonNames.end() ? std::string{} : translated(row->names.of(family));
 }
 
-std::string_view axisName(PadFamily family, PadAxis axis)
+std::string axisName(PadFamily family, PadAxis axis)
 {
     const auto row = std::find_if(kAxisNames.begin(), kAxisNames.end(),
                                   [axis](const AxisNameRow& r) { return r.axis == axis; });
-    return row == kAxisNames.end() ? std::string_view{} : row->names.of(family);
+    return row == kAxisNames.end() ? std::string{} : translated(row->names.of(family));
 }
 
 } // namespace tamri

@@ -221,4 +221,20 @@ GameKey backKey(const GameState& state)
     return state.ui.flags.m_bHelpShown ? GameKey::Space : GameKey::Escape;
 }
 
+Input onScreen(const GameState& state, Input input)
+{
+    if (!state.ui.flags.m_bHelpShown || input.kind != Input::Kind::Key)
+        return input;
+    switch (input.key) {
+    case GameKey::CellRight:
+    case GameKey::CellDown:
+        return Input::keyPress(GameKey::PageDown);
+    case GameKey::CellLeft:
+    case GameKey::CellUp:
+        return Input::keyPress(GameKey::PageUp);
+    default:
+        return input;
+    }
+}
+
 } // namespace tamri

@@ -89,5 +89,8 @@ private:
 // The key the pad's Back button (East) stands for on the screen as it is: Space puts the
 // instructions away, Escape does the rest.
 GameKey backKey(const GameState& state);
+// The key a pad's input stands for on the screen as it is: over the instructions the D-pad turns
+// the pages, right and down to the next one, left and up back.
+Input onScreen(const GameState& state, Input input);
 
 } // namespace tamri

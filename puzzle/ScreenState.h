@@ -3,6 +3,7 @@
 #include "puzzle/Clock.h"
 #include "puzzle/Difficulty.h"
 #include "puzzle/Geometry.h"
+#include "puzzle/Pad.h"
 #include "puzzle/PictureNews.h"
 
 #include <array>
@@ -39,6 +40,8 @@ struct Texts {
     std::string m_strDifficulty{difficultyTitlePart(kEasy)};
     std::string m_strTitle;               // notice line + file name + difficulty
     std::string m_strWork;                // the text measured while fitting the help font
+    std::string m_strScreenAdvice;        // page 2's word on the samples for this screen
+    std::optional<PadFamily> m_padNames;  // the pad whose buttons the help names; the keys when empty
     Seconds m_timePaint = 0;              // of the last paint, which m_strNow gives
 };
 

@@ -239,6 +239,22 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
         <source>Stuck? H lights a stripe that is out of place, H again shows which way it turns, and a third H makes the move for you; a solve with such a move sets no best. Ctrl+Z takes back the last move and Ctrl+Shift+Z or Ctrl+Y makes it again. Each counts as a move.</source>
         <translation>Festgefahren? H hebt einen Streifen hervor, der nicht an seinem Platz ist, ein zweites H zeigt, in welche Richtung er sich dreht, und ein drittes H macht den Zug für Sie; eine Lösung mit einem solchen Zug setzt keinen Bestwert. Ctrl+Z nimmt den letzten Zug zurück, Ctrl+Shift+Z oder Ctrl+Y macht ihn erneut. Jedes zählt als Zug.</translation>
     </message>
+    <message>
+        <source>Controller: %1 changes the difficulty on the home page. The D-pad or the left stick moves a cell along the stripes, %2 and %3 turn its row stripe up-left and down-right, %4 and %5 turn its column stripe down-left and up-right, and the right stick pushed to a diagonal turns that way. Hold %6 to see the whole picture; %7 lights a stripe that is out of place, as H does. %8 opens the controller&apos;s menu and %9 goes back.</source>
+        <translation>Controller: %1 ändert auf der Startseite den Schwierigkeitsgrad. Das Steuerkreuz oder der linke Stick bewegt eine Zelle entlang der Streifen, %2 und %3 drehen ihren Zeilenstreifen nach links oben und rechts unten, %4 und %5 ihren Spaltenstreifen nach links unten und rechts oben, und der rechte Stick dreht, schräg gedrückt, in diese Richtung. Halten Sie %6 gedrückt, um das ganze Bild zu sehen; %7 zeigt wie H einen Streifen, der nicht an seinem Platz ist. %8 öffnet das Menü des Controllers, %9 geht zurück.</translation>
+    </message>
+    <message>
+        <source>To play, press %1, pick a picture with the D-pad and press %1 again.
+For the pictures, the instructions and more, press %2.
+To clear the instructions, press %3; to get them back, see the %2 menu.
+To go to the next or previous page, press the D-pad right or left.
+To quit a game or to exit, choose Give Up This Game or Quit in that menu.</source>
+        <translation>Zum Spielen %1 drücken, mit dem Steuerkreuz ein Bild wählen und wieder %1 drücken.
+Für die Bilder, die Anleitung und mehr drücken Sie %2.
+%3 blendet die Anleitung aus, das Menü %2 holt sie zurück.
+Zur nächsten oder vorigen Seite geht es mit dem Steuerkreuz rechts oder links.
+Aufgeben oder beenden: „Dieses Spiel aufgeben“ oder „Beenden“ in diesem Menü.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -278,6 +294,73 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
     <message>
         <source>The file could not be read to its end.</source>
         <translation>Die Datei konnte nicht bis zum Ende gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PadNames</name>
+    <message>
+        <source>Cross</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Steuerkreuz oben</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Steuerkreuz unten</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Steuerkreuz links</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Steuerkreuz rechts</translation>
+    </message>
+    <message>
+        <source>Left stick</source>
+        <translation>Linker Stick</translation>
+    </message>
+    <message>
+        <source>Right stick</source>
+        <translation>Rechter Stick</translation>
+    </message>
+    <message>
+        <source>Game controller</source>
+        <translation>Controller</translation>
     </message>
 </context>
 <context>

@@ -239,6 +239,22 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
         <source>Stuck? H lights a stripe that is out of place, H again shows which way it turns, and a third H makes the move for you; a solve with such a move sets no best. Ctrl+Z takes back the last move and Ctrl+Shift+Z or Ctrl+Y makes it again. Each counts as a move.</source>
         <translation>¿Atascado? H ilumina una franja que no está en su sitio, otra H muestra hacia dónde gira y una tercera H hace el movimiento por usted; una partida resuelta con un movimiento así no fija ningún récord. Ctrl+Z deshace el último movimiento y Ctrl+Shift+Z o Ctrl+Y lo rehace. Cada uno cuenta como un movimiento.</translation>
     </message>
+    <message>
+        <source>Controller: %1 changes the difficulty on the home page. The D-pad or the left stick moves a cell along the stripes, %2 and %3 turn its row stripe up-left and down-right, %4 and %5 turn its column stripe down-left and up-right, and the right stick pushed to a diagonal turns that way. Hold %6 to see the whole picture; %7 lights a stripe that is out of place, as H does. %8 opens the controller&apos;s menu and %9 goes back.</source>
+        <translation>Mando: %1 cambia la dificultad en la página de inicio. La cruceta o el stick izquierdo mueven una celda a lo largo de las franjas, %2 y %3 giran su franja de fila hacia arriba a la izquierda y hacia abajo a la derecha, %4 y %5 giran su franja de columna hacia abajo a la izquierda y hacia arriba a la derecha, y el stick derecho empujado en diagonal gira en ese sentido. Mantenga pulsado %6 para ver la imagen entera; %7 ilumina una franja fuera de su sitio, como H. %8 abre el menú del mando y %9 vuelve atrás.</translation>
+    </message>
+    <message>
+        <source>To play, press %1, pick a picture with the D-pad and press %1 again.
+For the pictures, the instructions and more, press %2.
+To clear the instructions, press %3; to get them back, see the %2 menu.
+To go to the next or previous page, press the D-pad right or left.
+To quit a game or to exit, choose Give Up This Game or Quit in that menu.</source>
+        <translation>Para jugar, pulse %1, elija una imagen con la cruceta y pulse %1 otra vez.
+Para las imágenes, las instrucciones y más, pulse %2.
+Para quitar las instrucciones, pulse %3; para volver a verlas, el menú %2.
+Para ir a la página siguiente o anterior, pulse la cruceta a la derecha o a la izquierda.
+Para abandonar o salir, elija Abandonar esta partida o Salir en ese menú.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -278,6 +294,73 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
     <message>
         <source>The file could not be read to its end.</source>
         <translation>No se pudo leer el archivo hasta el final.</translation>
+    </message>
+</context>
+<context>
+    <name>PadNames</name>
+    <message>
+        <source>Cross</source>
+        <translation>Equis</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triángulo</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Cruceta arriba</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Cruceta abajo</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Cruceta izquierda</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Cruceta derecha</translation>
+    </message>
+    <message>
+        <source>Left stick</source>
+        <translation>Stick izquierdo</translation>
+    </message>
+    <message>
+        <source>Right stick</source>
+        <translation>Stick derecho</translation>
+    </message>
+    <message>
+        <source>Game controller</source>
+        <translation>Mando</translation>
     </message>
 </context>
 <context>

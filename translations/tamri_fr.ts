@@ -239,6 +239,22 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>Stuck? H lights a stripe that is out of place, H again shows which way it turns, and a third H makes the move for you; a solve with such a move sets no best. Ctrl+Z takes back the last move and Ctrl+Shift+Z or Ctrl+Y makes it again. Each counts as a move.</source>
         <translation>Bloqué&#xa0;? H met en évidence une bande qui n’est pas à sa place, un deuxième H montre dans quel sens elle tourne, et un troisième H joue le coup pour vous&#xa0;; une partie résolue avec un tel coup n’établit aucun record. Ctrl+Z annule le dernier coup et Ctrl+Shift+Z ou Ctrl+Y le rejoue. Chacun compte comme un coup.</translation>
     </message>
+    <message>
+        <source>Controller: %1 changes the difficulty on the home page. The D-pad or the left stick moves a cell along the stripes, %2 and %3 turn its row stripe up-left and down-right, %4 and %5 turn its column stripe down-left and up-right, and the right stick pushed to a diagonal turns that way. Hold %6 to see the whole picture; %7 lights a stripe that is out of place, as H does. %8 opens the controller&apos;s menu and %9 goes back.</source>
+        <translation>Manette&#xa0;: %1 change la difficulté sur la page d’accueil. La croix ou le stick gauche déplace une case le long des bandes, %2 et %3 tournent sa bande de ligne vers le haut à gauche et vers le bas à droite, %4 et %5 tournent sa bande de colonne vers le bas à gauche et vers le haut à droite, et le stick droit poussé en diagonale tourne dans ce sens. Maintenez %6 pour voir l’image entière&#xa0;; %7 éclaire une bande mal placée, comme H. %8 ouvre le menu de la manette et %9 revient en arrière.</translation>
+    </message>
+    <message>
+        <source>To play, press %1, pick a picture with the D-pad and press %1 again.
+For the pictures, the instructions and more, press %2.
+To clear the instructions, press %3; to get them back, see the %2 menu.
+To go to the next or previous page, press the D-pad right or left.
+To quit a game or to exit, choose Give Up This Game or Quit in that menu.</source>
+        <translation>Pour jouer, appuyez sur %1, choisissez une image avec la croix et appuyez de nouveau sur %1.
+Pour les images, les instructions et le reste, appuyez sur %2.
+%3 masque les instructions&#xa0;; le menu %2 les fait revenir.
+Pour la page suivante ou précédente, appuyez sur la croix à droite ou à gauche.
+Pour abandonner ou quitter, choisissez Abandonner cette partie ou Quitter dans ce menu.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -278,6 +294,73 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>The file could not be read to its end.</source>
         <translation>Le fichier n’a pas pu être lu jusqu’au bout.</translation>
+    </message>
+</context>
+<context>
+    <name>PadNames</name>
+    <message>
+        <source>Cross</source>
+        <translation>Croix</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Rond</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Croix haut</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Croix bas</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Croix gauche</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Croix droite</translation>
+    </message>
+    <message>
+        <source>Left stick</source>
+        <translation>Stick gauche</translation>
+    </message>
+    <message>
+        <source>Right stick</source>
+        <translation>Stick droit</translation>
+    </message>
+    <message>
+        <source>Game controller</source>
+        <translation>Manette</translation>
     </message>
 </context>
 <context>

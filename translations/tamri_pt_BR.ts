@@ -239,6 +239,22 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
         <source>Stuck? H lights a stripe that is out of place, H again shows which way it turns, and a third H makes the move for you; a solve with such a move sets no best. Ctrl+Z takes back the last move and Ctrl+Shift+Z or Ctrl+Y makes it again. Each counts as a move.</source>
         <translation>Empacou? H destaca uma faixa que está fora do lugar, um segundo H mostra para que lado ela gira e um terceiro H faz a jogada por você; uma partida resolvida com uma jogada assim não define recorde. Ctrl+Z desfaz a última jogada e Ctrl+Shift+Z ou Ctrl+Y a refaz. Cada uma conta como jogada.</translation>
     </message>
+    <message>
+        <source>Controller: %1 changes the difficulty on the home page. The D-pad or the left stick moves a cell along the stripes, %2 and %3 turn its row stripe up-left and down-right, %4 and %5 turn its column stripe down-left and up-right, and the right stick pushed to a diagonal turns that way. Hold %6 to see the whole picture; %7 lights a stripe that is out of place, as H does. %8 opens the controller&apos;s menu and %9 goes back.</source>
+        <translation>Controle: %1 muda a dificuldade na página inicial. O direcional ou o analógico esquerdo movem uma célula ao longo das faixas, %2 e %3 giram a faixa da linha dela para cima à esquerda e para baixo à direita, %4 e %5 giram a faixa da coluna dela para baixo à esquerda e para cima à direita, e o analógico direito empurrado na diagonal gira nesse sentido. Segure %6 para ver a imagem inteira; %7 acende uma faixa fora do lugar, como H. %8 abre o menu do controle e %9 volta.</translation>
+    </message>
+    <message>
+        <source>To play, press %1, pick a picture with the D-pad and press %1 again.
+For the pictures, the instructions and more, press %2.
+To clear the instructions, press %3; to get them back, see the %2 menu.
+To go to the next or previous page, press the D-pad right or left.
+To quit a game or to exit, choose Give Up This Game or Quit in that menu.</source>
+        <translation>Para jogar, pressione %1, escolha uma imagem com o direcional e pressione %1 de novo.
+Para as imagens, as instruções e mais, pressione %2.
+Para esconder as instruções, pressione %3; para trazê-las de volta, o menu %2.
+Para ir à página seguinte ou anterior, pressione o direcional para a direita ou a esquerda.
+Para desistir ou sair, escolha Desistir deste jogo ou Sair nesse menu.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -278,6 +294,73 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
     <message>
         <source>The file could not be read to its end.</source>
         <translation>Não foi possível ler o arquivo até o fim.</translation>
+    </message>
+</context>
+<context>
+    <name>PadNames</name>
+    <message>
+        <source>Cross</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Bola</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrado</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triângulo</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Exibir</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Direcional para cima</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Direcional para baixo</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Direcional para a esquerda</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Direcional para a direita</translation>
+    </message>
+    <message>
+        <source>Left stick</source>
+        <translation>Analógico esquerdo</translation>
+    </message>
+    <message>
+        <source>Right stick</source>
+        <translation>Analógico direito</translation>
+    </message>
+    <message>
+        <source>Game controller</source>
+        <translation>Controle</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "opening/OpenedPicture.h"
 #include "platform/Translations.h"
 #include "puzzle/DifficultyChoice.h"
+#include "puzzle/Layout.h"
 #include "puzzle/ScreenDescription.h"
 #include "puzzle/Screens.h"
 #include "puzzle/TitleText.h"
@@ -10,6 +11,7 @@
 #include "ui/DrawingTypes.h"
 #include "ui/InputMap.h"
 #include "ui/PictureMessages.h"
+#include "ui/QtTextMeasurer.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -314,6 +316,20 @@ void CTAMRIView::setTheme(Theme theme)
         update();
 }
 
+void CTAMRIView::nameControlsOf(std::optional<PadFamily> pad)
+{
+    if (m_state.screen.texts.m_padNames == pad)
+        return;
+    m_state.screen.texts.m_padNames = pad;
+    if (!layoutDone())
+        return; // the first layout fits the help as it names them
+    QtTextMeasurer measurer;
+    fitHelpTexts(m_state.screen, measurer);
+    makeFonts();
+    if (m_state.ui.flags.m_bHelpShown && m_placement && !m_canvas.isNull())
+        redrawAsIs(true);
+}
+
 void CTAMRIView::repaintAroundBoard()
 {
     // Every cell stays exactly as it is: a board painted again whole may differ at the cells' seams
@@ -360,6 +376,8 @@ bool CTAMRIView::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::TouchBegin:
+        nameControlsOf(std::nullopt);
+        [[fallthrough]];
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
@@ -373,6 +391,7 @@ bool CTAMRIView::event(QEvent* event)
 
 void CTAMRIView::mousePressEvent(QMouseEvent* event)
 {
+    nameControlsOf(std::nullopt);
     playMouse(*event);
 }
 
@@ -407,6 +426,7 @@ void CTAMRIView::playInWindow(Input input)
 
 void CTAMRIView::keyPressEvent(QKeyEvent* event)
 {
+    nameControlsOf(std::nullopt);
     if (const std::optional<Input> input = inputOfKeyPress(*event))
         play(*input);
     else

@@ -72,6 +72,9 @@ public:
     // the game going on. The picture itself is never changed.
     void setTheme(Theme theme);
     Theme theme() const { return m_theme; }
+    // The help names the buttons of a pad of this family from now on, or the keys with none; the
+    // help on the screen is fitted and drawn again.
+    void nameControlsOf(std::optional<PadFamily> pad);
     // File New: the title stops naming the picture; what is on the screen stays as it is.
     void forgetPictureName();
     bool layoutDone() const { return m_state.screen.layout.m_bLayoutDone; }
