@@ -112,7 +112,7 @@ void playPad(GameState& state, const std::vector<PadAction>& actions)
     RandomGenerator random(1);
     for (const PadAction& action : actions) {
         if (const Input* input = action.input())
-            dispatch(state, *input, clock, random);
+            dispatch(state, onScreen(state, *input), clock, random);
         else if (action.command() == PadCommand::Back)
             dispatch(state, Input::keyPress(backKey(state)), clock, random);
     }
@@ -476,6 +476,40 @@ TEST(PadReader, MashedButtonsDuringThePreviewAndAfterTheEndDoWhatTheKeysDo)
         EXPECT_EQ(byPad.position.board, start.position.board) << "no stripe turns here";
         EXPECT_FALSE(byPad.ui.aids.peeking);
     }
+}
+
+TEST(PadReader, TheDPadTurnsTheInstructionsPagesAndMovesTheCellOverAGame)
+{
+    const struct {
+        const char* name;
+        PadButton button;
+        int pageBefore;
+        int pageAfter;
+    } pages[] = {
+        {"right to page 2", PadButton::DPadRight, 0, 1},
+        {"down to page 2", PadButton::DPadDown, 0, 1},
+        {"left back to page 1", PadButton::DPadLeft, 1, 0},
+        {"up back to page 1", PadButton::DPadUp, 1, 0},
+    };
+    for (const auto& c : pages) {
+        SCOPED_TRACE(c.name);
+        GameState byPad = padHomePage();
+        byPad.ui.flags.m_nHelpPage = c.pageBefore;
+        GameState byKeys = byPad;
+        PadReader reader;
+        playPadEvents(byPad, reader, click(c.button));
+        playKeys(byKeys, {Input::keyPress(c.pageAfter > c.pageBefore ? GameKey::PageDown : GameKey::PageUp)});
+        EXPECT_EQ(byPad.ui.flags.m_nHelpPage, c.pageAfter);
+        expectSameGame(byPad, byKeys);
+    }
+    // Over a game the same press is the arrow key's.
+    GameState byPad = padGame();
+    GameState byKeys = byPad;
+    PadReader reader;
+    playPadEvents(byPad, reader, click(PadButton::DPadRight));
+    playKeys(byKeys, {Input::keyPress(GameKey::CellRight)});
+    EXPECT_NE(byPad.ui.aids.cursorCell, padGame().ui.aids.cursorCell);
+    expectSameGame(byPad, byKeys);
 }
 
 TEST(PadReader, BackStandsForSpaceOverTheInstructionsAndEscapeElsewhere)

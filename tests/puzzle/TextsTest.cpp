@@ -26,6 +26,41 @@ TEST(HelpTexts, ShortHelpIsFiveLines)
                                "To quit a game, press the End key. To exit, press the Alt and F4 keys.");
 }
 
+TEST(HelpTexts, APadsHelpNamesItsOwnButtons)
+{
+    const struct {
+        PadFamily family;
+        const char* confirm;
+        const char* menu;
+        const char* back;
+        const char* turns;
+    } pads[] = {
+        {PadFamily::Xbox, "press A,", "press Menu.", "press B;", "LB and RB turn its row stripe"},
+        {PadFamily::PlayStation, "press Cross,", "press Options.", "press Circle;", "L1 and R1 turn its row stripe"},
+        {PadFamily::Nintendo, "press B,", "press +.", "press A;", "L and R turn its row stripe"},
+        {PadFamily::Other, "press A,", "press Menu.", "press B;", "LB and RB turn its row stripe"},
+    };
+    const std::string keysPage = helpPageTwo();
+    const std::size_t keysAt = keysPage.find("Keys: ");
+    ASSERT_NE(keysAt, std::string::npos);
+    const std::size_t keysEnd = keysPage.find("\n\n", keysAt);
+    for (const auto& pad : pads) {
+        SCOPED_TRACE(pad.confirm);
+        const std::string shortHelp = shortHelpText(pad.family);
+        EXPECT_EQ(count(shortHelp, "\n"), 4u) << "five lines, as the keys' help";
+        for (const char* name : {pad.confirm, pad.menu, pad.back})
+            EXPECT_NE(shortHelp.find(name), std::string::npos) << name << " in " << shortHelp;
+        // Page 2 differs only in its paragraph on the keys.
+        const std::string page = helpPageTwo({}, true, pad.family);
+        ASSERT_TRUE(page.starts_with(keysPage.substr(0, keysAt) + "Controller: "));
+        EXPECT_TRUE(page.ends_with(keysPage.substr(keysEnd)));
+        EXPECT_NE(page.find(pad.turns), std::string::npos);
+        for (const char* mark : {"%1", "%2", "%3", "%4", "%5", "%6", "%7", "%8", "%9"})
+            for (const std::string* text : {&page, &shortHelp})
+                EXPECT_EQ(text->find(mark), std::string::npos) << mark << " left unfilled";
+    }
+}
+
 TEST(HelpTexts, PagesAreParagraphsWrappedWhenDrawn)
 {
     const std::string oneText = helpPageOne();

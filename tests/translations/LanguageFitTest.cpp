@@ -82,10 +82,12 @@ int wrappedHeight(const QFont& font, const Rect& box, const std::string& text, i
     return QFontMetrics(font).boundingRect(toQRect(box), flags, toQString(text)).height();
 }
 
-// The state after the first layout on a client of that size, as the view makes it.
-GameState laidOut(Size client)
+// The state after the first layout on a client of that size, as the view makes it, with the help
+// naming the keys or a pad's buttons.
+GameState laidOut(Size client, std::optional<PadFamily> pad = std::nullopt)
 {
     GameState state = newGameState(0);
+    state.screen.texts.m_padNames = pad;
     QtTextMeasurer measurer;
     EXPECT_EQ(layoutStep(state.screen, Rect{0, 0, client.cx, client.cy}, measurer, bestSampleSize).outcome, LayoutOutcome::Ready);
     return state;
@@ -104,19 +106,52 @@ std::vector<Size> everyRowsExtremes()
 
 #define AT(client) SCOPED_TRACE(::testing::Message() << GetParam() << " at " << (client).cx << "x" << (client).cy)
 
+// The help names the keys, or the buttons of a pad of each family once one is used.
+const std::optional<PadFamily> kControlNames[] = {std::nullopt, PadFamily::Xbox, PadFamily::PlayStation,
+                                                  PadFamily::Nintendo};
+
 TEST_P(LanguageFit, TheInstructionsOnEveryLayoutRow)
 {
-    for (const Size& client : everyRowsExtremes()) {
-        AT(client);
-        const GameState state = laidOut(client);
-        const LayoutState& layout = state.screen.layout;
-        EXPECT_GE(layout.m_nHelpFontHeight, kSmallestHelpFont);
-        const QFont help = fontWithCellHeight(kTextFamily, true, layout.m_nHelpFontHeight);
-        EXPECT_LE(wrappedHeight(help, layout.m_rcHelpText, state.screen.texts.m_strHelp[0]), layout.m_rcHelpText.height())
-            << "page 1 at font " << layout.m_nHelpFontHeight;
-        test::expectPageTwoFits(state);
-        EXPECT_LE(wrappedHeight(help, layout.m_rcShortHelp, state.screen.texts.m_strShortHelp), layout.m_rcShortHelp.height());
-    }
+    for (const Size& client : everyRowsExtremes())
+        for (const std::optional<PadFamily> pad : kControlNames) {
+            AT(client);
+            SCOPED_TRACE(pad ? "pad names " + std::to_string(int(*pad)) : std::string("key names"));
+            const GameState state = laidOut(client, pad);
+            const LayoutState& layout = state.screen.layout;
+            EXPECT_GE(layout.m_nHelpFontHeight, kSmallestHelpFont);
+            const QFont help = fontWithCellHeight(kTextFamily, true, layout.m_nHelpFontHeight);
+            EXPECT_LE(wrappedHeight(help, layout.m_rcHelpText, state.screen.texts.m_strHelp[0]),
+                      layout.m_rcHelpText.height())
+                << "page 1 at font " << layout.m_nHelpFontHeight;
+            test::expectPageTwoFits(state);
+            EXPECT_LE(wrappedHeight(help, layout.m_rcShortHelp, state.screen.texts.m_strShortHelp),
+                      layout.m_rcShortHelp.height());
+        }
+}
+
+// A handheld's 1280x800 screen, the game full screen on it with or without a menu bar: every text
+// the game draws itself keeps at least 9 pixels, whatever controls the help names.
+TEST_P(LanguageFit, EveryTextOnAHandheldScreenKeepsNinePixels)
+{
+    constexpr int kHandheldPixels = 9;
+    for (const Size client : {Size{1280, 800}, Size{1280, 770}})
+        for (const std::optional<PadFamily> pad : kControlNames) {
+            AT(client);
+            SCOPED_TRACE(pad ? "pad names " + std::to_string(int(*pad)) : std::string("key names"));
+            const GameState state = laidOut(client, pad);
+            const LayoutState& layout = state.screen.layout;
+            const QFont button = fontWithCellHeight(kTextFamily, true, buttonFontHeight(layout));
+            EXPECT_GE(fontWithCellHeight(kTextFamily, true, layout.m_nHelpFontHeight).pixelSize(), kHandheldPixels);
+            EXPECT_GE(fontWithCellHeight(kTextFamily, true, layout.m_nPageTwoFontHeight).pixelSize(), kHandheldPixels);
+            EXPECT_GE(button.pixelSize(), kHandheldPixels);
+            for (int difficulty = kEasy; difficulty <= kXtra; ++difficulty) {
+                const QString label = toQString(difficultyLabel(difficulty));
+                EXPECT_GE(difficultyLabelFont(state, button, label).pixelSize(), kHandheldPixels) << label.toStdString();
+            }
+            const QString file = QStringLiteral("holiday-photo-2026.jpg");
+            for (const QString& detail : {wrongExtensionDetail(file), tooSmallToPlayDetail(file), sizeOutOfRangeDetail(file)})
+                EXPECT_GE(loadMessageDetail(state, button, detail).font.pixelSize(), kHandheldPixels) << detail.toStdString();
+        }
 }
 
 // A text made smaller to fit its place is still this large.
