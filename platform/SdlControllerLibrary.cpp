@@ -30,6 +30,8 @@ std::optional<SdlControllerLibrary> loadControllerCalls()
     findSdlCall("SDL_JoystickClose", sdl.JoystickClose);
     findSdlCall("SDL_NumJoysticks", sdl.NumJoysticks);
     findSdlCall("SDL_JoystickGetDeviceInstanceID", sdl.JoystickGetDeviceInstanceID);
+    findSdlCall("SDL_JoystickUpdate", sdl.JoystickUpdate);
+    findSdlCall("SDL_GameControllerFromInstanceID", sdl.GameControllerFromInstanceID);
     return sdl;
 }
 

@@ -26,12 +26,14 @@ struct SdlControllerLibrary {
     decltype(&SDL_JoystickClose) JoystickClose = nullptr;
     decltype(&SDL_NumJoysticks) NumJoysticks = nullptr;
     decltype(&SDL_JoystickGetDeviceInstanceID) JoystickGetDeviceInstanceID = nullptr;
+    decltype(&SDL_JoystickUpdate) JoystickUpdate = nullptr;
+    decltype(&SDL_GameControllerFromInstanceID) GameControllerFromInstanceID = nullptr;
 
     bool hasVirtualJoysticks() const
     {
         return JoystickAttachVirtualEx && JoystickDetachVirtual && JoystickSetVirtualButton &&
                JoystickSetVirtualAxis && JoystickOpen && JoystickClose && NumJoysticks &&
-               JoystickGetDeviceInstanceID;
+               JoystickGetDeviceInstanceID && JoystickUpdate && GameControllerFromInstanceID;
     }
 
     // The library, loaded on first use; nullptr when it or one of the calls the game makes is

@@ -16,7 +16,7 @@ std::string padShortHelp(PadFamily pad)
     return withArguments(
         translated(TAMRI_TRANSLATABLE("HelpTexts", "To play, press %1, pick a picture with the D-pad and press %1 again.\n"
                                                    "For the pictures, the instructions and more, press %2.\n"
-                                                   "To clear the instructions, press %3; to get them back, see the %2 menu.\n"
+                                                   "To clear the instructions, press %3; that menu brings them back.\n"
                                                    "To go to the next or previous page, press the D-pad right or left.\n"
                                                    "To quit a game or to exit, choose Give Up This Game or Quit in that menu.")),
         {buttonName(pad, PadButton::South), buttonName(pad, PadButton::Start), buttonName(pad, PadButton::East)});

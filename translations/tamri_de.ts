@@ -246,12 +246,12 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer; siehe
     <message>
         <source>To play, press %1, pick a picture with the D-pad and press %1 again.
 For the pictures, the instructions and more, press %2.
-To clear the instructions, press %3; to get them back, see the %2 menu.
+To clear the instructions, press %3; that menu brings them back.
 To go to the next or previous page, press the D-pad right or left.
 To quit a game or to exit, choose Give Up This Game or Quit in that menu.</source>
         <translation>Zum Spielen %1 drücken, mit dem Steuerkreuz ein Bild wählen und wieder %1 drücken.
 Für die Bilder, die Anleitung und mehr drücken Sie %2.
-%3 blendet die Anleitung aus, das Menü %2 holt sie zurück.
+%3 blendet die Anleitung aus, dieses Menü holt sie zurück.
 Zur nächsten oder vorigen Seite geht es mit dem Steuerkreuz rechts oder links.
 Aufgeben oder beenden: „Dieses Spiel aufgeben“ oder „Beenden“ in diesem Menü.</translation>
     </message>

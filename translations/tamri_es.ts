@@ -246,12 +246,12 @@ Software libre bajo la GNU General Public License, versión 3 o posterior; consu
     <message>
         <source>To play, press %1, pick a picture with the D-pad and press %1 again.
 For the pictures, the instructions and more, press %2.
-To clear the instructions, press %3; to get them back, see the %2 menu.
+To clear the instructions, press %3; that menu brings them back.
 To go to the next or previous page, press the D-pad right or left.
 To quit a game or to exit, choose Give Up This Game or Quit in that menu.</source>
         <translation>Para jugar, pulse %1, elija una imagen con la cruceta y pulse %1 otra vez.
 Para las imágenes, las instrucciones y más, pulse %2.
-Para quitar las instrucciones, pulse %3; para volver a verlas, el menú %2.
+Para quitar las instrucciones, pulse %3; ese menú las trae de vuelta.
 Para ir a la página siguiente o anterior, pulse la cruceta a la derecha o a la izquierda.
 Para abandonar o salir, elija Abandonar esta partida o Salir en ese menú.</translation>
     </message>

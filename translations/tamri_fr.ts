@@ -246,12 +246,12 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>To play, press %1, pick a picture with the D-pad and press %1 again.
 For the pictures, the instructions and more, press %2.
-To clear the instructions, press %3; to get them back, see the %2 menu.
+To clear the instructions, press %3; that menu brings them back.
 To go to the next or previous page, press the D-pad right or left.
 To quit a game or to exit, choose Give Up This Game or Quit in that menu.</source>
         <translation>Pour jouer, appuyez sur %1, choisissez une image avec la croix et appuyez de nouveau sur %1.
 Pour les images, les instructions et le reste, appuyez sur %2.
-%3 masque les instructions&#xa0;; le menu %2 les fait revenir.
+%3 masque les instructions&#xa0;; ce menu les fait revenir.
 Pour la page suivante ou précédente, appuyez sur la croix à droite ou à gauche.
 Pour abandonner ou quitter, choisissez Abandonner cette partie ou Quitter dans ce menu.</translation>
     </message>

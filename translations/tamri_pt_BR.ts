@@ -246,12 +246,12 @@ Software livre sob a GNU General Public License, versão 3 ou posterior; veja o 
     <message>
         <source>To play, press %1, pick a picture with the D-pad and press %1 again.
 For the pictures, the instructions and more, press %2.
-To clear the instructions, press %3; to get them back, see the %2 menu.
+To clear the instructions, press %3; that menu brings them back.
 To go to the next or previous page, press the D-pad right or left.
 To quit a game or to exit, choose Give Up This Game or Quit in that menu.</source>
         <translation>Para jogar, pressione %1, escolha uma imagem com o direcional e pressione %1 de novo.
 Para as imagens, as instruções e mais, pressione %2.
-Para esconder as instruções, pressione %3; para trazê-las de volta, o menu %2.
+Para esconder as instruções, pressione %3; esse menu as traz de volta.
 Para ir à página seguinte ou anterior, pressione o direcional para a direita ou a esquerda.
 Para desistir ou sair, escolha Desistir deste jogo ou Sair nesse menu.</translation>
     </message>

@@ -134,4 +134,15 @@ void VirtualPad::setAxis(PadAxis axis, int value)
         sdl().JoystickSetVirtualAxis(m_joystick, sdlAxis(axis), Sint16(value));
 }
 
+bool VirtualPad::openedAsController() const
+{
+    return m_joystick && sdl().GameControllerFromInstanceID(m_id) != nullptr;
+}
+
+void VirtualPad::report()
+{
+    if (m_joystick)
+        sdl().JoystickUpdate();
+}
+
 } // namespace tamri::test

@@ -47,6 +47,13 @@ public:
     // 32767 (pulled) comes out as 0 to 32767.
     void setAxis(PadAxis axis, int value);
 
+    // SDL reads the pad now, as its event loop would at its next turn: a press and its release set
+    // one after the other, each read, reach the game as two events rather than none.
+    void report();
+
+    // Whether a program has opened it as a game controller: until then SDL drops its presses.
+    bool openedAsController() const;
+
     // PadEvent::pad for this one while attached, -1 when not.
     int id() const { return m_id; }
 
