@@ -5,6 +5,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
+#include <QPointingDevice>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,6 +124,38 @@ TEST(PictureChooser, EnterOpensThePictureUnderTheCursor)
     QTest::keyClick(grid, Qt::Key_Return);
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.front().front().toString().toStdString(), pictures[1].toStdString());
+}
+
+TEST(PictureChooser, AFingerDraggedUpScrollsTheGridAndOpensNothing)
+{
+    Folder folder;
+    QStringList pictures;
+    for (int i = 0; i < 24; ++i)
+        pictures << folder.picture(QStringLiteral("p%1.png").arg(i), Qt::darkCyan);
+    PictureChooser chooser(pictures);
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    QSignalSpy chosen(&chooser, &PictureChooser::chosen);
+    auto* grid = chooser.findChild<QListWidget*>();
+    ASSERT_NE(grid, nullptr);
+    const QScrollBar* bar = grid->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the pictures do not overflow the grid";
+    ASSERT_EQ(bar->value(), 0);
+
+    static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+    QWidget* viewport = grid->viewport();
+    const QPoint from(viewport->width() / 2, viewport->height() * 3 / 4);
+    QTest::QTouchEventWidgetSequence finger = QTest::touchEvent(viewport, touchScreen);
+    finger.press(0, from).commit();
+    const int steps = 10;
+    const int rise = viewport->height() / 2;
+    for (int i = 1; i <= steps; ++i)
+        finger.move(0, from - QPoint(0, rise * i / steps)).commit();
+    finger.release(0, from - QPoint(0, rise)).commit();
+    // The scroller follows the finger, then may glide on: the value is only ever waited for.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->value() > 0; }, 20000)) << "the grid did not scroll";
+    EXPECT_TRUE(chosen.isEmpty()) << "a drag opened a picture";
+    EXPECT_TRUE(chooser.isVisible());
 }
 
 } // namespace

@@ -2,83 +2,18 @@
 // the home page opens the picture chooser, the D-pad and A open a picture, the shoulders and
 // triggers turn the stripes the D-pad walks to, the pad unplugged mid-game pauses it with its
 // clock stopped, plugged in again and pressed it goes on, and A closes the summary.
-#include "tests/support/FramedGame.h"
 #include "tests/support/KeyPlan.h"
-#include "tests/support/VirtualPad.h"
+#include "tests/support/PadGame.h"
 
 #include "app/PictureChooser.h"
-#include "platform/GameControllers.h"
 #include "puzzle/Pause.h"
 
 #include <QMenu>
-#include <QSignalSpy>
-
-#include <map>
 
 namespace tamri::test {
 namespace {
 
-class PadPlay : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (const std::string reason = VirtualPad::unavailableReason(); !reason.empty())
-            GTEST_SKIP() << reason;
-        g = std::make_unique<FramedGame>();
-        g->frame->followControllers(controllers);
-        spy = std::make_unique<QSignalSpy>(&controllers, &GameControllers::padEvent);
-        ASSERT_TRUE(controllers.start()) << "SDL's game controllers did not start";
-        plugIn();
-    }
-
-    void plugIn()
-    {
-        const qsizetype before = spy->count();
-        ASSERT_TRUE(pad.attach());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return spy->count() > before; }, 20000)) << "the pad was never seen";
-    }
-    void unplug()
-    {
-        const qsizetype before = spy->count();
-        pad.detach();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return spy->count() > before; }, 20000)) << "the unplug was never seen";
-    }
-    // Each change of the pad waits until the window has taken it.
-    void heard(const std::function<void()>& change)
-    {
-        const qsizetype before = spy->count();
-        change();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return spy->count() > before; }, 20000));
-    }
-    void tap(PadButton button)
-    {
-        heard([&] { pad.press(button); });
-        heard([&] { pad.release(button); });
-    }
-    void pull(PadAxis trigger)
-    {
-        heard([&] { pad.setAxis(trigger, 32767); });
-        heard([&] { pad.setAxis(trigger, -32768); });
-    }
-    // A key of the plan, as the pad gives it.
-    void play(const std::string& key)
-    {
-        static const std::map<std::string, PadButton> buttons{
-            {"Left", PadButton::DPadLeft}, {"Right", PadButton::DPadRight}, {"Up", PadButton::DPadUp},
-            {"Down", PadButton::DPadDown}, {"q", PadButton::LeftShoulder}, {"c", PadButton::RightShoulder}};
-        if (key == "z")
-            pull(PadAxis::LeftTrigger);
-        else if (key == "e")
-            pull(PadAxis::RightTrigger);
-        else
-            tap(buttons.at(key));
-    }
-
-    GameControllers controllers;
-    std::unique_ptr<FramedGame> g;
-    std::unique_ptr<QSignalSpy> spy;
-    VirtualPad pad;
-};
+using PadPlay = PadGame;
 
 TEST_F(PadPlay, AWholeGameFromTheChooserToTheSummaryWithThePadAlone)
 {
@@ -131,7 +66,7 @@ TEST_F(PadPlay, StartOpensThePadMenuAndBClosesIt)
     tap(PadButton::Start);
     ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 20000));
     const QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_EQ(menu->actions().size(), 5);
+    ASSERT_EQ(menu->actions().size(), 6);
     tap(PadButton::East);
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 20000));
 
