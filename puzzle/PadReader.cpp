@@ -66,7 +66,6 @@ std::vector<PadAction> PadReader::read(const PadEvent& event)
 {
     if (event.kind == PadEvent::Kind::Removed)
         return removed(event.pad);
-    m_lastFamily = event.family;
     PadState& state = m_pads[event.pad];
     switch (event.kind) {
     case PadEvent::Kind::ButtonDown:

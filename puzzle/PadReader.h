@@ -52,9 +52,6 @@ public:
     std::optional<Input> repeat() const;
     bool repeating() const { return repeat().has_value(); }
 
-    // The family of the pad used last, whose names the short help shows; Other before any.
-    PadFamily lastFamily() const { return m_lastFamily; }
-
 private:
     struct Stick {
         int x = 0;
@@ -83,7 +80,6 @@ private:
 
     std::map<int, PadState> m_pads;
     std::optional<Repeat> m_repeat;
-    PadFamily m_lastFamily = PadFamily::Other;
 };
 
 // The key the pad's Back button (East) stands for on the screen as it is: Space puts the

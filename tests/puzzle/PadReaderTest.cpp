@@ -586,15 +586,5 @@ TEST(PadNames, EachFamilyNamesTheButtonsByTheirPlace)
             EXPECT_FALSE(buttonName(family, static_cast<B>(b)).empty()) << padFamilyName(family) << " " << b;
 }
 
-TEST(PadReader, TheShortHelpNamesThePadUsedLast)
-{
-    PadReader reader;
-    EXPECT_EQ(reader.lastFamily(), PadFamily::Other);
-    reader.read({Kind::Added, 0, PadButton::Other, PadAxis::LeftX, 0, PadFamily::PlayStation});
-    EXPECT_EQ(reader.lastFamily(), PadFamily::PlayStation);
-    reader.read({Kind::ButtonDown, 1, PadButton::South, PadAxis::LeftX, 0, PadFamily::Nintendo});
-    EXPECT_EQ(reader.lastFamily(), PadFamily::Nintendo);
-}
-
 } // namespace
 } // namespace tamri
