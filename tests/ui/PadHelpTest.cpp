@@ -34,7 +34,7 @@ TEST_F(PadHelp, EachFamilysButtonsUntilAKeyAClickOrATouch)
     };
     const QImage withKeys = homePage();
     const std::string keysHelp = shortHelp();
-    QPointingDevice* screen = QTest::createTouchDevice();
+    static QPointingDevice* const screen = QTest::createTouchDevice(); // Qt keeps every device to the end
     const std::function<void()> backToKeys[] = {
         [&] { QTest::keyClick(g->view, Qt::Key_Shift); },
         [&] { QTest::mouseClick(g->view, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20)); },
