@@ -233,13 +233,10 @@ PaintTarget CTAMRIView::paintTarget()
 void CTAMRIView::showBoard(bool overInstructions, bool asLeft)
 {
     if (overInstructions) {
-        // Beyond the picture, what a game started from the home page shows there: the page's
-        // background without its text, and the short help's strip whitened by the preview; then,
-        // under the cells, the preview the tick left there.
+        // Under the cells, the preview the tick left there.
         {
             CanvasPainter painter(m_canvas);
-            fillClient(painter, m_state, m_colours.page);
-            painter.fillRect(toQRect(m_state.screen.layout.m_rcShortHelp), toQColor(m_colours.message));
+            drawPageAroundBoard(painter, m_state, m_colours);
         }
         paintPreview(paintTarget());
     }
@@ -334,13 +331,10 @@ void CTAMRIView::repaintAroundBoard()
 {
     // Every cell stays exactly as it is: a board painted again whole may differ at the cells' seams
     // from the one the moves left.
-    {
-        CanvasPainter painter(m_canvas);
-        painter.setClipRegion(QRegion(toQRect(m_state.screen.layout.m_rcClient))
-                                  .subtracted(QRect(QPoint(0, 0), toQSize(pictureArea()))));
-        fillClient(painter, m_state, m_colours.page);
-        painter.fillRect(toQRect(m_state.screen.layout.m_rcShortHelp), toQColor(m_colours.message));
-    }
+    CanvasPainter painter(m_canvas);
+    painter.setClipRegion(QRegion(toQRect(m_state.screen.layout.m_rcClient))
+                              .subtracted(QRect(QPoint(0, 0), toQSize(pictureArea()))));
+    drawPageAroundBoard(painter, m_state, m_colours);
 }
 
 void CTAMRIView::forgetPictureName()

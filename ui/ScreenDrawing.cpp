@@ -136,4 +136,10 @@ void fillClient(QPainter& painter, const GameState& state, Colour colour)
     painter.fillRect(toQRect(state.screen.layout.m_rcClient), toQColor(colour));
 }
 
+void drawPageAroundBoard(QPainter& painter, const GameState& state, const ThemeColours& colours)
+{
+    fillClient(painter, state, colours.page);
+    painter.fillRect(toQRect(state.screen.layout.m_rcShortHelp), toQColor(colours.message));
+}
+
 } // namespace tamri

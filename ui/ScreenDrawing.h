@@ -57,5 +57,8 @@ QFont difficultyLabelFont(const GameState& state, const QFont& buttonFont, const
 
 // The whole client area in one colour (white after Space with no game).
 void fillClient(QPainter& painter, const GameState& state, Colour colour);
+// Beyond the picture, what a game started from the home page shows there: the page's background
+// without its text, and the short help's strip whitened by the preview.
+void drawPageAroundBoard(QPainter& painter, const GameState& state, const ThemeColours& colours);
 
 } // namespace tamri
